@@ -1,0 +1,80 @@
+// The one way the suite reads the keyboard: editing one fixed-length field on the screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "console/console.h"
+
+namespace talvora {
+
+enum class FieldKind : int {
+  FIELD_TEXT = 0,
+  FIELD_UPPER = 1,
+  FIELD_DIGITS = 2,
+  FIELD_INTEGER = 3,
+  FIELD_UNSIGNED_DECIMAL = 4,
+  FIELD_DECIMAL = 5,
+  FIELD_DECIMAL_ZEROS = 6,
+  FIELD_NO_TYPING = 7,
+  FIELD_YES_NO = 8,
+  FIELD_KEY_WAIT = 9,
+};
+
+// The keys that can end an edit. KEY_PLUS is enable-only: "+" ends the edit as KEY_ENTER.
+enum class ExitKey : int {
+  KEY_NONE,
+  KEY_ENTER,
+  KEY_ESC,
+  KEY_DOWN,
+  KEY_UP,
+  KEY_PGUP,
+  KEY_PGDN,
+  KEY_F1,
+  KEY_F2,
+  KEY_F3,
+  KEY_F4,
+  KEY_F5,
+  KEY_F6,
+  KEY_F7,
+  KEY_F8,
+  KEY_F9,
+  KEY_F10,
+  KEY_PLUS,
+};
+
+// A set of exit keys.
+class ExitKeySet {
+ public:
+  void Enable(ExitKey key) { bits_ |= Bit(key); }
+  bool Contains(ExitKey key) const { return (bits_ & Bit(key)) != 0; }
+  void Clear() { bits_ = 0; }
+  bool Empty() const { return bits_ == 0; }
+
+ private:
+  static std::uint32_t Bit(ExitKey key) { return 1u << static_cast<int>(key); }
+  std::uint32_t bits_ = 0;
+};
+
+// One per program, shared by all its screens: the caller fills the request, calls EditField and
+// reads value and exitKey back.
+struct FieldEditor {
+  int row = 1;
+  int column = 1;
+  FieldKind kind = FieldKind::FIELD_TEXT;
+  int length = 1;
+  std::string value;
+  bool autoExit = false;
+  bool keepHighlight = false;
+  ExitKeySet enabledKeys;
+  ExitKey exitKey = ExitKey::KEY_NONE;
+};
+
+// Empties enabledKeys, sets exitKey to KEY_NONE and turns autoExit and keepHighlight off; the
+// position, kind, length and value stay.
+void ResetFieldKeys(FieldEditor& editor);
+
+// Edits the field the request describes until an enabled exit key ends it.
+void EditField(FieldEditor& editor, Console& console);
+
+}  // namespace talvora

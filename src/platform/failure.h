@@ -1,0 +1,46 @@
+// A failed device or file operation, with the code the error handlers act on.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace talvora {
+
+enum class FailureCode : int {
+  PRINTER_TIMEOUT = 24,
+  PRINTER_FAULT = 25,
+  PRINTER_OUT_OF_PAPER = 27,
+  FILE_NOT_FOUND = 53,
+  DEVICE_IO_ERROR = 57,
+  DISK_FULL = 61,
+  READ_PAST_END = 62,
+  WRITE_PROTECTED = 70,
+  DRIVE_NOT_READY = 71,
+  DISK_MEDIA_ERROR = 72,
+  PATH_NOT_FOUND = 76,
+  HEADER_OUT_OF_RANGE = 252,
+  NO_PRIOR_WEEK = 253,
+  NEWER_VERSION = 254,
+  FILE_TOO_LONG = 255,
+};
+
+// Raised by the platform layer (and by the programs for codes 252 to 255); the program's one
+// error handler decides whether the operation is tried again, skipped, abandoned or fatal.
+class Failure : public std::runtime_error {
+ public:
+  Failure(FailureCode code, std::string device, const std::string& detail = {});
+  FailureCode code() const { return code_; }
+  const std::string& device() const { return device_; }
+
+ private:
+  FailureCode code_;
+  std::string device_;
+};
+
+// Maps an errno value from a file operation onto the suite's failure codes.
+FailureCode FailureCodeFromErrno(int errorNumber);
+
+// The short name of the file system that holds a directory, shown as the device of a disk failure.
+std::string DeviceNameOfDirectory(const std::string& directory);
+
+}  // namespace talvora

@@ -56,6 +56,9 @@ class Terminal {
   virtual std::optional<KeyPress> PollKeyPress() = 0;
   // The alert tone and the beep of the suite.
   virtual void Bell() = 0;
+  // Leaves the terminal in program mode for the next program of the suite, which replaces this
+  // one: nothing is cleared and nothing flashes.
+  virtual void SuspendForProgramStart() {}
 };
 
 }  // namespace talvora

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace talvora {
 
@@ -37,10 +38,23 @@ class Failure : public std::runtime_error {
   std::string device_;
 };
 
-// Maps an errno value from a file operation onto the suite's failure codes.
+// Maps an errno value from a file operation onto the suite's failure codes. A missing name is a
+// missing file here; FailureCodeForPath tells a missing file from a missing directory.
 FailureCode FailureCodeFromErrno(int errorNumber);
 
-// The short name of the file system that holds a directory, shown as the device of a disk failure.
+// Maps an errno value from an operation on `path`: ENOENT is PATH_NOT_FOUND when the directory
+// that should hold the file is itself missing, and FILE_NOT_FOUND when only the file is.
+FailureCode FailureCodeForPath(int errorNumber, const std::string& path);
+
+// The short name of the file system that holds a directory, shown as the device of a disk
+// failure: the last part of its mount point ("/" for the root file system), at most
+// MAXIMUM_DEVICE_NAME_LENGTH characters so that the longest device message still fits row 25.
 std::string DeviceNameOfDirectory(const std::string& directory);
+
+// The same name worked out from a given list of mount points, for a directory given as an
+// absolute path without symbolic links.
+std::string DeviceNameFromMountPoints(const std::string& directory, const std::vector<std::string>& mountPoints);
+
+constexpr std::size_t MAXIMUM_DEVICE_NAME_LENGTH = 11;
 
 }  // namespace talvora

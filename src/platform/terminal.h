@@ -59,6 +59,9 @@ class Terminal {
   // Leaves the terminal in program mode for the next program of the suite, which replaces this
   // one: nothing is cleared and nothing flashes.
   virtual void SuspendForProgramStart() {}
+  // Takes the terminal back after SuspendForProgramStart when the next program could not be
+  // started after all, so that this one can report it and go on.
+  virtual void ResumeAfterFailedProgramStart() {}
 };
 
 }  // namespace talvora

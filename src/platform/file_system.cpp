@@ -1,0 +1,201 @@
+// The files of this machine, with drives A: and B: and saves that never leave half a file.
+#include "platform/file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/failure.h"
+#include "platform/file_descriptor.h"
+#include "platform/paths.h"
+#include "platform/report_file.h"
+
+namespace talvora {
+namespace {
+
+// What a path names: a file on a drive must be a plain name, a drive as a whole is a directory.
+enum class DriveEntry { FILE, DIRECTORY };
+
+// A path as this machine knows it, and the device its failures are reported on.
+struct FileLocation {
+  std::string path;
+  std::string driveDevice;  // "A:" or "B:" on a drive, empty on the disk
+
+  std::string Device() const { return driveDevice.empty() ? DeviceNameOfDirectory(DirectoryOf(path)) : driveDevice; }
+};
+
+[[noreturn]] void RaiseForErrno(int errorNumber, const FileLocation& location, const std::string& action) {
+  throw Failure(FailureCodeForPath(errorNumber, location.path), location.Device(),
+                action + " " + location.path + ": " + std::strerror(errorNumber));
+}
+
+bool IsPlainFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}
+
+FileLocation Locate(const std::string& path, DriveEntry entry) {
+  if (path.find('\0') != std::string::npos)
+    throw Failure(FailureCode::FILE_NOT_FOUND, DeviceNameOfDirectory("."), "a file name that holds a zero character");
+  if (!NamesDrive(path)) return FileLocation{path, ""};
+  std::string device = DriveDeviceName(path[0]);
+  std::string directory = DriveDirectory(path[0]);
+  std::string name = path.substr(2);
+  if (!name.empty() && (name[0] == '\\' || name[0] == '/')) name.erase(0, 1);
+  if (entry == DriveEntry::DIRECTORY) {
+    if (!name.empty())
+      throw Failure(FailureCode::PATH_NOT_FOUND, device, "only the drive itself is a directory: " + path);
+    return FileLocation{directory, device};
+  }
+  if (!IsPlainFileName(name))
+    throw Failure(FailureCode::FILE_NOT_FOUND, device, "not a file name on the drive: " + path);
+  return FileLocation{directory + name, device};
+}
+
+mode_t CurrentUmask() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
+
+std::string NamePartOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// The file a save replaces: the target of a symbolic link, so that the link stays a link.
+std::string FileBehindLinks(const FileLocation& location) {
+  struct stat information {};
+  if (lstat(location.path.c_str(), &information) != 0 || !S_ISLNK(information.st_mode)) return location.path;
+  char resolved[PATH_MAX];
+  if (realpath(location.path.c_str(), resolved) == nullptr) RaiseForErrno(errno, location, "cannot follow the link");
+  return resolved;
+}
+
+// A temporary file beside the one being saved; removed again unless it has taken that file's place.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const FileLocation& target) {
+    std::string pattern = DirectoryOf(target.path) + "/." + NamePartOf(target.path) + ".XXXXXX";
+    int descriptor = mkostemp(pattern.data(), O_CLOEXEC);
+    if (descriptor < 0) RaiseForErrno(errno, target, "cannot create a file beside");
+    file_ = FileDescriptor(descriptor);
+    path_ = pattern;
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  ~TemporaryFile() {
+    file_.Close();
+    if (!path_.empty()) unlink(path_.c_str());
+  }
+
+  FileDescriptor& file() { return file_; }
+  const std::string& path() const { return path_; }
+  void Committed() { path_.clear(); }
+
+ private:
+  FileDescriptor file_;
+  std::string path_;
+};
+
+// Makes the rename itself last through a power cut; a file system that cannot do this still
+// holds the complete new file, so a failure here is not reported.
+void SyncDirectory(const std::string& directory) {
+  FileDescriptor handle(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (handle.IsOpen()) fsync(handle.get());
+}
+
+bool HasNoWriteBits(const struct stat& information) {
+  return (information.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+}  // namespace
+
+std::string DiskFileSystem::ReadFile(const std::string& path) {
+  FileLocation location = Locate(path, DriveEntry::FILE);
+  // Not blocking on open keeps a named pipe from holding the program; only plain files are read.
+  FileDescriptor file(open(location.path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (!file.IsOpen()) RaiseForErrno(errno, location, "cannot open");
+  struct stat information {};
+  if (fstat(file.get(), &information) != 0) RaiseForErrno(errno, location, "cannot read");
+  if (!S_ISREG(information.st_mode))
+    throw Failure(FailureCode::FILE_NOT_FOUND, location.Device(), location.path + " is not a file");
+  std::string bytes;
+  int error = ReadAll(file.get(), bytes, MAXIMUM_FILE_SIZE);
+  if (error == EFBIG) throw Failure(FailureCode::FILE_TOO_LONG, location.Device(), location.path + " is too large");
+  if (error != 0) RaiseForErrno(error, location, "cannot read");
+  return bytes;
+}
+
+bool DiskFileSystem::FileExists(const std::string& path) {
+  FileLocation location = Locate(path, DriveEntry::FILE);
+  struct stat information {};
+  if (stat(location.path.c_str(), &information) == 0) return S_ISREG(information.st_mode);
+  if (errno == ENOENT || errno == ENOTDIR) return false;
+  RaiseForErrno(errno, location, "cannot look for");
+}
+
+void DiskFileSystem::DeleteFile(const std::string& path) {
+  FileLocation location = Locate(path, DriveEntry::FILE);
+  if (unlink(location.path.c_str()) != 0) RaiseForErrno(errno, location, "cannot delete");
+}
+
+void DiskFileSystem::SaveFile(const std::string& path, std::string_view bytes) {
+  FileLocation location = Locate(path, DriveEntry::FILE);
+  location.path = FileBehindLinks(location);
+
+  struct stat previous {};
+  bool replacing = stat(location.path.c_str(), &previous) == 0;
+  // A file without write permission is protected, for the owner as for an administrator.
+  if (replacing && S_ISREG(previous.st_mode) && (HasNoWriteBits(previous) || access(location.path.c_str(), W_OK) != 0))
+    RaiseForErrno(EACCES, location, "cannot replace");
+
+  TemporaryFile temporary(location);
+  int descriptor = temporary.file().get();
+  mode_t mode = replacing ? (previous.st_mode & 07777) : (0666 & ~CurrentUmask());
+  if (fchmod(descriptor, mode) != 0) RaiseForErrno(errno, location, "cannot set the permissions of");
+  // Only an administrator can give the file back to its owner; anyone else owns what they save.
+  if (replacing && (previous.st_uid != geteuid() || previous.st_gid != getegid()) &&
+      fchown(descriptor, previous.st_uid, previous.st_gid) != 0) {
+    // Not an administrator: the file now belongs to the one who saved it, as any new file would.
+  }
+
+  std::size_t written = 0;
+  if (int error = WriteAll(descriptor, bytes, written); error != 0) RaiseForErrno(error, location, "cannot write");
+  if (fsync(descriptor) != 0) RaiseForErrno(errno, location, "cannot write");
+  if (int error = temporary.file().Close(); error != 0) RaiseForErrno(error, location, "cannot write");
+  if (rename(temporary.path().c_str(), location.path.c_str()) != 0) RaiseForErrno(errno, location, "cannot replace");
+  temporary.Committed();
+  SyncDirectory(DirectoryOf(location.path));
+}
+
+std::vector<std::string> DiskFileSystem::ListFiles(const std::string& directory) {
+  FileLocation location = Locate(directory, DriveEntry::DIRECTORY);
+  std::string opened = location.path.empty() ? "." : location.path;
+  DIR* listing = opendir(opened.c_str());
+  if (listing == nullptr) {
+    if (errno == ENOENT) throw Failure(FailureCode::PATH_NOT_FOUND, location.Device(), "no directory " + opened);
+    RaiseForErrno(errno, location, "cannot list");
+  }
+  std::vector<std::string> names;
+  while (dirent* entry = readdir(listing)) {
+    std::string name = entry->d_name;
+    if (name.empty() || name[0] == '.') continue;
+    struct stat information {};
+    if (fstatat(dirfd(listing), entry->d_name, &information, 0) == 0 && S_ISREG(information.st_mode))
+      names.push_back(std::move(name));
+  }
+  closedir(listing);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::unique_ptr<OutputDevice> DiskFileSystem::CreateReportFile(const std::string& path) {
+  FileLocation location = Locate(path, DriveEntry::FILE);
+  return std::make_unique<ReportFile>(location.path, location.Device());
+}
+
+}  // namespace talvora

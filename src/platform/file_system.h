@@ -1,0 +1,58 @@
+// The files of the suite: reading, testing, deleting, saving and listing them, and report files.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/output_device.h"
+
+namespace talvora {
+
+// Every operation takes a path as the programs build it: a directory with its trailing "/" and a
+// file name ("/home/pool/" + "WKCU01.DAT"). A path that starts with "A:" or "B:" names a file on
+// that drive ("A:SCHLIST.SCH", "A:\SCHLIST.SCH" and "A:/SCHLIST.SCH" are the same file); on a
+// drive only plain file names are taken, since the names come from the disk's own list and must
+// not reach outside the drive's directory.
+//
+// Failures are raised as Failure with the code the error handler acts on and the device: "A:" or
+// "B:" for the drives, else the short name of the file system that holds the file.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // The whole file as it stands. A missing file is FILE_NOT_FOUND, a missing directory
+  // PATH_NOT_FOUND; a file larger than MAXIMUM_FILE_SIZE is FILE_TOO_LONG.
+  virtual std::string ReadFile(const std::string& path) = 0;
+  // Whether a file of that name is there. A drive that is not ready raises, so that the operator
+  // can insert the disk and the question is asked again.
+  virtual bool FileExists(const std::string& path) = 0;
+  // A missing file is FILE_NOT_FOUND, so that a step that expects it to be missing can carry on.
+  virtual void DeleteFile(const std::string& path) = 0;
+  // Replaces the file as a whole: a save that fails or is interrupted leaves the previous file
+  // as it was. A replaced file keeps its permissions; a new one follows the user's umask.
+  virtual void SaveFile(const std::string& path, std::string_view bytes) = 0;
+  // The names of the files in a directory (a directory path, or "A:" or "B:"), sorted by
+  // character code; hidden files (a leading ".") and subdirectories are left out.
+  virtual std::vector<std::string> ListFiles(const std::string& directory) = 0;
+  // Creates or replaces a report file and returns it open for writing.
+  virtual std::unique_ptr<OutputDevice> CreateReportFile(const std::string& path) = 0;
+};
+
+// Nothing the suite reads comes near this; a larger file is damaged or not one of ours.
+constexpr std::size_t MAXIMUM_FILE_SIZE = 64 * 1024 * 1024;
+
+// The files of this machine.
+class DiskFileSystem : public FileSystem {
+ public:
+  std::string ReadFile(const std::string& path) override;
+  bool FileExists(const std::string& path) override;
+  void DeleteFile(const std::string& path) override;
+  void SaveFile(const std::string& path, std::string_view bytes) override;
+  std::vector<std::string> ListFiles(const std::string& directory) override;
+  std::unique_ptr<OutputDevice> CreateReportFile(const std::string& path) override;
+};
+
+}  // namespace talvora

@@ -1,0 +1,40 @@
+// Files held in memory, for tests of the loads, saves and reports that use them.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+
+#include "platform/failure.h"
+#include "platform/file_system.h"
+
+namespace talvora {
+
+// Paths are the keys as the programs build them; on the drives "A:\NAME", "A:/NAME" and
+// "a:NAME" are all the key "A:NAME". Failures name "A:" or "B:" on a drive, else `device`.
+class MemoryFileSystem : public FileSystem {
+ public:
+  std::map<std::string, std::string> files;
+  std::string device = "C:";
+
+  // The next operation on `path` (a report file's creation, each of its writes and its close
+  // included) raises `code` instead of acting; each call adds one such failure.
+  void FailNext(const std::string& path, FailureCode code);
+
+  std::string ReadFile(const std::string& path) override;
+  bool FileExists(const std::string& path) override;
+  void DeleteFile(const std::string& path) override;
+  void SaveFile(const std::string& path, std::string_view bytes) override;
+  std::vector<std::string> ListFiles(const std::string& directory) override;
+  std::unique_ptr<OutputDevice> CreateReportFile(const std::string& path) override;
+
+  // Raises the next failure given for this key, if there is one (also used by its report files).
+  void RaiseAnyFailureFor(const std::string& key);
+
+ private:
+  std::string DeviceOf(const std::string& key) const;
+
+  std::map<std::string, std::deque<FailureCode>> failures_;
+};
+
+}  // namespace talvora

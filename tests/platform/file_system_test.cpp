@@ -1,0 +1,252 @@
+// Reading, testing, deleting, listing and saving files on the disk and on drives A: and B:.
+#include "platform/file_system.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+#include <thread>
+
+#include "file_test_support.h"
+#include "platform/paths.h"
+
+namespace talvora {
+namespace {
+
+struct DiskFileSystemFixture : ::testing::Test {
+  TemporaryDirectory directory;
+  DiskFileSystem files;
+};
+
+// Sets the umask for one test.
+class ScopedUmask {
+ public:
+  explicit ScopedUmask(mode_t mask) : previous_(umask(mask)) {}
+  ~ScopedUmask() { umask(previous_); }
+
+ private:
+  mode_t previous_;
+};
+
+const std::string POOL_BYTES = std::string(
+                                   " 1 \r\n\x1B"
+                                   "E\0\xFF",
+                                   9) +
+                               "end\r\n";
+
+TEST_F(DiskFileSystemFixture, ReadsTheFileByteForByte) {
+  directory.Write("WKCU01.DAT", POOL_BYTES);
+  EXPECT_EQ(files.ReadFile(directory / "WKCU01.DAT"), POOL_BYTES);
+}
+
+TEST_F(DiskFileSystemFixture, ReadFailuresTellAMissingFileFromAMissingDirectory) {
+  std::filesystem::create_directory(directory / "A-DIRECTORY");
+  struct Case {
+    std::string path;
+    FailureCode expected;
+  };
+  const Case cases[] = {
+      {directory / "WKCU01.DAT", FailureCode::FILE_NOT_FOUND},
+      {directory / "missing/WKCU01.DAT", FailureCode::PATH_NOT_FOUND},
+      {directory / "A-DIRECTORY", FailureCode::FILE_NOT_FOUND},
+  };
+  for (const Case& test : cases) {
+    std::optional<Failure> failure = FailureOf([&] { files.ReadFile(test.path); });
+    ASSERT_TRUE(failure) << test.path;
+    EXPECT_EQ(failure->code(), test.expected) << test.path;
+    EXPECT_EQ(failure->device(), DeviceNameOfDirectory(directory.path())) << test.path;
+  }
+}
+
+TEST_F(DiskFileSystemFixture, ANameWithAZeroCharacterNamesNoFile) {
+  // A damaged text in front of a file name must not cut the name short and reach another file.
+  directory.Write("REPORTS", "not a report");
+  std::string damaged = directory / "REPORTS" + std::string(1, '\0') + "RG.RPT";
+  const std::function<void()> operations[] = {[&] { files.ReadFile(damaged); }, [&] { files.SaveFile(damaged, "x"); },
+                                              [&] { files.DeleteFile(damaged); }};
+  for (const std::function<void()>& operation : operations) {
+    std::optional<Failure> failure = FailureOf(operation);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->code(), FailureCode::FILE_NOT_FOUND);
+  }
+  EXPECT_EQ(directory.Read("REPORTS"), "not a report");
+}
+
+TEST_F(DiskFileSystemFixture, AFileBeyondAnySizeOfOursIsTooLong) {
+  directory.Write("HUGE.DAT", "");
+  std::filesystem::resize_file(directory / "HUGE.DAT", MAXIMUM_FILE_SIZE + 1);
+  std::optional<Failure> failure = FailureOf([&] { files.ReadFile(directory / "HUGE.DAT"); });
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->code(), FailureCode::FILE_TOO_LONG);
+}
+
+TEST_F(DiskFileSystemFixture, FileExistsOnlyForFiles) {
+  directory.Write("WKRS01.DAT", "x");
+  std::filesystem::create_directory(directory / "WKPR01.DAT");
+  EXPECT_TRUE(files.FileExists(directory / "WKRS01.DAT"));
+  EXPECT_FALSE(files.FileExists(directory / "WKRS02.DAT"));
+  EXPECT_FALSE(files.FileExists(directory / "WKPR01.DAT"));
+  EXPECT_FALSE(files.FileExists(directory / "missing/WKRS01.DAT"));
+}
+
+TEST_F(DiskFileSystemFixture, DeletingAMissingFileIsFileNotFound) {
+  directory.Write("WKRS01.DAT", "x");
+  files.DeleteFile(directory / "WKRS01.DAT");
+  EXPECT_FALSE(directory.Holds("WKRS01.DAT"));
+  std::optional<Failure> failure = FailureOf([&] { files.DeleteFile(directory / "WKRS01.DAT"); });
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->code(), FailureCode::FILE_NOT_FOUND);
+}
+
+TEST_F(DiskFileSystemFixture, ListsPlainFilesInCharacterOrder) {
+  directory.Write("WKCU02.DAT", "");
+  directory.Write("MULTI.DAT", "");
+  directory.Write("WKCU01.DAT", "");
+  directory.Write(".WKCU01.DAT.a1b2c3", "");
+  std::filesystem::create_directory(directory / "REPORTS");
+  EXPECT_EQ(files.ListFiles(directory.path()), (std::vector<std::string>{"MULTI.DAT", "WKCU01.DAT", "WKCU02.DAT"}));
+  std::optional<Failure> failure = FailureOf([&] { files.ListFiles(directory / "missing/"); });
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->code(), FailureCode::PATH_NOT_FOUND);
+}
+
+TEST_F(DiskFileSystemFixture, DrivePathsNameFilesInTheDrivesDirectory) {
+  ScopedSetting drive(DRIVE_A_SETTING, directory.path().c_str());
+  directory.Write("SCHLIST.SCH", "SCHEDULE 1\r\nSCHED1.SCH\r\n");
+  for (const char* path : {"A:SCHLIST.SCH", "A:\\SCHLIST.SCH", "a:/SCHLIST.SCH"})
+    EXPECT_EQ(files.ReadFile(path), "SCHEDULE 1\r\nSCHED1.SCH\r\n") << path;
+  EXPECT_TRUE(files.FileExists("A:\\SCHLIST.SCH"));
+  EXPECT_EQ(files.ListFiles("A:"), std::vector<std::string>{"SCHLIST.SCH"});
+}
+
+TEST_F(DiskFileSystemFixture, DriveFailuresNameTheDrive) {
+  std::filesystem::create_directory(directory / "disk");
+  directory.Write("SECRET.DAT", "not on the disk");
+  std::string disk = directory / "disk";
+  struct Case {
+    const char* setting;
+    std::string path;
+    FailureCode expected;
+  };
+  const Case cases[] = {
+      {nullptr, "A:\\SCHLIST.SCH", FailureCode::DRIVE_NOT_READY},
+      {"/no/such/mount", "A:\\SCHLIST.SCH", FailureCode::DRIVE_NOT_READY},
+      {disk.c_str(), "A:\\SCHLIST.SCH", FailureCode::FILE_NOT_FOUND},
+      // The schedule names come from the disk's own list and stay inside the drive.
+      {disk.c_str(), "A:\\..\\SECRET.DAT", FailureCode::FILE_NOT_FOUND},
+      {disk.c_str(), "A:../SECRET.DAT", FailureCode::FILE_NOT_FOUND},
+      {disk.c_str(), "A:..", FailureCode::FILE_NOT_FOUND},
+  };
+  for (const Case& test : cases) {
+    ScopedSetting drive(DRIVE_A_SETTING, test.setting);
+    std::optional<Failure> failure = FailureOf([&] { files.ReadFile(test.path); });
+    ASSERT_TRUE(failure) << test.path;
+    EXPECT_EQ(failure->code(), test.expected) << test.path;
+    EXPECT_EQ(failure->device(), "A:") << test.path;
+  }
+}
+
+TEST_F(DiskFileSystemFixture, ANewFileFollowsTheUmask) {
+  ScopedUmask mask(027);
+  files.SaveFile(directory / "WKCU01.DAT", POOL_BYTES);
+  EXPECT_EQ(directory.Read("WKCU01.DAT"), POOL_BYTES);
+  EXPECT_EQ(PermissionsOf(directory / "WKCU01.DAT"), 0640u);
+  EXPECT_EQ(directory.EntryCount(), 1u);
+}
+
+TEST_F(DiskFileSystemFixture, AReplacedFileKeepsItsPermissions) {
+  directory.Write("WKCU01.DAT", "old pool data that is longer than the new");
+  chmod((directory / "WKCU01.DAT").c_str(), 0604);
+  files.SaveFile(directory / "WKCU01.DAT", POOL_BYTES);
+  EXPECT_EQ(directory.Read("WKCU01.DAT"), POOL_BYTES);
+  EXPECT_EQ(PermissionsOf(directory / "WKCU01.DAT"), 0604u);
+  EXPECT_EQ(directory.EntryCount(), 1u);
+}
+
+TEST_F(DiskFileSystemFixture, SavingThroughALinkReplacesTheFileBehindIt) {
+  std::filesystem::create_directory(directory / "store");
+  directory.Write("store/WKCU01.DAT", "old");
+  std::filesystem::create_symlink(directory / "store/WKCU01.DAT", directory / "WKCU01.DAT");
+  files.SaveFile(directory / "WKCU01.DAT", POOL_BYTES);
+  EXPECT_TRUE(std::filesystem::is_symlink(directory / "WKCU01.DAT"));
+  EXPECT_EQ(directory.Read("store/WKCU01.DAT"), POOL_BYTES);
+}
+
+TEST_F(DiskFileSystemFixture, SaveFailuresLeaveTheDirectoryAsItWas) {
+  directory.Write("WKCU01.DAT", "old");
+  chmod((directory / "WKCU01.DAT").c_str(), 0444);
+  std::optional<Failure> protectedFile = FailureOf([&] { files.SaveFile(directory / "WKCU01.DAT", POOL_BYTES); });
+  ASSERT_TRUE(protectedFile);
+  EXPECT_EQ(protectedFile->code(), FailureCode::WRITE_PROTECTED);
+  EXPECT_EQ(directory.Read("WKCU01.DAT"), "old");
+
+  std::optional<Failure> missingDirectory = FailureOf([&] { files.SaveFile(directory / "missing/WKCU01.DAT", "x"); });
+  ASSERT_TRUE(missingDirectory);
+  EXPECT_EQ(missingDirectory->code(), FailureCode::PATH_NOT_FOUND);
+  EXPECT_EQ(directory.EntryCount(), 1u);
+}
+
+// Runs `operation` in a child process and returns how the child ended.
+template <typename Operation>
+int StatusOfChild(Operation operation) {
+  pid_t child = fork();
+  if (child == 0) {
+    operation();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return status;
+}
+
+TEST_F(DiskFileSystemFixture, ADiskThatFillsUpDuringTheSaveLeavesTheOldFileIntact) {
+  directory.Write("WKCU01.DAT", "old");
+  // A file size limit makes the kernel refuse the write part way through, as a full disk does.
+  int status = StatusOfChild([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::optional<Failure> failure =
+        FailureOf([&] { files.SaveFile(directory / "WKCU01.DAT", std::string(100000, 'N')); });
+    _exit(failure ? static_cast<int>(failure->code()) : 0);
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(FailureCode::DISK_FULL));
+  EXPECT_EQ(directory.Read("WKCU01.DAT"), "old");
+  EXPECT_EQ(directory.EntryCount(), 1u);
+}
+
+TEST_F(DiskFileSystemFixture, ASaveKilledHalfWayLeavesTheOldFileOrTheNewOneWhole) {
+  const std::string oldBytes(1000, 'O');
+  const std::string newBytes(32 * 1024 * 1024, 'N');
+  directory.Write("WKCU01.DAT", oldBytes);
+  pid_t child = fork();
+  if (child == 0) {
+    files.SaveFile(directory / "WKCU01.DAT", newBytes);
+    _exit(0);
+  }
+  // Kill the saving program as soon as its temporary file shows up beside the old one.
+  for (int attempt = 0; attempt < 5000 && directory.EntryCount() == 1; ++attempt)
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  std::string saved = directory.Read("WKCU01.DAT");
+  EXPECT_TRUE(saved == oldBytes || saved == newBytes) << "a file of " << saved.size() << " bytes";
+}
+
+TEST_F(DiskFileSystemFixture, SavesOnADriveNameTheDrive) {
+  ScopedSetting drive(DRIVE_B_SETTING, directory.path().c_str());
+  files.SaveFile("B:\\SCHLIST.SCH", "x");
+  EXPECT_EQ(directory.Read("SCHLIST.SCH"), "x");
+  ScopedSetting notReady(DRIVE_B_SETTING, nullptr);
+  std::optional<Failure> failure = FailureOf([&] { files.SaveFile("B:\\SCHLIST.SCH", "x"); });
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->code(), FailureCode::DRIVE_NOT_READY);
+  EXPECT_EQ(failure->device(), "B:");
+}
+
+}  // namespace
+}  // namespace talvora

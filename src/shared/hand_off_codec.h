@@ -1,0 +1,21 @@
+// The shared data as bytes, for the hand-off from one program of the suite to the next.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "shared/shared_data.h"
+
+namespace talvora {
+
+// Every value of the shared data, every table cell included, so that the next program finds
+// exactly what this one had in memory: also what the pool data base file cannot hold (commas in
+// entry texts, players beyond `playerSlots`, picks of players without entries). The bytes begin
+// with a mark and a format version and end with a checksum.
+std::string EncodeHandOff(const SharedData& data);
+
+// Reads bytes made by EncodeHandOff. Anything else (another mark or version, a truncated or
+// damaged encoding, bytes left over) gives false and leaves the data as they were.
+bool DecodeHandOff(std::string_view bytes, SharedData& data);
+
+}  // namespace talvora

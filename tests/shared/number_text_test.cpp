@@ -1,0 +1,32 @@
+// The number forms of the data files and reports.
+#include "shared/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace talvora {
+namespace {
+
+TEST(NumberText, SignPlaceThenDigits) {
+  const struct {
+    long value;
+    const char* numberText;
+    const char* printedNumber;
+  } cases[] = {
+      {0, " 0", " 0 "},
+      {12, " 12", " 12 "},
+      {-5, "-5", "-5 "},
+      {-2500, "-2500", "-2500 "},
+      {2147483647, " 2147483647", " 2147483647 "},
+      {LONG_MIN, "-9223372036854775808", "-9223372036854775808 "},
+      {LONG_MAX, " 9223372036854775807", " 9223372036854775807 "},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(NumberText(each.value), each.numberText) << each.value;
+    EXPECT_EQ(PrintedNumber(each.value), each.printedNumber) << each.value;
+  }
+}
+
+}  // namespace
+}  // namespace talvora

@@ -1,6 +1,8 @@
 // The screen helpers: tone, frames, centring, the header row and the saving of row 25.
 #include "console/screen_helpers.h"
 
+#include "shared/number_text.h"
+
 namespace talvora {
 namespace {
 
@@ -50,21 +52,16 @@ void PrintCentred(Console& console, int row, std::string_view text) {
   console.Print(row, CentredColumn(LengthOf(text)), text);
 }
 
-std::string NumberText(std::int64_t number) {
-  const std::string digits = std::to_string(number);
-  return number < 0 ? digits + " " : " " + digits + " ";
-}
-
 void PrintScreenHeader(Console& console, int poolNumber, int week, std::string_view title,
                        int titleColumn, TitleColours titleColours) {
   console.UseNormalColours();
   console.ClearRow(1);
-  console.Print(1, 1, " POOL" + NumberText(poolNumber));
+  console.Print(1, 1, " POOL" + PrintedNumber(poolNumber));
   if (titleColours == TitleColours::HIGHLIGHT) console.UseHighlightColours();
   const int column = titleColumn == TITLE_CENTRED ? CentredColumn(LengthOf(title)) : titleColumn;
   console.Print(1, column, title);
   console.UseNormalColours();
-  console.Print(1, HEADER_WEEK_COLUMN, "WEEK" + NumberText(week));
+  console.Print(1, HEADER_WEEK_COLUMN, "WEEK" + PrintedNumber(week));
 }
 
 void PrintEntryScreenHeader(Console& console, int poolNumber, int week, std::string_view title) {

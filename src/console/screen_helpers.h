@@ -32,9 +32,6 @@ int CentredColumn(int length, int width);
 // Prints the text centred on the row, in the current colours.
 void PrintCentred(Console& console, int row, std::string_view text);
 
-// A number printed on its own: a blank (or the minus sign), the digits and a blank: " 5 ", "-3 ".
-std::string NumberText(std::int64_t number);
-
 enum class TitleColours { NORMAL, HIGHLIGHT };
 // The title column that asks for the title to be centred.
 constexpr int TITLE_CENTRED = 0;

@@ -87,4 +87,12 @@ std::optional<std::string> TakeHandOff() {
   return bytes;
 }
 
+void RecordingProgramStarter::Start(const std::string& programPath, const std::string& name,
+                                    std::string_view handOffBytes) {
+  for (const std::string& absent : missing) {
+    if (absent == name) throw Failure(FailureCode::FILE_NOT_FOUND, name, "program not present");
+  }
+  throw ProgramStarted{programPath, name, std::string(handOffBytes)};
+}
+
 }  // namespace talvora

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/terminal.h"
 
@@ -26,5 +27,42 @@ constexpr const char* HAND_OFF_SETTING = "TALVORA_HANDOFF_FD";
 // descriptor is closed and the variable removed, so neither reaches the programs that this one
 // starts for printing.
 std::optional<std::string> TakeHandOff();
+
+// Starts the next program of the suite; programs reach StartProgram through it so that tests can
+// see which program would have been started, and with what.
+class ProgramStarter {
+ public:
+  virtual ~ProgramStarter() = default;
+  // Returns only by raising: a program that cannot be started is FILE_NOT_FOUND.
+  [[noreturn]] virtual void Start(const std::string& programPath, const std::string& name,
+                                  std::string_view handOffBytes) = 0;
+};
+
+class SystemProgramStarter : public ProgramStarter {
+ public:
+  explicit SystemProgramStarter(Terminal& terminal) : terminal_(terminal) {}
+  [[noreturn]] void Start(const std::string& programPath, const std::string& name,
+                          std::string_view handOffBytes) override {
+    StartProgram(programPath, name, handOffBytes, terminal_);
+  }
+
+ private:
+  Terminal& terminal_;
+};
+
+// What a test double raises in place of starting a program.
+struct ProgramStarted {
+  std::string programPath;
+  std::string name;
+  std::string handOffBytes;
+};
+
+// Raises ProgramStarted, or FILE_NOT_FOUND for the names in `missing`.
+class RecordingProgramStarter : public ProgramStarter {
+ public:
+  [[noreturn]] void Start(const std::string& programPath, const std::string& name,
+                          std::string_view handOffBytes) override;
+  std::vector<std::string> missing;
+};
 
 }  // namespace talvora

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "report/number_text.h"
+#include "shared/number_text.h"
 #include "report/picture_text.h"
 
 namespace talvora {
@@ -12,16 +12,6 @@ namespace {
 constexpr std::string_view LINE_END = "\r\n";
 
 }  // namespace
-
-int CentredColumn(int width, int length) {
-  const int space = width - length;
-  // A text as wide as the columns or wider starts at the first column.
-  if (space <= 1) return 1;
-  const int column = space / 2;
-  // An odd space leaves a half, which goes to whichever of its two neighbours is even.
-  if (space % 2 != 0 && column % 2 != 0) return column + 1;
-  return column;
-}
 
 void ReportWriter::Send(const std::string& bytes, int columnAfter, long lineEnds) {
   if (!bytes.empty()) device_.Write(bytes);
@@ -52,10 +42,10 @@ void ReportWriter::PrintAt(int column, std::string_view text) {
 }
 
 void ReportWriter::PrintCentred(std::string_view text, int width) {
-  PrintAt(CentredColumn(width, static_cast<int>(text.size())), text);
+  PrintAt(CentredColumn(static_cast<int>(text.size()), width), text);
 }
 
-void ReportWriter::PrintListNumber(std::int64_t number) { Print(ListNumber(number)); }
+void ReportWriter::PrintListNumber(std::int64_t number) { Print(PrintedNumber(number)); }
 
 void ReportWriter::PrintNumberText(std::int64_t number) { Print(NumberText(number)); }
 

@@ -5,13 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "console/screen_helpers.h"
 #include "platform/output_device.h"
 
 namespace talvora {
 
-// The column at which a text of `length` characters starts when it is centred over `width`
-// columns: (width - length) / 2 with a half going to the even number, and never left of column 1.
-int CentredColumn(int width, int length);
 
 // Writes a report as the printer shows it. The print position is the column the next printable
 // character lands in: it counts the printable characters written since the last line end, so
@@ -39,7 +37,7 @@ class ReportWriter {
   // `text` at the column that centres it over `width` columns (CentredColumn).
   void PrintCentred(std::string_view text, int width);
 
-  // The print conventions for numbers (see number_text.h and picture_text.h).
+  // The print conventions for numbers (see shared/number_text.h and picture_text.h).
   void PrintListNumber(std::int64_t number);
   void PrintNumberText(std::int64_t number);
   void PrintTwoCharacterNumber(std::int64_t number);

@@ -17,4 +17,9 @@ std::string NumberText(long value) {
 
 std::string PrintedNumber(long value) { return NumberText(value) + ' '; }
 
+std::string TwoCharacterNumber(long value) {
+  const std::string text = NumberText(value);
+  return text.substr(text.size() - 2);
+}
+
 }  // namespace talvora

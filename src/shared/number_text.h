@@ -12,4 +12,8 @@ std::string NumberText(long value);
 // NumberText followed by one blank: 12 is " 12 ".
 std::string PrintedNumber(long value);
 
+// The last two characters of the number text: " 7" for 7, "12" for 12, "23" for 123. Player
+// numbers and counts use it so that one and two digits take the same two columns.
+std::string TwoCharacterNumber(long value);
+
 }  // namespace talvora

@@ -122,13 +122,6 @@ TEST_F(ScreenHelpersFixture, PrintCentredUsesTheRuleAndTheCurrentColours) {
   EXPECT_EQ(console.AttributeAt(3, 26), Cell{}.attribute);
 }
 
-TEST(NumberText, PutsABlankOrTheSignInFrontAndABlankAfter) {
-  EXPECT_EQ(NumberText(5), " 5 ");
-  EXPECT_EQ(NumberText(17), " 17 ");
-  EXPECT_EQ(NumberText(0), " 0 ");
-  EXPECT_EQ(NumberText(-3), "-3 ");
-}
-
 TEST_F(ScreenHelpersFixture, EntryScreenHeaderCentresItsTitleInTheHighlightColours) {
   FillScreen('#');
   PrintEntryScreenHeader(console, 1, 5, " MAINTAIN PLAYER RECORD ");

@@ -82,7 +82,7 @@ TEST(CentredColumnTest, HalfGoesToTheEvenColumn) {
   };
   for (const CentreCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " over " + std::to_string(c.length));
-    EXPECT_EQ(CentredColumn(c.width, c.length), c.column);
+    EXPECT_EQ(CentredColumn(c.length, c.width), c.column);
   }
 }
 

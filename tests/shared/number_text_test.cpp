@@ -28,5 +28,13 @@ TEST(NumberText, SignPlaceThenDigits) {
   }
 }
 
+TEST(NumberText, TwoCharacterNumberIsTheTailOfTheNumberText) {
+  const struct {
+    long value;
+    const char* twoCharacter;
+  } cases[] = {{0, " 0"}, {7, " 7"}, {12, "12"}, {-3, "-3"}, {123, "23"}, {-45, "45"}};
+  for (const auto& each : cases) EXPECT_EQ(TwoCharacterNumber(each.value), each.twoCharacter) << each.value;
+}
+
 }  // namespace
 }  // namespace talvora

@@ -1,0 +1,34 @@
+// The program context and the hand-over to the next program of the suite.
+#include "console/program_context.h"
+
+#include "shared/hand_off_codec.h"
+
+namespace talvora {
+
+ProgramContext::ProgramContext(SharedData& sharedData, Console& programConsole, ProgramDevices devices,
+                               ErrorHandlerVariant variant)
+    : data(sharedData),
+      console(programConsole),
+      files(devices.files),
+      printers(devices.printers),
+      programs(devices.programs),
+      errors(programConsole, editor, bottomLine, sharedData, variant) {
+  console.colours() = ScreenColours{data.normalForeground, data.normalBackground};
+}
+
+void ProgramContext::UseColours(int foreground, int background) {
+  data.normalForeground = foreground;
+  data.normalBackground = background;
+  console.colours() = ScreenColours{foreground, background};
+  console.UseNormalColours();
+}
+
+void ProgramContext::StartSuiteProgram(const std::string& name) {
+  errors.workFileName = name;
+  errors.programStarting = true;
+  errors.Run([&] { programs.Start(data.handOff.programPath, name, EncodeHandOff(data)); });
+  // The handler carries on only after failures that leave nothing to start.
+  throw ReturnToMenu{errors.menuAfterFailure()};
+}
+
+}  // namespace talvora

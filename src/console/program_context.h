@@ -1,0 +1,49 @@
+// What every screen and report of a program works on: the shared data, the console and the devices.
+#pragma once
+
+#include <string>
+
+#include "console/console.h"
+#include "console/error_handler.h"
+#include "console/field_editor.h"
+#include "console/screen_helpers.h"
+#include "platform/file_system.h"
+#include "platform/printer_device.h"
+#include "platform/program_start.h"
+#include "shared/shared_data.h"
+
+namespace talvora {
+
+struct ProgramDevices {
+  FileSystem& files;
+  PrinterDevices& printers;
+  ProgramStarter& programs;
+};
+
+class ProgramContext {
+ public:
+  ProgramContext(SharedData& data, Console& console, ProgramDevices devices, ErrorHandlerVariant variant);
+
+  SharedData& data;
+  Console& console;
+  FileSystem& files;
+  PrinterDevices& printers;
+  ProgramStarter& programs;
+  // One field editor and one pair of saved bottom lines for all screens of the program.
+  FieldEditor editor;
+  BottomLineSave bottomLine;
+  ErrorHandler errors;
+
+  PoolDataBase& pool() { return data.pool; }
+  HandOffState& handOff() { return data.handOff; }
+  std::int32_t Parameter(int index) const { return data.pool.PoolParameters[index]; }
+  const std::string& Text(int index) const { return data.pool.PoolTexts[index]; }
+
+  // Takes the pool's colours for the screens and remembers them with the shared data.
+  void UseColours(int foreground, int background);
+  // Replaces this program by another of the suite (by name, from programPath), handing over the
+  // shared data. A program that is not there goes to the error handler like any failure.
+  [[noreturn]] void StartSuiteProgram(const std::string& name);
+};
+
+}  // namespace talvora

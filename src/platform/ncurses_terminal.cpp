@@ -145,9 +145,16 @@ cchar_t CellCharacter(const Cell& cell, ColourSupport support) {
   return character;
 }
 
+// Sends a terminfo string at once. putp writes through the standard output's buffer, which the
+// library's own output does not flush.
+void SendNow(const char* sequence) {
+  putp(sequence);
+  std::fflush(stdout);
+}
+
 // Undoes what the library did to the terminal, through the library; used on exit and terminate.
 void EndTerminalMode() {
-  if (const char* resetCursorShape = StringCapability("Se")) putp(resetCursorShape);
+  if (const char* resetCursorShape = StringCapability("Se")) SendNow(resetCursorShape);
   endwin();
 }
 
@@ -268,9 +275,8 @@ void NcursesTerminal::Session::ShowCursor(const CursorState& cursor) {
   }
   curs_set(CURSOR_NORMAL);
   if (shapeShown == cursor.shape) return;
-  // The library sends this with the next refresh, which follows at once.
-  putp(tparm(setCursorShape, cursor.shape == CursorShape::BLOCK ? STEADY_BLOCK_CURSOR
-                                                                 : STEADY_UNDERLINE_CURSOR));
+  SendNow(tparm(setCursorShape, cursor.shape == CursorShape::BLOCK ? STEADY_BLOCK_CURSOR
+                                                                    : STEADY_UNDERLINE_CURSOR));
   shapeShown = cursor.shape;
 }
 

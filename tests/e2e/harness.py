@@ -269,6 +269,21 @@ class Screen:
         children = _children_of(shell)
         os.kill(children[0] if children else shell, signal_number)
 
+    def record_output(self):
+        """From now on, keeps every byte the program writes to the terminal; see output()."""
+        path = os.path.join(self.work, "output")
+        open(path, "wb").close()
+        self.tmux("pipe-pane", "-O", "-t", "e2e", f"cat >> {shlex.quote(path)}")
+
+    def output(self):
+        with open(os.path.join(self.work, "output"), "rb") as output:
+            return output.read()
+
+    def wait_for_output(self, expected, timeout=DEFAULT_TIMEOUT):
+        """Waits until the recorded output holds the bytes; returns all of it."""
+        return self.wait_until(lambda: self.output() if expected in self.output() else None,
+                               f"the program to write {expected!r}", timeout)
+
     # -- reading ---------------------------------------------------------------------------------
 
     def lines(self):

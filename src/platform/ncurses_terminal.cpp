@@ -194,8 +194,11 @@ void NcursesTerminal::Session::Start() {
   screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     const char* type = std::getenv("TERM");
-    throw TerminalUnavailable(std::string("TALVORA cannot use the terminal type \"") +
-                              (type != nullptr ? type : "") + "\": set TERM to the terminal's type.");
+    if (type == nullptr || *type == '\0') {
+      throw TerminalUnavailable("TALVORA needs to know the terminal's type: TERM is not set.");
+    }
+    throw TerminalUnavailable(std::string("TALVORA cannot use the terminal type \"") + type +
+                              "\": set TERM to the terminal's type.");
   }
   set_term(screen);
   raw();

@@ -189,6 +189,7 @@ class Screen:
         self.configuration = os.path.join(self.work, "tmux.conf")
         self.started = False
         self.recorded = False
+        self.socket_path = None
 
     # -- running ---------------------------------------------------------------------------------
 
@@ -231,12 +232,17 @@ class Screen:
         self.tmux(*session, command)
         self.started = True
         self.recorded = record_terminal_modes
+        self.socket_path = self.display("#{socket_path}")
         return self
 
     def close(self):
         if self.started:
             self.tmux("kill-server", check_status=False)
             self.started = False
+        # tmux leaves the socket file of a killed server behind.
+        if self.socket_path and os.path.exists(self.socket_path):
+            os.remove(self.socket_path)
+        self.socket_path = None
 
     def __enter__(self):
         return self
@@ -333,8 +339,16 @@ class Screen:
                 return result
             if time.monotonic() > deadline:
                 raise CheckFailed(f"timed out after {timeout} s waiting for {description}; "
-                                  f"the screen shows:\n{self.text()}")
+                                  f"the screen shows:\n{self._text_for_report()}")
             time.sleep(POLL_INTERVAL)
+
+    def _text_for_report(self):
+        if not self.started:
+            return "(the tmux server is gone)"
+        try:
+            return self.text()
+        except (CheckFailed, subprocess.SubprocessError) as problem:
+            return f"(no screen: {problem})"
 
     def wait_for(self, text, timeout=DEFAULT_TIMEOUT):
         """Waits until the text shows anywhere on the screen; returns the screen's lines."""

@@ -41,6 +41,9 @@ constexpr int CURSOR_INVISIBLE = 0;
 constexpr int CURSOR_NORMAL = 1;
 constexpr int CURSOR_VERY_VISIBLE = 2;
 
+// How long a key read may wait: for as long as it takes, or not at all.
+enum class KeyWait { UNTIL_A_KEY_ARRIVES, NOT_AT_ALL };
+
 bool sessionExists = false;
 
 // A terminfo string capability, or nothing where the entry does not have it.
@@ -181,7 +184,7 @@ struct NcursesTerminal::Session {
   void DrawSpan(const ScreenGrid& grid, const CellSpan& span);
   void ShowCursor(const CursorState& cursor);
   void ShowEnlargeNotice();
-  std::optional<KeyPress> ReadKey(int timeoutMilliseconds);
+  std::optional<KeyPress> ReadKey(KeyWait wait);
 };
 
 void NcursesTerminal::Session::Start() {
@@ -299,18 +302,19 @@ void NcursesTerminal::Session::ShowEnlargeNotice() {
   shown.reset();
 }
 
-// One key from the keyboard: waiting as long as it takes for a negative timeout, else giving up
-// after that many milliseconds. Resizes are seen to on the way; while the window is too small
-// keys are dropped, since the operator cannot see what they would act on.
-std::optional<KeyPress> NcursesTerminal::Session::ReadKey(int timeoutMilliseconds) {
+// One key from the keyboard, or nothing when none is waiting and the read may not wait. Resizes
+// are seen to on the way; while the window is too small keys are dropped, since the operator
+// cannot see what they would act on.
+std::optional<KeyPress> NcursesTerminal::Session::ReadKey(KeyWait wait) {
   ReenterIfSuspended();
-  timeout(timeoutMilliseconds);
+  // A blocking read sleeps in the kernel until the terminal has input: no processor time idle.
+  timeout(wait == KeyWait::UNTIL_A_KEY_ARRIVES ? -1 : 0);
   for (;;) {
     wint_t code = 0;
     errno = 0;
     int result = get_wch(&code);
     if (result == ERR) {
-      if (timeoutMilliseconds >= 0) return std::nullopt;
+      if (wait == KeyWait::NOT_AT_ALL) return std::nullopt;
       if (errno == EINTR) continue;
       // A blocking read that fails has lost its terminal: end as a hang-up does.
       std::raise(SIGHUP);
@@ -348,11 +352,13 @@ void NcursesTerminal::Present(const ScreenGrid& grid) {
 
 KeyPress NcursesTerminal::WaitForKeyPress() {
   for (;;) {
-    if (std::optional<KeyPress> key = session_->ReadKey(-1)) return *key;
+    if (std::optional<KeyPress> key = session_->ReadKey(KeyWait::UNTIL_A_KEY_ARRIVES)) return *key;
   }
 }
 
-std::optional<KeyPress> NcursesTerminal::PollKeyPress() { return session_->ReadKey(0); }
+std::optional<KeyPress> NcursesTerminal::PollKeyPress() {
+  return session_->ReadKey(KeyWait::NOT_AT_ALL);
+}
 
 void NcursesTerminal::Bell() { beep(); }
 

@@ -233,6 +233,10 @@ class Screen:
         self.started = True
         self.recorded = record_terminal_modes
         self.socket_path = self.display("#{socket_path}")
+        # Should this script be killed outright, the server still goes soon after it.
+        watchdog = (f"while kill -0 {os.getpid()} 2>/dev/null; do sleep 1; done; "
+                    f"tmux -L {shlex.quote(self.socket)} kill-server; rm -f {shlex.quote(self.socket_path)}")
+        self.tmux("run-shell", "-b", watchdog)
         return self
 
     def close(self):

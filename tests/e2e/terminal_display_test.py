@@ -1,6 +1,8 @@
 """The screen grid as the terminal shows it: code page 437 glyphs, the PC colours on 16-colour,
 8-colour and monochrome terminals, the cursor, and a window too small for the screen."""
 
+import subprocess
+
 import harness
 from harness import check, check_equal
 
@@ -74,6 +76,36 @@ def test_cursor_stands_where_the_screen_put_it(context):
         check_equal(screen.cursor(), (18, 40, True), "cursor after Insert")
 
 
+def test_cursor_shapes_by_the_shape_string_or_by_visibility(context):
+    # tmux-256color has the cursor style string Ss; screen has only the very visible cursor.
+    shapes = {"tmux-256color": (b"\x1b[2 q", b"\x1b[4 q"),
+              "screen": (_terminfo("screen", "cvvis"), _terminfo("screen", "cnorm"))}
+    for term, (block, underline) in shapes.items():
+        with context.screen("terminal_probe", term=term) as screen:
+            screen.wait_for("KEY 0: NONE")
+            screen.record_output()
+            screen.send("IC")
+            screen.wait_for("KEY 1: EXTENDED 82 ")
+            screen.wait_for_output(block)
+            screen.record_output()
+            screen.send("IC")
+            screen.wait_for("KEY 2: EXTENDED 82 ")
+            screen.wait_for_output(underline)
+
+
+def _terminfo(term, capability):
+    return subprocess.run(["tput", "-T", term, capability], capture_output=True, check=True).stdout
+
+
+def test_bell_reaches_the_terminal(context):
+    with context.screen("terminal_probe") as screen:
+        screen.wait_for("KEY 0: NONE")
+        screen.record_output()
+        screen.send("C-g")
+        screen.wait_for("KEY 1: CHARACTER 7 ")
+        screen.wait_for_output(b"\x07")
+
+
 def test_too_small_a_window_asks_to_be_enlarged_then_carries_on(context):
     with context.screen("terminal_probe", width=60, height=20) as screen:
         screen.wait_for("Please enlarge the window to 80 x 25.")
@@ -87,6 +119,8 @@ def test_too_small_a_window_asks_to_be_enlarged_then_carries_on(context):
         full = screen.wait_for("KEY 1: CHARACTER 121 ")
         screen.resize(79, 25)
         screen.wait_for("It is now 79 x 25.")
+        screen.resize(12, 1)
+        screen.wait_until(lambda: screen.row(1) == "Please enlar", "the notice cut to a tiny window")
         screen.resize(100, 30)
         screen.wait_for(PROBE_TITLE)
         check_equal(screen.lines()[:25], full, "the screen drawn again in full after the resize")
@@ -98,5 +132,7 @@ harness.main([
     test_eight_colours_show_bright_ones_bold,
     test_monochrome_shows_the_highlight_reversed,
     test_cursor_stands_where_the_screen_put_it,
+    test_cursor_shapes_by_the_shape_string_or_by_visibility,
+    test_bell_reaches_the_terminal,
     test_too_small_a_window_asks_to_be_enlarged_then_carries_on,
 ])

@@ -1,0 +1,37 @@
+// The run of one report or of the report stream, in ReportId order, with the skips and the cancel.
+#include "results/report_runner.h"
+
+#include "results/report_stream.h"
+#include "results/tvc_context.h"
+
+namespace talvora {
+namespace {
+
+bool SkippedInThisRun(TvcContext& context, ReportId report) {
+  if (context.streamRunning && !InReportStream(context.reportStream(), report)) return true;
+  // The stream text may mark reports that the week does not hold.
+  return !ReportOffered(context.data.weekResults, report);
+}
+
+void PrintReport(TvcContext& context, ReportId report) {
+  const ReportFunction& print = context.reports.Find(report);
+  if (print) print(context, report);
+}
+
+}  // namespace
+
+void RunChosenReports(TvcContext& context, ReportId chosen) {
+  const bool stream = chosen == ReportId::REPORT_STREAM;
+  const int first = stream ? FIRST_REPORT : NumberOf(chosen);
+  const int last = stream ? LAST_REPORT : NumberOf(chosen);
+  context.streamRunning = stream;
+  for (int number = first; number <= last; ++number) {
+    const ReportId report = ReportWithNumber(number);
+    if (SkippedInThisRun(context, report)) continue;
+    PrintReport(context, report);
+    if (context.printCancelled) break;
+  }
+  context.streamRunning = false;
+}
+
+}  // namespace talvora

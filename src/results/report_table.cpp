@@ -1,0 +1,32 @@
+// Reports 1 to 10 of the results program, each with the code that prints it.
+#include "results/report_table.h"
+
+namespace talvora {
+
+const ReportFunction& ReportTable::Find(ReportId report) const {
+  static const ReportFunction NOTHING_TO_PRINT;
+  for (const ReportEntry& entry : entries_) {
+    if (entry.report == report) return entry.print;
+  }
+  return NOTHING_TO_PRINT;
+}
+
+// A report whose printing is not written yet has no function here; it is still offered on the
+// menu and in the stream, and prints nothing. The standings report picks its variant for "all
+// other printers" itself, from the printer type.
+ReportTable ResultsReportTable() {
+  return ReportTable({
+      {ReportId::REPORT_MATRIX_EPSON_HP, nullptr},
+      {ReportId::REPORT_MATRIX_ALL, nullptr},
+      {ReportId::REPORT_RECAP, nullptr},
+      {ReportId::REPORT_REGULAR, nullptr},
+      {ReportId::REPORT_RIGHT_OPTION, nullptr},
+      {ReportId::REPORT_MONDAY_TIE, nullptr},
+      {ReportId::REPORT_YTD, nullptr},
+      {ReportId::REPORT_MONETARY, nullptr},
+      {ReportId::REPORT_INPUT_CONTROL, nullptr},
+      {ReportId::REPORT_INDIVIDUAL, nullptr},
+  });
+}
+
+}  // namespace talvora

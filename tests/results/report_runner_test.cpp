@@ -1,0 +1,120 @@
+// Running reports from the menu: a single report whatever its mark, the stream in ReportId order
+// with its skips, and Esc stopping the whole stream.
+#include "results/report_runner.h"
+
+#include <gtest/gtest.h>
+
+#include "results/report_menu.h"
+#include "tvc_test_support.h"
+
+namespace talvora {
+namespace {
+
+using namespace test_support;
+using enum ReportId;
+
+class ReportRunnerTest : public TvcFixture {
+ protected:
+  void ChooseFromMenu(const KeyScript& keys) {
+    Keys(keys + ESC);
+    RunUntilHandOver([&] { RunReportMenu(context); });
+  }
+};
+
+struct StreamCase {
+  std::string name;
+  WeekOptions options;
+  std::string reportStream;
+  std::vector<ReportId> printed;
+};
+
+class ReportStreamRunTest : public ReportRunnerTest,
+                            public ::testing::WithParamInterface<StreamCase> {};
+
+TEST_P(ReportStreamRunTest, TheStreamPrintsTheMarkedReportsTheWeekHolds) {
+  const StreamCase& test = GetParam();
+  SetWeekOptions(data.weekResults, test.options);
+  reportStream() = test.reportStream;
+  data.handOff.demoMode = true;  // no options screen before the individual results
+  RunChosenReports(context, REPORT_STREAM);
+  EXPECT_EQ(printed, test.printed);
+  EXPECT_EQ(printedInStream, std::vector<bool>(test.printed.size(), true));
+  EXPECT_FALSE(context.streamRunning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReportRunner, ReportStreamRunTest,
+    ::testing::Values(
+        StreamCase{"EveryReportOfAWeekWithAllOptions",
+                   {true, true, true},
+                   "XXXXXXXXXX",
+                   {REPORT_MATRIX_EPSON_HP, REPORT_MATRIX_ALL, REPORT_RECAP, REPORT_REGULAR,
+                    REPORT_RIGHT_OPTION, REPORT_MONDAY_TIE, REPORT_YTD, REPORT_MONETARY,
+                    REPORT_INPUT_CONTROL, REPORT_INDIVIDUAL}},
+        // Marks for reports that the week does not hold print nothing.
+        StreamCase{"OptionsNotInUseAreSkipped",
+                   {},
+                   "XXXXXXXXXX",
+                   {REPORT_MATRIX_EPSON_HP, REPORT_MATRIX_ALL, REPORT_RECAP, REPORT_REGULAR,
+                    REPORT_MONETARY, REPORT_INPUT_CONTROL, REPORT_INDIVIDUAL}},
+        StreamCase{"ReportsMarkedZeroAreSkipped",
+                   {true, false, true},
+                   "0X0X0XX0X0",
+                   {REPORT_MATRIX_ALL, REPORT_REGULAR, REPORT_YTD, REPORT_INPUT_CONTROL}},
+        StreamCase{"NothingMarked", {true, true, true}, "0000000000", {}}),
+    CaseName<StreamCase>);
+
+TEST_F(ReportRunnerTest, AReportMarkedZeroPrintsWhenChosenByItself) {
+  SetWeekOptions(data.weekResults, {});
+  reportStream() = "0000000000";
+  ChooseFromMenu(Typed("1") + Typed("5"));
+  EXPECT_EQ(printed, (std::vector<ReportId>{REPORT_MATRIX_EPSON_HP, REPORT_MONETARY}));
+  EXPECT_EQ(printedInStream, (std::vector<bool>{false, false}));
+}
+
+TEST_F(ReportRunnerTest, EscDuringAReportStopsTheWholeStream) {
+  SetWeekOptions(data.weekResults, {});
+  data.handOff.demoMode = true;
+  pollingReports = {REPORT_RECAP};
+  // The stream is line 8; Esc waits in the keyboard until the recap polls for it.
+  Keys(Typed("8") + ESC);
+  EXPECT_THROW(RunReportMenu(context), KeyScriptExhausted);
+  EXPECT_EQ(printed,
+            (std::vector<ReportId>{REPORT_MATRIX_EPSON_HP, REPORT_MATRIX_ALL, REPORT_RECAP}));
+  EXPECT_FALSE(context.streamRunning);
+  // The menu loop starts over, with the cancel forgotten.
+  EXPECT_FALSE(context.printCancelled);
+}
+
+TEST_F(ReportRunnerTest, KeysOtherThanEscLetTheStreamGoOn) {
+  SetWeekOptions(data.weekResults, {});
+  data.handOff.demoMode = true;
+  pollingReports = {REPORT_RECAP};
+  Keys(Typed("q"));
+  RunChosenReports(context, REPORT_STREAM);
+  EXPECT_FALSE(terminal.HasKeysLeft());
+  EXPECT_EQ(printed.size(), 7u);
+}
+
+TEST_F(ReportRunnerTest, AnEntryWithoutAFunctionPrintsNothingAndTheStreamGoesOn) {
+  std::vector<ReportId> seen;
+  context.reports = ReportTable(
+      {{REPORT_MATRIX_EPSON_HP, nullptr},
+       {REPORT_INDIVIDUAL, [&](TvcContext&, ReportId report) { seen.push_back(report); }}});
+  data.handOff.demoMode = true;
+  RunChosenReports(context, REPORT_STREAM);
+  RunChosenReports(context, REPORT_MATRIX_EPSON_HP);
+  EXPECT_EQ(seen, std::vector<ReportId>{REPORT_INDIVIDUAL});
+}
+
+TEST_F(ReportRunnerTest, TheTwoResultMatricesAreToldApartByTheirNumber) {
+  std::vector<ReportId> matrices;
+  const ReportFunction matrix = [&](TvcContext&, ReportId report) { matrices.push_back(report); };
+  context.reports = ReportTable({{REPORT_MATRIX_EPSON_HP, matrix}, {REPORT_MATRIX_ALL, matrix}});
+  RunChosenReports(context, REPORT_MATRIX_ALL);
+  RunChosenReports(context, REPORT_MATRIX_EPSON_HP);
+  EXPECT_EQ(matrices, (std::vector<ReportId>{REPORT_MATRIX_ALL, REPORT_MATRIX_EPSON_HP}));
+}
+
+}  // namespace
+}  // namespace talvora

@@ -1,0 +1,37 @@
+// What the report menu hands to each result report, and what a report tells it back.
+#pragma once
+
+#include <string>
+
+#include "console/program_context.h"
+
+namespace talvora {
+
+// The reports of the results program, in the order the menu and the report stream take them.
+enum class ReportId : int {
+  REPORT_MATRIX_EPSON_HP = 1,
+  REPORT_MATRIX_ALL = 2,
+  REPORT_RECAP = 3,
+  REPORT_REGULAR = 4,
+  REPORT_RIGHT_OPTION = 5,
+  REPORT_MONDAY_TIE = 6,
+  REPORT_YTD = 7,
+  REPORT_MONETARY = 8,
+  REPORT_INPUT_CONTROL = 9,
+  REPORT_INDIVIDUAL = 10,
+  REPORT_STREAM = 11,
+};
+
+struct ResultReportRequest {
+  ProgramContext& context;
+  ReportId reportId;
+  // The line of the report menu that runs this report: the number the operator sees.
+  int menuLineNumber = 0;
+  int linesPerPage = 60;
+  // The week's date text of the headings.
+  std::string reportDateText;
+};
+
+enum class ReportOutcome { PRINTED, CANCELLED };
+
+}  // namespace talvora

@@ -1,25 +1,10 @@
-// The fixed numbers of the results program's reports, and which of them a processed week offers.
+// The results program's reports by number, and which of them a processed week offers.
 #pragma once
 
-#include <cstdint>
-
+#include "results/result_report.h"
 #include "shared/week_results.h"
 
 namespace talvora {
-
-enum class ReportId : std::int16_t {
-  REPORT_MATRIX_EPSON_HP = 1,
-  REPORT_MATRIX_ALL = 2,
-  REPORT_RECAP = 3,
-  REPORT_REGULAR = 4,
-  REPORT_RIGHT_OPTION = 5,
-  REPORT_MONDAY_TIE = 6,
-  REPORT_YTD = 7,
-  REPORT_MONETARY = 8,
-  REPORT_INPUT_CONTROL = 9,
-  REPORT_INDIVIDUAL = 10,
-  REPORT_STREAM = 11,
-};
 
 // The reports that print something, 1 to 10; the stream is the eleventh choice of the menu.
 inline constexpr int FIRST_REPORT = 1;

@@ -100,7 +100,7 @@ bool AsksIndividualOptions(TvcContext& context, ReportId chosen) {
 }
 
 void SetPrintOptionsOfMenu(TvcContext& context) {
-  context.linesPerPage =
+  context.reportState.linesPerPage =
       SetPrintOptions(context.console, context.editor, context.printOptions(),
                       context.printerType(), PrintOptionsProgram::RESULTS_PROGRAM);
   DrawReportMenu(context);
@@ -108,7 +108,7 @@ void SetPrintOptionsOfMenu(TvcContext& context) {
 
 // One pass of the menu loop: reads the option field until a choice is made, and acts on it.
 void ReadAndRunOneChoice(TvcContext& context) {
-  context.printCancelled = false;
+  context.reportState.printCancelled = false;
   DrawReportMenuKeyLine(context);
   for (;;) {
     PrepareOptionField(context);

@@ -13,9 +13,23 @@ bool SkippedInThisRun(TvcContext& context, ReportId report) {
   return !ReportOffered(context.data.weekResults, report);
 }
 
+ResultReportRequest RequestFor(TvcContext& context, ReportId report) {
+  return ResultReportRequest{.context = context,
+                             .reportId = report,
+                             .menuLineNumber = context.menu.LineOf(report),
+                             .linesPerPage = context.reportState.linesPerPage,
+                             .reportDateText = context.reportState.reportDateText,
+                             .individualFirstPlayer = context.individualFirstPlayer,
+                             .individualLastPlayer = context.individualLastPlayer,
+                             .individualMessage = context.individualMessage};
+}
+
 void PrintReport(TvcContext& context, ReportId report) {
   const ReportFunction& print = context.reports.Find(report);
-  if (print) print(context, report);
+  if (!print) return;
+  if (print(RequestFor(context, report)) == ReportOutcome::CANCELLED) {
+    context.reportState.printCancelled = true;
+  }
 }
 
 }  // namespace
@@ -29,7 +43,7 @@ void RunChosenReports(TvcContext& context, ReportId chosen) {
     const ReportId report = ReportWithNumber(number);
     if (SkippedInThisRun(context, report)) continue;
     PrintReport(context, report);
-    if (context.printCancelled) break;
+    if (context.reportState.printCancelled) break;
   }
   context.streamRunning = false;
 }

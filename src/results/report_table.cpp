@@ -12,8 +12,7 @@ const ReportFunction& ReportTable::Find(ReportId report) const {
 }
 
 // A report whose printing is not written yet has no function here; it is still offered on the
-// menu and in the stream, and prints nothing. The standings report picks its variant for "all
-// other printers" itself, from the printer type.
+// menu and in the stream, and prints nothing.
 ReportTable ResultsReportTable() {
   return ReportTable({
       {ReportId::REPORT_MATRIX_EPSON_HP, nullptr},

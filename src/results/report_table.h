@@ -5,15 +5,22 @@
 #include <vector>
 
 #include "results/report_id.h"
+#include "results/result_report.h"
 
 namespace talvora {
 
-class TvcContext;
-
 // Prints one report: opens the printer or the report file, writes the report and closes it, and
-// returns with the context's printCancelled set when the operator cancelled it with Esc. The
-// number tells the two result matrices apart, which share their code.
-using ReportFunction = std::function<void(TvcContext& context, ReportId report)>;
+// says whether it was printed or cancelled (with Esc, or because it could not be written), which
+// stops the stream. The request's reportId tells the two result matrices apart, which share
+// their code; the standings pick their variant for "all other printers" from the printer type.
+// A report runs as
+//   ReportState state{request.linesPerPage, false, request.reportDateText};
+//   ReportRun run(request.context, state);
+//   run.Open(request.menuLineNumber, "RG.RPT");
+//   ...
+//   run.Close();
+//   return state.printCancelled ? ReportOutcome::CANCELLED : ReportOutcome::PRINTED;
+using ReportFunction = std::function<ReportOutcome(const ResultReportRequest& request)>;
 
 struct ReportEntry {
   ReportId report;

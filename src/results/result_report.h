@@ -1,6 +1,8 @@
 // What the report menu hands to each result report, and what a report tells it back.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "console/program_context.h"
@@ -30,6 +32,11 @@ struct ResultReportRequest {
   int linesPerPage = 60;
   // The week's date text of the headings.
   std::string reportDateText;
+  // For the individual player results: the players to print, and the four lines of the message
+  // printed with them (each up to 60 characters, empty when none was entered).
+  std::int16_t individualFirstPlayer = 1;
+  std::int16_t individualLastPlayer = 99;
+  std::array<std::string, 4> individualMessage{};
 };
 
 enum class ReportOutcome { PRINTED, CANCELLED };

@@ -8,6 +8,7 @@
 
 #include "console/print_options.h"
 #include "console/program_context.h"
+#include "report/report_framework.h"
 #include "results/report_id.h"
 #include "results/report_menu.h"
 #include "results/report_table.h"
@@ -25,12 +26,9 @@ class TvcContext : public ProgramContext {
   ReportMenu menu;
   // True only while the report stream is printed.
   bool streamRunning = false;
-  // Set by a report that the operator cancelled with Esc; cleared each time the menu starts over.
-  bool printCancelled = false;
-  // The page length of all reports, from the printer type and the print options.
-  int linesPerPage = 60;
-  // The week's date text of the report headings.
-  std::string reportDateText;
+  // The page length, the cancel of the report that printed last, and the week's date text of
+  // the headings, as every report of the program uses them.
+  ReportState reportState;
 
   // The menu line typed last, and the report it runs.
   int chosenOption = 0;

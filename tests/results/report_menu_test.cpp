@@ -117,7 +117,7 @@ TEST_F(ReportMenuTest, F7SetsThePrintOptionsAndDrawsTheMenuAgain) {
   RunMenu(F7 + Typed("2") + Typed("2") + F10 + ESC);
   EXPECT_EQ(data.pool.PoolParameters[parameter::paperSize], 2);
   EXPECT_EQ(data.pool.PoolParameters[parameter::headingMethod], 2);
-  EXPECT_EQ(context.linesPerPage, 281);
+  EXPECT_EQ(context.reportState.linesPerPage, 281);
   EXPECT_TRUE(ShowsAt(1, 32, "PRINT POOL RESULTS"));
   EXPECT_TRUE(ShowsAt(6, 14, "(X)    1 - Result Matrix"));
   EXPECT_TRUE(ShowsAt(25, 2, "F7=Set Print Options(LEGAL)"));

@@ -83,7 +83,7 @@ TEST_F(ReportRunnerTest, EscDuringAReportStopsTheWholeStream) {
             (std::vector<ReportId>{REPORT_MATRIX_EPSON_HP, REPORT_MATRIX_ALL, REPORT_RECAP}));
   EXPECT_FALSE(context.streamRunning);
   // The menu loop starts over, with the cancel forgotten.
-  EXPECT_FALSE(context.printCancelled);
+  EXPECT_FALSE(context.reportState.printCancelled);
 }
 
 TEST_F(ReportRunnerTest, KeysOtherThanEscLetTheStreamGoOn) {
@@ -96,11 +96,38 @@ TEST_F(ReportRunnerTest, KeysOtherThanEscLetTheStreamGoOn) {
   EXPECT_EQ(printed.size(), 7u);
 }
 
+TEST_F(ReportRunnerTest, EachReportIsToldItsMenuLineAndThePrintSettings) {
+  SetWeekOptions(data.weekResults, {});
+  context.menu = BuildReportMenu(data.weekResults);
+  context.reportState.linesPerPage = 262;
+  context.reportState.reportDateText = "10-05-26";
+  context.individualFirstPlayer = 4;
+  context.individualLastPlayer = 12;
+  context.individualMessage = {"ONE", "", "", "FOUR"};
+  data.handOff.demoMode = true;
+  RunChosenReports(context, REPORT_STREAM);
+  ASSERT_EQ(requests.size(), 7u);
+  // Without the options the monetary recap, report 8, is line 5 of the menu.
+  const ResultReportRequest& monetary = requests[4];
+  EXPECT_EQ(monetary.reportId, REPORT_MONETARY);
+  EXPECT_EQ(monetary.menuLineNumber, 5);
+  EXPECT_EQ(monetary.linesPerPage, 262);
+  EXPECT_EQ(monetary.reportDateText, "10-05-26");
+  EXPECT_EQ(&monetary.context, static_cast<ProgramContext*>(&context));
+  const ResultReportRequest& individual = requests[6];
+  EXPECT_EQ(individual.menuLineNumber, 7);
+  EXPECT_EQ(individual.individualFirstPlayer, 4);
+  EXPECT_EQ(individual.individualLastPlayer, 12);
+  EXPECT_EQ(individual.individualMessage, (std::array<std::string, 4>{"ONE", "", "", "FOUR"}));
+}
+
 TEST_F(ReportRunnerTest, AnEntryWithoutAFunctionPrintsNothingAndTheStreamGoesOn) {
   std::vector<ReportId> seen;
-  context.reports = ReportTable(
-      {{REPORT_MATRIX_EPSON_HP, nullptr},
-       {REPORT_INDIVIDUAL, [&](TvcContext&, ReportId report) { seen.push_back(report); }}});
+  context.reports = ReportTable({{REPORT_MATRIX_EPSON_HP, nullptr},
+                                 {REPORT_INDIVIDUAL, [&](const ResultReportRequest& request) {
+                                    seen.push_back(request.reportId);
+                                    return ReportOutcome::PRINTED;
+                                  }}});
   data.handOff.demoMode = true;
   RunChosenReports(context, REPORT_STREAM);
   RunChosenReports(context, REPORT_MATRIX_EPSON_HP);
@@ -109,7 +136,10 @@ TEST_F(ReportRunnerTest, AnEntryWithoutAFunctionPrintsNothingAndTheStreamGoesOn)
 
 TEST_F(ReportRunnerTest, TheTwoResultMatricesAreToldApartByTheirNumber) {
   std::vector<ReportId> matrices;
-  const ReportFunction matrix = [&](TvcContext&, ReportId report) { matrices.push_back(report); };
+  const ReportFunction matrix = [&](const ResultReportRequest& request) {
+    matrices.push_back(request.reportId);
+    return ReportOutcome::PRINTED;
+  };
   context.reports = ReportTable({{REPORT_MATRIX_EPSON_HP, matrix}, {REPORT_MATRIX_ALL, matrix}});
   RunChosenReports(context, REPORT_MATRIX_ALL);
   RunChosenReports(context, REPORT_MATRIX_EPSON_HP);

@@ -44,6 +44,55 @@ inline void SetWeekOptions(WeekResults& results, WeekOptions options) {
   results.parameterCopy[parameter::optionIsMondayNight] = flag(options.mondayNight);
 }
 
+// A results file of one player with two games, in the week's options, as lines so that a test can
+// take one away or add one.
+inline std::vector<std::string> ResultsFileLines(int resultsWeek, WeekOptions options) {
+  const auto flag = [](bool value) { return std::string(value ? "-1" : " 0"); };
+  std::vector<std::string> parameters(LAST_POOL_PARAMETER, " 0");
+  const auto set = [&](int index, std::string value) {
+    parameters[static_cast<std::size_t>(index - 1)] = std::move(value);
+  };
+  set(parameter::maxGamesPerWeek, " 2");
+  set(parameter::rightOptionInUse, flag(options.rightOption));
+  set(parameter::mondayTieOptionInUse, flag(options.mondayTieOption));
+  set(parameter::ytdStandingsInUse, flag(options.ytdStandings));
+  set(parameter::optionIsMondayNight, flag(options.mondayNight));
+  std::vector<std::string> lines = parameters;
+  std::vector<std::string> figures(24, " 0");
+  figures[0] = " " + std::to_string(resultsWeek);
+  lines.insert(lines.end(), figures.begin(), figures.end());
+  const std::string blockEnd = "\x18";
+  for (const std::string& line : {blockEnd,
+                                  std::string(" 3"),
+                                  std::string("41"),
+                                  std::string("Y"),
+                                  std::string("N"),
+                                  std::string(" 1"),
+                                  std::string(" 2"),
+                                  std::string(" 1"),
+                                  std::string(" 1"),
+                                  std::string("\x19"),
+                                  std::string(" 1"),
+                                  std::string(" 2"),
+                                  std::string(" 40"),
+                                  std::string("NOT EXAMINED"),
+                                  std::string("*  2 1999 3 1  5.00"),
+                                  blockEnd,
+                                  blockEnd,
+                                  blockEnd,
+                                  blockEnd,
+                                  std::string("END")}) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+inline std::string FileBytes(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
 class TvcFixture : public ::testing::Test {
  protected:
   TvcFixture() {
@@ -68,22 +117,29 @@ class TvcFixture : public ::testing::Test {
     context.UseColours(7, 1);
   }
 
-  // The reports it prints: each records its number and whether the stream was running, and the
+  // The reports it prints: each records its request and whether the stream was running, and the
   // ones in pollingReports read the waiting keys for an Esc as a printing report does.
   ReportTable RecordingReports() {
     std::vector<ReportEntry> entries;
     for (int number = FIRST_REPORT; number <= LAST_REPORT; ++number) {
-      entries.push_back({ReportWithNumber(number), [this](TvcContext& running, ReportId report) {
-                           printed.push_back(report);
-                           printedInStream.push_back(running.streamRunning);
-                           optionRowWhilePrinting = running.console.RowText(running.menu.optionRow);
-                           if (pollingReports.count(report) == 0) return;
-                           while (const std::optional<KeyPress> key = running.console.PollKey()) {
-                             if (key->character == ascii::ESC) running.printCancelled = true;
-                           }
+      entries.push_back({ReportWithNumber(number), [this](const ResultReportRequest& request) {
+                           return RecordReport(request);
                          }});
     }
     return ReportTable(std::move(entries));
+  }
+
+  ReportOutcome RecordReport(const ResultReportRequest& request) {
+    printed.push_back(request.reportId);
+    requests.push_back(request);
+    printedInStream.push_back(context.streamRunning);
+    optionRowWhilePrinting = console.RowText(context.menu.optionRow);
+    if (pollingReports.count(request.reportId) == 0) return ReportOutcome::PRINTED;
+    ReportOutcome outcome = ReportOutcome::PRINTED;
+    while (const std::optional<KeyPress> key = request.context.console.PollKey()) {
+      if (key->character == ascii::ESC) outcome = ReportOutcome::CANCELLED;
+    }
+    return outcome;
   }
 
   void Keys(const KeyScript& keys) {
@@ -135,6 +191,7 @@ class TvcFixture : public ::testing::Test {
   RecordingProgramStarter programs;
   SharedData data;
   std::vector<ReportId> printed;
+  std::vector<ResultReportRequest> requests;
   std::vector<bool> printedInStream;
   std::string optionRowWhilePrinting;
   std::set<ReportId> pollingReports;

@@ -38,9 +38,9 @@ def test_demonstration_run_from_title_to_exit(context):
             check_equal(screen.lines()[0], lines[0], f"row 1 after choice {choice}")
 
         screen.send("3")
-        screen.wait_for("PRESS ANY KEY")
-        check(" TVC " in screen.text(), "TVC shows its name")
-        screen.send("Space")
+        screen.wait_for("Print Report Stream")
+        check("PRINT POOL RESULTS" in screen.row(1), "TVC shows its report menu")
+        screen.send("Escape")
         back = screen.wait_for("MAIN MENU")
         check_equal(back[0], lines[0], "the main menu after TVC")
 

@@ -1,6 +1,6 @@
 """TVC started from TVR's main menu: the report menu of the demonstration pool with its stream
 marks and print options, a pool that has no results to print, and a damaged results file that
-leads back to the main menu."""
+leads back to the main menu; and TVC started by itself, which ends at once."""
 
 import os
 
@@ -131,7 +131,17 @@ def test_a_damaged_results_file_leads_back_to_the_main_menu(context):
     check_equal(tvr_support.digests(data), before, "the data directory")
 
 
+def test_tvc_started_without_tvr_ends_at_once(context):
+    data = tvr_support.made_data_directory(context, "alone")
+    with context.screen("TVC", directory=data, record_terminal_modes=True) as screen:
+        screen.wait_for_end()
+        check_equal(screen.exit_status(), 0, "exit status")
+        check_equal(screen.text().strip(), "", "what TVC left on the screen")
+        check_equal(screen.terminal_modes_after(), screen.terminal_modes_before(), "line modes")
+
+
 harness.main([
+    test_tvc_started_without_tvr_ends_at_once,
     test_demonstration_report_menu_marks_options_and_back,
     test_a_pool_without_results_has_nothing_to_print,
     test_a_damaged_results_file_leads_back_to_the_main_menu,

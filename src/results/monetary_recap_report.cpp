@@ -105,7 +105,8 @@ void MonetaryRecap::PrintRegularGame() {
 
   const std::int32_t secondPercent = Copy(parameter::regularSecondPlacePercent);
   PrintBlankLines(2);
-  PrintPlaceLine("1st PLACE   ", results_.regularFirstPrize, WHOLE_PERCENT - std::int64_t{secondPercent});
+  PrintPlaceLine("1st PLACE   ", results_.regularFirstPrize,
+                 WHOLE_PERCENT - std::int64_t{secondPercent});
   if (secondPercent > 0) {
     PrintBlankLines(1);
     PrintPlaceLine("2nd PLACE   ", results_.regularSecondPrize, secondPercent);
@@ -144,7 +145,8 @@ void MonetaryRecap::PrintPotOfGold() {
   PrintMoneyLine("Current YTD Pot of Gold", "= ", results_.currentYtdPotOfGold);
 
   PrintBlankLines(2);
-  PrintPlaceLine("1st PLACE   ", results_.potOfGoldFirstPrize, Copy(parameter::potOfGoldFirstPercent));
+  PrintPlaceLine("1st PLACE   ", results_.potOfGoldFirstPrize,
+                 Copy(parameter::potOfGoldFirstPercent));
   if (Copy(parameter::potOfGoldSecondPercent) > 0) {
     PrintBlankLines(1);
     PrintPlaceLine("2nd PLACE   ", results_.potOfGoldSecondPrize,
@@ -153,7 +155,8 @@ void MonetaryRecap::PrintPotOfGold() {
   // A 3rd place share is printed whether or not there is a 2nd.
   if (Copy(parameter::potOfGoldThirdPercent) > 0) {
     PrintBlankLines(1);
-    PrintPlaceLine("3rd PLACE   ", results_.potOfGoldThirdPrize, Copy(parameter::potOfGoldThirdPercent));
+    PrintPlaceLine("3rd PLACE   ", results_.potOfGoldThirdPrize,
+                   Copy(parameter::potOfGoldThirdPercent));
   }
 }
 
@@ -180,7 +183,8 @@ void MonetaryRecap::PrintCountLines(std::int64_t countIn, std::int64_t entryFee,
   writer_.EndLine();
 }
 
-void MonetaryRecap::PrintMoneyLine(std::string_view label, std::string_view sign, std::int64_t cents) {
+void MonetaryRecap::PrintMoneyLine(std::string_view label, std::string_view sign,
+                                   std::int64_t cents) {
   writer_.PrintAt(LABEL_COLUMN, label);
   writer_.PrintAt(SIGN_COLUMN, sign);
   writer_.PrintMoney(AMOUNT, cents);
@@ -205,7 +209,8 @@ void MonetaryRecap::PrintUnderline() {
   writer_.EndLine();
 }
 
-void MonetaryRecap::PrintPlaceLine(std::string_view label, std::int64_t cents, std::int64_t percent) {
+void MonetaryRecap::PrintPlaceLine(std::string_view label, std::int64_t cents,
+                                   std::int64_t percent) {
   writer_.PrintAt(PLACE_COLUMN, label);
   writer_.PrintMoney(AMOUNT, cents);
   writer_.PrintPicture(PERCENT, percent);
@@ -225,7 +230,8 @@ ReportOutcome PrintMonetaryRecap(ResultReportRequest& request) {
   // One page in one pass: the recap has no page breaks and does not look for Esc.
   MonetaryRecap(request.context, run, request.reportDateText).Print();
   run.Close();
-  return state.printCancelled || run.cancelled() ? ReportOutcome::CANCELLED : ReportOutcome::PRINTED;
+  return state.printCancelled || run.cancelled() ? ReportOutcome::CANCELLED
+                                                 : ReportOutcome::PRINTED;
 }
 
 }  // namespace talvora

@@ -201,7 +201,8 @@ void StandingsReport::Print() {
 
   std::int64_t fullSeasonWeeks = 0;
   for (int index = 1; index <= LineCount(); ++index) {
-    fullSeasonWeeks = std::max(fullSeasonWeeks, StandingLine(results_.YtdStandingLine[index]).weeks);
+    fullSeasonWeeks =
+        std::max(fullSeasonWeeks, StandingLine(results_.YtdStandingLine[index]).weeks);
   }
 
   FullSeasonSums sums;
@@ -359,7 +360,9 @@ void StandingsReport::PrintWideWinnings(const PlayerRecord& player) {
 }
 
 void StandingsReport::PrintNarrowWinnings(const PlayerRecord& player) {
-  const auto count = [this](std::int64_t value) { writer_.Print(" " + CountOrBlanks(value) + " "); };
+  const auto count = [this](std::int64_t value) {
+    writer_.Print(" " + CountOrBlanks(value) + " ");
+  };
   count(player.ytdRegular1stCount);
   count(player.ytdRegular2ndCount);
   count(player.ytdRegular3rdCount);
@@ -374,7 +377,8 @@ void StandingsReport::PrintAverages(std::int64_t fullSeasonWeeks, const FullSeas
   writer_.PrintTwoCharacterNumber(fullSeasonWeeks);
   writer_.Print(" AVERAGES*>");
   writer_.TabTo(FIGURES_COLUMN);
-  if (columns_.pointValues) writer_.Print(" " + RightAlignedNumber(sums.Average(sums.points), 4) + "* ");
+  if (columns_.pointValues)
+    writer_.Print(" " + RightAlignedNumber(sums.Average(sums.points), 4) + "* ");
   writer_.Print(" " + RightAlignedNumber(sums.Average(sums.right), 3) + "*" + Blanks(6));
   writer_.Print(RightPercentText(sums.right, sums.wrong, PercentForm::SHORT_FORM) + "*");
   writer_.EndLine();
@@ -411,7 +415,7 @@ void StandingsReport::PrintFooter() {
 
 StandingsLayout LayoutFor(std::int32_t printerType) {
   return printerType == PRINTER_EPSON || printerType == PRINTER_LASERJET ? StandingsLayout::WIDE
-                                                                          : StandingsLayout::NARROW;
+                                                                         : StandingsLayout::NARROW;
 }
 
 }  // namespace
@@ -430,7 +434,8 @@ ReportOutcome PrintYtdStandings(ResultReportRequest& request) {
   // A cancelled wide report still goes back to normal print before it ends.
   if (wide) run.writer().PrintControl(codes.compressedOffCodes);
   run.Close();
-  return state.printCancelled || run.cancelled() ? ReportOutcome::CANCELLED : ReportOutcome::PRINTED;
+  return state.printCancelled || run.cancelled() ? ReportOutcome::CANCELLED
+                                                 : ReportOutcome::PRINTED;
 }
 
 }  // namespace talvora

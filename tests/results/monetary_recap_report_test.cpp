@@ -41,14 +41,17 @@ struct MonetaryRecapFixture : test_support::ResultReportFixture {
 
   // The printed lines of the report (it is written for all other printers, whose only control
   // string is the form feed at its end).
-  std::vector<std::string> PrintedLines() { return test_support::PrintedLines(Print(), data.printer); }
+  std::vector<std::string> PrintedLines() {
+    return test_support::PrintedLines(Print(), data.printer);
+  }
 
   ReportOutcome outcome = ReportOutcome::CANCELLED;
 };
 
 // The line of the reset's blank, the heading and the regular game's count lines.
 std::string HeadingAndRegularCounts() {
-  return Lines({" ", Columns({{1, "POOL 2 "}, {26, "MONETARY DISTRIBUTION RECAP"}, {71, "WEEK 6 "}}),
+  return Lines({" ",
+                Columns({{1, "POOL 2 "}, {26, "MONETARY DISTRIBUTION RECAP"}, {71, "WEEK 6 "}}),
                 Columns({{71, "10-31-27"}}), "", "", Columns({{8, "*  REGULAR GAME  *"}}), "",
                 Columns({{20, "Player Count IN 12 "}, {39, "X  5.00"}, {47, "=    60.00"}}),
                 Columns({{20, "            OUT 3 "}})});
@@ -66,10 +69,12 @@ TEST_F(MonetaryRecapFixture, WithoutExpenseOrDeductionThePlacesFollowTheCounts) 
 TEST_F(MonetaryRecapFixture, AnExpenseAloneHasAnUnlabelledSubtotal) {
   Copy(parameter::processingExpensePercent) = 5;
   data.weekResults.processingExpenseAmount = 300;
-  EXPECT_EQ(Print(), HeadingAndRegularCounts() +
-                         Lines({Columns({{20, "Pool Processing Expenses"}, {47, "-     3.00    5 % Rounded"}}),
-                                Columns({{49, "--------"}}), Blanks(46) + "=    57.00"}) +
-                         PLACES + FORM_FEED);
+  EXPECT_EQ(
+      Print(),
+      HeadingAndRegularCounts() +
+          Lines({Columns({{20, "Pool Processing Expenses"}, {47, "-     3.00    5 % Rounded"}}),
+                 Columns({{49, "--------"}}), Blanks(46) + "=    57.00"}) +
+          PLACES + FORM_FEED);
 }
 
 TEST_F(MonetaryRecapFixture, TitleAboveTheHeading) {
@@ -78,7 +83,8 @@ TEST_F(MonetaryRecapFixture, TitleAboveTheHeading) {
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[1], Columns({{34, "FRIDAY LEAGUE"}}));
   EXPECT_EQ(lines[2], "");
-  EXPECT_EQ(lines[3], Columns({{1, "POOL 2 "}, {26, "MONETARY DISTRIBUTION RECAP"}, {71, "WEEK 6 "}}));
+  EXPECT_EQ(lines[3],
+            Columns({{1, "POOL 2 "}, {26, "MONETARY DISTRIBUTION RECAP"}, {71, "WEEK 6 "}}));
 }
 
 // Both deductions, and the pot of gold with a 3rd place share but none for 2nd place.
@@ -104,30 +110,32 @@ struct PotOfGoldRecapFixture : MonetaryRecapFixture {
 };
 
 TEST_F(PotOfGoldRecapFixture, DeductionsSubtotalsAndThePotOfGoldPlaces) {
-  EXPECT_EQ(Print(),
-            HeadingAndRegularCounts() +
-                Lines({Columns({{20, "Pool Processing Expenses"}, {47, "-     3.00    5 % Rounded"}}),
-                       Columns({{49, "--------"}}), Blanks(46) + "=    57.00",
-                       Columns({{20, "Current Week POG Deduction"}, {47, "-     6.00   10 % Rounded"}}),
-                       Columns({{49, "--------"}}),
-                       Columns({{20, "Amount to Distribute      "}, {47, "=    51.00"}}),
-                       // Without a 2nd place the 1st takes all of it.
-                       "", "", Columns({{37, "1st PLACE      51.00  100 %"}}), "", "",
-                       Columns({{8, "*  POT OF GOLD  *"}}), "",
-                       Columns({{20, "Prior YTD Pot of Gold          250.00"}}),
-                       Columns({{20, "Current Week POG Deduction "}, {47, "+     6.00"}}),
-                       Columns({{49, "--------"}}),
-                       Columns({{20, "Current YTD Pot of Gold"}, {47, "=   257.00"}}), "", "",
-                       Columns({{37, "1st PLACE     154.20   60 %"}}), "",
-                       Columns({{37, "3rd PLACE     102.80   40 %"}})}) +
-                FORM_FEED);
+  EXPECT_EQ(
+      Print(),
+      HeadingAndRegularCounts() +
+          Lines({Columns({{20, "Pool Processing Expenses"}, {47, "-     3.00    5 % Rounded"}}),
+                 Columns({{49, "--------"}}), Blanks(46) + "=    57.00",
+                 Columns({{20, "Current Week POG Deduction"}, {47, "-     6.00   10 % Rounded"}}),
+                 Columns({{49, "--------"}}),
+                 Columns({{20, "Amount to Distribute      "}, {47, "=    51.00"}}),
+                 // Without a 2nd place the 1st takes all of it.
+                 "", "", Columns({{37, "1st PLACE      51.00  100 %"}}), "", "",
+                 Columns({{8, "*  POT OF GOLD  *"}}), "",
+                 Columns({{20, "Prior YTD Pot of Gold          250.00"}}),
+                 Columns({{20, "Current Week POG Deduction "}, {47, "+     6.00"}}),
+                 Columns({{49, "--------"}}),
+                 Columns({{20, "Current YTD Pot of Gold"}, {47, "=   257.00"}}), "", "",
+                 Columns({{37, "1st PLACE     154.20   60 %"}}), "",
+                 Columns({{37, "3rd PLACE     102.80   40 %"}})}) +
+          FORM_FEED);
 }
 
 TEST_F(PotOfGoldRecapFixture, ADeductionWithoutAnExpenseIsTakenFromTheWholeTotal) {
   Copy(parameter::processingExpensePercent) = 0;
   const std::vector<std::string> lines = PrintedLines();
   ASSERT_GE(lines.size(), 12u);
-  EXPECT_EQ(lines[9], Columns({{20, "Current Week POG Deduction"}, {47, "-     6.00   10 % Rounded"}}));
+  EXPECT_EQ(lines[9],
+            Columns({{20, "Current Week POG Deduction"}, {47, "-     6.00   10 % Rounded"}}));
   EXPECT_EQ(lines[11], Columns({{20, "Amount to Distribute      "}, {47, "=    54.00"}}));
 }
 
@@ -153,16 +161,17 @@ TEST_P(OptionSectionTest, EachOptionHasItsCountsAndOnePlace) {
   results.mondayTieCountIn = 5;
   results.mondayTieCountOut = 10;
   results.mondayTieTotal = 500;
-  EXPECT_EQ(Print(), HeadingAndRegularCounts() + PLACES +
-                         Lines({Columns({{8, "*  GAMES RIGHT OPTION  *"}}), "",
-                                Columns({{20, "Player Count IN 8 "}, {39, "X  2.00"}, {47, "=    16.00"}}),
-                                Columns({{20, "            OUT 7 "}}), "", "",
-                                Columns({{37, "1st PLACE      16.00  100 %"}}), "", "",
-                                Columns({{8, GetParam().heading}}), "",
-                                Columns({{20, "Player Count IN 5 "}, {39, "X  1.00"}, {47, "=     5.00"}}),
-                                Columns({{20, "            OUT 10 "}}), "", "",
-                                Columns({{37, "1st PLACE       5.00  100 %"}}), "", ""}) +
-                         FORM_FEED);
+  EXPECT_EQ(Print(),
+            HeadingAndRegularCounts() + PLACES +
+                Lines({Columns({{8, "*  GAMES RIGHT OPTION  *"}}), "",
+                       Columns({{20, "Player Count IN 8 "}, {39, "X  2.00"}, {47, "=    16.00"}}),
+                       Columns({{20, "            OUT 7 "}}), "", "",
+                       Columns({{37, "1st PLACE      16.00  100 %"}}), "", "",
+                       Columns({{8, GetParam().heading}}), "",
+                       Columns({{20, "Player Count IN 5 "}, {39, "X  1.00"}, {47, "=     5.00"}}),
+                       Columns({{20, "            OUT 10 "}}), "", "",
+                       Columns({{37, "1st PLACE       5.00  100 %"}}), "", ""}) +
+                FORM_FEED);
 }
 
 INSTANTIATE_TEST_SUITE_P(MondayNightAndTieBreaker, OptionSectionTest,
@@ -188,10 +197,12 @@ TEST_F(MonetaryRecapFixture, ToThePrinterWithItsControlStrings) {
   const PrinterSettings& codes = data.printer;
   const std::string printed = printers.printed["LPT1:"];
   // Legal paper: the legal page and spacing strings end the reset's line.
-  const std::string start = codes.printerResetCodes + " " + codes.legalPageCodes + codes.legalSpacingCodes + "\r\n";
+  const std::string start =
+      codes.printerResetCodes + " " + codes.legalPageCodes + codes.legalSpacingCodes + "\r\n";
   EXPECT_EQ(printed.substr(0, start.size()), start);
-  EXPECT_EQ(printed.substr(printed.size() - 4 - codes.pageEndCodes.size() - codes.reportEndCodes.size()),
-            "\r\n\r\n" + codes.pageEndCodes + codes.reportEndCodes);
+  EXPECT_EQ(
+      printed.substr(printed.size() - 4 - codes.pageEndCodes.size() - codes.reportEndCodes.size()),
+      "\r\n\r\n" + codes.pageEndCodes + codes.reportEndCodes);
   EXPECT_TRUE(files.files.empty());
 }
 

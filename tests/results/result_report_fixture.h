@@ -170,7 +170,8 @@ inline void FillMaximalPool(SharedData& data) {
       pool.Schedule[week][game] = {0, game * 2 - 1, game * 2, 1091527 + week};
     }
   }
-  for (int team = 1; team <= 28; ++team) pool.TeamNames[team] = "TEAMNAME" + std::to_string(1000 + team);
+  for (int team = 1; team <= 28; ++team)
+    pool.TeamNames[team] = "TEAMNAME" + std::to_string(1000 + team);
 
   WeekResults& results = data.weekResults;
   auto& copy = results.parameterCopy;
@@ -201,7 +202,8 @@ inline void FillMaximalPool(SharedData& data) {
        {&results.regularTotal, &results.processingExpenseAmount, &results.potOfGoldDeduction,
         &results.regularFirstPrize, &results.regularSecondPrize, &results.rightTotal,
         &results.mondayTieTotal, &results.priorYtdPotOfGold, &results.currentYtdPotOfGold,
-        &results.potOfGoldFirstPrize, &results.potOfGoldSecondPrize, &results.potOfGoldThirdPrize}) {
+        &results.potOfGoldFirstPrize, &results.potOfGoldSecondPrize,
+        &results.potOfGoldThirdPrize}) {
     *amount = LARGEST_AMOUNT;
   }
   // The recap's subtotals are worked out from these; they stay within the picture.
@@ -229,8 +231,7 @@ inline void FillMaximalPool(SharedData& data) {
     record.yearsPlayed = 99;
     const std::string number = std::to_string(player);
     const std::string place = player < 10 ? " " + number : number;
-    results.YtdStandingLine[player] =
-        "9999999" + place + "99918" + place + "     $19999.99";
+    results.YtdStandingLine[player] = "9999999" + place + "99918" + place + "     $19999.99";
   }
   results.ytdLineCount = 99;
 }
@@ -273,13 +274,15 @@ inline void PrintTo(const WholeReportCase& wholeCase, std::ostream* out) {
 inline std::vector<WholeReportCase> EveryDataSetOnEveryPrinter() {
   std::vector<WholeReportCase> cases;
   for (DataSet set : {DataSet::DEMO1, DataSet::DEMO2, DataSet::MAXIMAL}) {
-    for (std::int32_t type : {PRINTER_EPSON, PRINTER_LASERJET, PRINTER_OTHER}) cases.push_back({set, type});
+    for (std::int32_t type : {PRINTER_EPSON, PRINTER_LASERJET, PRINTER_OTHER})
+      cases.push_back({set, type});
   }
   return cases;
 }
 
 inline std::string WholeReportCaseName(const ::testing::TestParamInfo<WholeReportCase>& info) {
-  return std::string(DataSetName(info.param.set)) + "OnPrinterType" + std::to_string(info.param.printerType);
+  return std::string(DataSetName(info.param.set)) + "OnPrinterType" +
+         std::to_string(info.param.printerType);
 }
 
 // A data set loaded and set up to print to report files on the case's printer, with the page

@@ -20,7 +20,9 @@ const std::string STANDINGS_TITLE = "Y T D   S T A N D I N G S";
 const std::string EPSON_RESET = "\x1bP";
 const std::string EPSON_COMPRESSED_ON = "\x1b\x0f";
 const std::string EPSON_COMPRESSED_OFF = "\x12";
-const std::string EPSON_LETTER_SPACING = "\x1b" "2";
+const std::string EPSON_LETTER_SPACING =
+    "\x1b"
+    "2";
 const std::string FORM_FEED = "\f";
 
 // A standings line as the results file stores it, fixed columns of right-aligned digits.
@@ -67,27 +69,29 @@ struct StandingsFixture : test_support::ResultReportFixture {
 
 // The wide layout's page heading without a pool title, after the line it ends.
 std::string WidePageTop(int week, int page, const std::string& date) {
-  return Lines({"", Columns({{1, "POOL 4 "}, {50, STANDINGS_TITLE}, {117, "WEEK" + PrintedNumber(week)}}),
-                Columns({{109, "PAGE" + PrintedNumber(page)}, {117, date}})});
+  return Lines(
+      {"", Columns({{1, "POOL 4 "}, {50, STANDINGS_TITLE}, {117, "WEEK" + PrintedNumber(week)}}),
+       Columns({{109, "PAGE" + PrintedNumber(page)}, {117, date}})});
 }
 
 TEST_F(StandingsFixture, NoLinesPrintsTheHeadingZeroAveragesAndACountOfNone) {
   UsePrinter(PRINTER_EPSON);
   const std::string report = Print("PG1.RPT");
   EXPECT_EQ(outcome, ReportOutcome::PRINTED);
-  EXPECT_EQ(report,
-            EPSON_RESET + " " + EPSON_COMPRESSED_ON + EPSON_LETTER_SPACING + WidePageTop(9, 1, "10-31-27") +
-                Lines({
-                    Blanks(66),
-                    Blanks(40) + "*-----REGULAR GAME-----*  ",
-                    Blanks(22) + "GAMES GAMES       " + " #  *--1sts--*            " + "     YTD   YEARS",
-                    "PLACE" + Blanks(17) + "RIGHT WRONG   %   " + "WKS CNT    AMT 2nds 3rds  " +
-                        "    TOTAL  PLAYED",
-                    "",
-                    "   # WKS= 0 AVERAGES*>" + std::string("   0*") + Blanks(12) + "*",
-                    "",
-                }) +
-                "   PLAYER COUNT 0 " + EPSON_COMPRESSED_OFF + FORM_FEED);
+  EXPECT_EQ(report, EPSON_RESET + " " + EPSON_COMPRESSED_ON + EPSON_LETTER_SPACING +
+                        WidePageTop(9, 1, "10-31-27") +
+                        Lines({
+                            Blanks(66),
+                            Blanks(40) + "*-----REGULAR GAME-----*  ",
+                            Blanks(22) + "GAMES GAMES       " + " #  *--1sts--*            " +
+                                "     YTD   YEARS",
+                            "PLACE" + Blanks(17) + "RIGHT WRONG   %   " +
+                                "WKS CNT    AMT 2nds 3rds  " + "    TOTAL  PLAYED",
+                            "",
+                            "   # WKS= 0 AVERAGES*>" + std::string("   0*") + Blanks(12) + "*",
+                            "",
+                        }) +
+                        "   PLAYER COUNT 0 " + EPSON_COMPRESSED_OFF + FORM_FEED);
   EXPECT_FALSE(files.files.contains("/reports/PG2.RPT"));
   EXPECT_TRUE(printers.printed.empty());
 }
@@ -122,24 +126,25 @@ struct NarrowStandingsFixture : StandingsFixture {
   }
 
   static std::string PageTop(int page) {
-    return Lines({"", Columns({{34, "FRIDAY LEAGUE"}}), "",
-                  Columns({{1, "POOL 4 "}, {26, STANDINGS_TITLE}, {71, "WEEK 9 "}}),
-                  Columns({{63, "PAGE" + PrintedNumber(page)}, {71, "10-31-27"}}), "",
-                  Blanks(29) + "GAMES GAMES       " + " #  *-REGULAR-*" + " RIG" + " TIE" + "   TOTAL",
-                  "PLACE" + Blanks(17) + "POINTS " + "RIGHT WRONG   %   " + "WKS 1st 2nd 3rd" + " 1st" +
-                      " 1st" + "    YTD ",
-                  ""});
+    return Lines(
+        {"", Columns({{34, "FRIDAY LEAGUE"}}), "",
+         Columns({{1, "POOL 4 "}, {26, STANDINGS_TITLE}, {71, "WEEK 9 "}}),
+         Columns({{63, "PAGE" + PrintedNumber(page)}, {71, "10-31-27"}}), "",
+         Blanks(29) + "GAMES GAMES       " + " #  *-REGULAR-*" + " RIG" + " TIE" + "   TOTAL",
+         "PLACE" + Blanks(17) + "POINTS " + "RIGHT WRONG   %   " + "WKS 1st 2nd 3rd" + " 1st" +
+             " 1st" + "    YTD ",
+         ""});
   }
 };
 
-const std::string SMITH_NARROW = " 1 SMITH JQ..........> " + std::string(" 120  ") + " 100 " + "    0 " +
-                                 "  100% " + " " + " 9" + "  2 " + "    " + "  1 " + "  1 " + "    " +
-                                 "  160.50";
-const std::string DELETED_NARROW = " 2 PLAYER #12 DELETED> " + std::string("  95  ") + " 657 " + "  343 " +
-                                   " 65.7% " + " " + " 9" + "    " + "  1 " + "    " + "    " + "    " +
-                                   "   40.00";
-const std::string DOE_NARROW = " 3 DOE J.............> " + std::string("  40  ") + "   5 " + "   95 " +
-                               "  5.0% " + " " + " 8" + Blanks(20);
+const std::string SMITH_NARROW = " 1 SMITH JQ..........> " + std::string(" 120  ") + " 100 " +
+                                 "    0 " + "  100% " + " " + " 9" + "  2 " + "    " + "  1 " +
+                                 "  1 " + "    " + "  160.50";
+const std::string DELETED_NARROW = " 2 PLAYER #12 DELETED> " + std::string("  95  ") + " 657 " +
+                                   "  343 " + " 65.7% " + " " + " 9" + "    " + "  1 " + "    " +
+                                   "    " + "    " + "   40.00";
+const std::string DOE_NARROW = " 3 DOE J.............> " + std::string("  40  ") + "   5 " +
+                               "   95 " + "  5.0% " + " " + " 8" + Blanks(20);
 
 TEST_F(NarrowStandingsFixture, PlayerLinesAveragesOverTheFullSeasonAndTheCount) {
   const std::string report = Print("PG2.RPT");
@@ -148,8 +153,8 @@ TEST_F(NarrowStandingsFixture, PlayerLinesAveragesOverTheFullSeasonAndTheCount) 
                         Lines({SMITH_NARROW, DELETED_NARROW, DOE_NARROW,
                                // 215 points and 757 right over the two players with 9 weeks;
                                // 757 of 1100 picks right.
-                               "   # WKS= 9 AVERAGES*>" + std::string("  107* ") + " 378*" + Blanks(6) +
-                                   " 68.8%*",
+                               "   # WKS= 9 AVERAGES*>" + std::string("  107* ") + " 378*" +
+                                   Blanks(6) + " 68.8%*",
                                ""}) +
                         "   PLAYER COUNT 3 " + FORM_FEED);
 }
@@ -157,10 +162,11 @@ TEST_F(NarrowStandingsFixture, PlayerLinesAveragesOverTheFullSeasonAndTheCount) 
 TEST_F(NarrowStandingsFixture, AFullPageRepeatsTheHeadingAfterThePageEnd) {
   // The heading takes 9 lines with the title; with margin 2 a page of 13 holds two player lines.
   const std::string report = Print("PG2.RPT", 13);
-  EXPECT_EQ(report, " " + PageTop(1) + Lines({SMITH_NARROW, DELETED_NARROW}) + FORM_FEED + PageTop(2) +
+  EXPECT_EQ(report, " " + PageTop(1) + Lines({SMITH_NARROW, DELETED_NARROW}) + FORM_FEED +
+                        PageTop(2) +
                         Lines({DOE_NARROW,
-                               "   # WKS= 9 AVERAGES*>" + std::string("  107* ") + " 378*" + Blanks(6) +
-                                   " 68.8%*",
+                               "   # WKS= 9 AVERAGES*>" + std::string("  107* ") + " 378*" +
+                                   Blanks(6) + " 68.8%*",
                                ""}) +
                         "   PLAYER COUNT 3 " + FORM_FEED);
 }
@@ -218,28 +224,30 @@ struct WideStandingsFixture : StandingsFixture {
   }
 };
 
-const std::string BROWN_WIDE_START = " 1 BROWN AB..........> " + std::string("1234  ") + " 150 " + "   88 " +
-                                     " 63.0% " + " " + "17" + " ";
+const std::string BROWN_WIDE_START = " 1 BROWN AB..........> " + std::string("1234  ") + " 150 " +
+                                     "   88 " + " 63.0% " + " " + "17" + " ";
 const std::string BROWN_WIDE_RIGHT_AND_MONDAY = " 10  2   50.00 " + std::string("  9  1   25.00");
-const std::string GREEN_WIDE_START = " 2 GREEN B...........> " + std::string(" 987  ") + " 120 " + "  118 " +
-                                     " 50.4% " + " " + "17" + " ";
+const std::string GREEN_WIDE_START = " 2 GREEN B...........> " + std::string(" 987  ") + " 120 " +
+                                     "  118 " + " 50.4% " + " " + "17" + " ";
 
 TEST_F(WideStandingsFixture, EveryColumnAtTheEndOfTheYear) {
   const std::string report = Print("PG1.RPT");
   EXPECT_EQ(
       report,
-      EPSON_RESET + " " + EPSON_COMPRESSED_ON + EPSON_LETTER_SPACING + WidePageTop(17, 1, "10-31-27") +
+      EPSON_RESET + " " + EPSON_COMPRESSED_ON + EPSON_LETTER_SPACING +
+          WidePageTop(17, 1, "10-31-27") +
           Lines({
               Blanks(77) + "    GAMES      " + "    MONDAY    ",
               Blanks(47) + "*-------REGULAR GAME--------* " + "    RIGHT      " + "    NIGHT     " +
                   "    EOY  ",
-              Blanks(29) + "GAMES GAMES       " + " #  *--1sts--* *--2nds--* 3rd " + "*---OPTION---* " +
-                  "*---OPTION---*" + "   POT OF" + "     YTD   YEARS",
-              "PLACE" + Blanks(17) + "POINTS " + "RIGHT WRONG   %   " + "WKS CNT    AMT CNT    AMT CNT " +
-                  "WKS 1sts   AMT " + "WKS 1sts   AMT" + "    GOLD " + "    TOTAL  PLAYED",
+              Blanks(29) + "GAMES GAMES       " + " #  *--1sts--* *--2nds--* 3rd " +
+                  "*---OPTION---* " + "*---OPTION---*" + "   POT OF" + "     YTD   YEARS",
+              "PLACE" + Blanks(17) + "POINTS " + "RIGHT WRONG   %   " +
+                  "WKS CNT    AMT CNT    AMT CNT " + "WKS 1sts   AMT " + "WKS 1sts   AMT" +
+                  "    GOLD " + "    TOTAL  PLAYED",
               "",
-              BROWN_WIDE_START + " 3  450.00  1  120.00  2  " + BROWN_WIDE_RIGHT_AND_MONDAY + "   300.00" +
-                  "   945.00" + "     4",
+              BROWN_WIDE_START + " 3  450.00  1  120.00  2  " + BROWN_WIDE_RIGHT_AND_MONDAY +
+                  "   300.00" + "   945.00" + "     4",
               GREEN_WIDE_START + Blanks(26 + 15 + 14 + 9 + 9 + 6),
               // 2221 points and 270 right over two players; 270 of 476 picks right.
               "   # WKS=17 AVERAGES*>" + std::string(" 1110* ") + " 135*" + Blanks(6) + " 56.7%*",
@@ -250,26 +258,39 @@ TEST_F(WideStandingsFixture, EveryColumnAtTheEndOfTheYear) {
           EPSON_COMPRESSED_OFF + FORM_FEED);
 }
 
-TEST_F(WideStandingsFixture, BeforeTheLastWeekThePotOfGoldIsOnlyInTheTotal) {
-  data.weekResults.resultsWeek = 16;
-  const std::vector<std::string> lines = PrintedLines();
-  ASSERT_GE(lines.size(), 12u);
-  EXPECT_EQ(lines[4], Blanks(47) + "*-------REGULAR GAME--------* " + "    RIGHT      " + "    NIGHT     ");
-  EXPECT_EQ(lines[5], Blanks(29) + "GAMES GAMES       " + " #  *--1sts--* *--2nds--* 3rd " +
-                          "*---OPTION---* " + "*---OPTION---*" + "     YTD   YEARS");
-  EXPECT_EQ(lines[6], "PLACE" + Blanks(17) + "POINTS " + "RIGHT WRONG   %   " +
-                          "WKS CNT    AMT CNT    AMT CNT " + "WKS 1sts   AMT " + "WKS 1sts   AMT" +
-                          "    TOTAL  PLAYED");
-  EXPECT_EQ(lines[8], BROWN_WIDE_START + " 3  450.00  1  120.00  2  " + BROWN_WIDE_RIGHT_AND_MONDAY +
-                          "   945.00" + "     4");
+// The pot of gold column needs both the season's last week and a pot of gold; the total won counts
+// the pot of gold winnings either way.
+TEST_F(WideStandingsFixture, WithoutTheEndOfTheYearThePotOfGoldIsOnlyInTheTotal) {
+  struct NotTheEndCase {
+    const char* name;
+    std::int16_t resultsWeek;
+    std::int32_t deductionPercent;
+  };
+  const NotTheEndCase cases[] = {{"before the last week", 16, 10}, {"no pot of gold", 17, 0}};
+  for (const NotTheEndCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    data.weekResults.resultsWeek = c.resultsWeek;
+    Copy(parameter::potOfGoldDeductionPercent) = c.deductionPercent;
+    const std::vector<std::string> lines = PrintedLines();
+    ASSERT_GE(lines.size(), 12u);
+    EXPECT_EQ(lines[4],
+              Blanks(47) + "*-------REGULAR GAME--------* " + "    RIGHT      " + "    NIGHT     ");
+    EXPECT_EQ(lines[5], Blanks(29) + "GAMES GAMES       " + " #  *--1sts--* *--2nds--* 3rd " +
+                            "*---OPTION---* " + "*---OPTION---*" + "     YTD   YEARS");
+    EXPECT_EQ(lines[6], "PLACE" + Blanks(17) + "POINTS " + "RIGHT WRONG   %   " +
+                            "WKS CNT    AMT CNT    AMT CNT " + "WKS 1sts   AMT " +
+                            "WKS 1sts   AMT" + "    TOTAL  PLAYED");
+    EXPECT_EQ(lines[8], BROWN_WIDE_START + " 3  450.00  1  120.00  2  " +
+                            BROWN_WIDE_RIGHT_AND_MONDAY + "   945.00" + "     4");
+  }
 }
 
 TEST_F(WideStandingsFixture, WithoutASecondPrizeSecondsAndThirdsAreCountsOnly) {
   Copy(parameter::regularSecondPlacePercent) = 0;
   const std::vector<std::string> lines = PrintedLines();
   ASSERT_GE(lines.size(), 12u);
-  EXPECT_EQ(lines[4], Blanks(47) + "*-----REGULAR GAME-----*  " + "    RIGHT      " + "    NIGHT     " +
-                          "    EOY  ");
+  EXPECT_EQ(lines[4], Blanks(47) + "*-----REGULAR GAME-----*  " + "    RIGHT      " +
+                          "    NIGHT     " + "    EOY  ");
   EXPECT_EQ(lines[5], Blanks(29) + "GAMES GAMES       " + " #  *--1sts--*            " +
                           "*---OPTION---* " + "*---OPTION---*" + "   POT OF" + "     YTD   YEARS");
   EXPECT_EQ(lines[6], "PLACE" + Blanks(17) + "POINTS " + "RIGHT WRONG   %   " +
@@ -287,8 +308,8 @@ TEST_F(WideStandingsFixture, APotOfGoldForFirstPlaceOnlyHasNoTotal) {
   Copy(parameter::potOfGoldThirdPercent) = 0;
   const std::string report = Print("PG1.RPT");
   const std::string footer = Lines({Columns({{4, "PLAYER COUNT 2 "}, {42, "1st-100%"}})}) +
-                             Columns({{29, "POT OF GOLD"}, {41, "  600.00"}}) + EPSON_COMPRESSED_OFF +
-                             FORM_FEED;
+                             Columns({{29, "POT OF GOLD"}, {41, "  600.00"}}) +
+                             EPSON_COMPRESSED_OFF + FORM_FEED;
   ASSERT_GE(report.size(), footer.size());
   EXPECT_EQ(report.substr(report.size() - footer.size()), footer);
 }
@@ -298,8 +319,8 @@ TEST_F(WideStandingsFixture, TheTieBreakerOptionHasItsOwnHeading) {
   const std::vector<std::string> lines = PrintedLines();
   ASSERT_GE(lines.size(), 9u);
   EXPECT_EQ(lines[3], Blanks(77) + "    GAMES      " + Blanks(14));
-  EXPECT_EQ(lines[4], Blanks(47) + "*-------REGULAR GAME--------* " + "    RIGHT      " + "   TIE BRKR   " +
-                          "    EOY  ");
+  EXPECT_EQ(lines[4], Blanks(47) + "*-------REGULAR GAME--------* " + "    RIGHT      " +
+                          "   TIE BRKR   " + "    EOY  ");
 }
 
 TEST_F(WideStandingsFixture, EscStillEndsCompressedPrint) {
@@ -322,6 +343,24 @@ TEST_F(WideStandingsFixture, TheLaserJetPrintsTheWideLayoutToo) {
                 codes.letterSpacingCodes);
   const std::string ending = codes.compressedOffCodes + codes.pageEndCodes + codes.reportEndCodes;
   EXPECT_EQ(report.substr(report.size() - ending.size()), ending);
+}
+
+// With headings on the first page only the page is 260 lines long: 99 players on one page.
+TEST_F(StandingsFixture, HeadingsOnTheFirstPageOnlyNeverBreakAPage) {
+  test_support::FillMaximalPool(data);
+  const auto pages = [](const std::string& report) {
+    std::size_t count = 0;
+    for (std::size_t found = report.find("PAGE"); found != std::string::npos;
+         found = report.find("PAGE", found + 1)) {
+      ++count;
+    }
+    return count;
+  };
+  const std::string onePage = Print("PG2.RPT", 260);
+  EXPECT_EQ(pages(onePage), 1u);
+  EXPECT_EQ(onePage.find(FORM_FEED), onePage.size() - 1);
+  // 60 lines with a 9-line heading and a margin of 2: 49 players on each full page.
+  EXPECT_EQ(pages(Print("PG2.RPT", 60)), 3u);
 }
 
 using WholeStandingsTest = test_support::WholeReportFixture;

@@ -1,0 +1,371 @@
+// The ncursesw renderer of the screen grid and reader of the keyboard.
+#include "platform/ncurses_terminal.h"
+
+#include <langinfo.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/code_page_437.h"
+#include "platform/key_decoder.h"
+#include "platform/screen_changes.h"
+#include "platform/terminal_colours.h"
+#include "platform/terminal_restoration.h"
+
+// Last, and as functions only: the library's macros (move, erase, timeout) would rewrite the
+// standard library's names.
+#define NCURSES_NOMACROS
+#include <curses.h>
+
+namespace talvora {
+namespace {
+
+// Long enough for an escape sequence to arrive in one piece, short enough that Esc acts at once.
+constexpr int ESCAPE_DELAY_MILLISECONDS = 25;
+
+// The cursor shapes of the DECSCUSR sequence behind the terminfo string Ss.
+constexpr int STEADY_BLOCK_CURSOR = 2;
+constexpr int STEADY_UNDERLINE_CURSOR = 4;
+
+// The curses cursor visibility levels, used for the two shapes where the terminal has no Ss.
+constexpr int CURSOR_INVISIBLE = 0;
+constexpr int CURSOR_NORMAL = 1;
+constexpr int CURSOR_VERY_VISIBLE = 2;
+
+// How long a key read may wait: for as long as it takes, or not at all.
+enum class KeyWait { UNTIL_A_KEY_ARRIVES, NOT_AT_ALL };
+
+bool sessionExists = false;
+
+// A terminfo string capability, or nothing where the entry does not have it.
+const char* StringCapability(const char* name) {
+  char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<char*>(-1) || *value == '\0') return nullptr;
+  return value;
+}
+
+// The wide characters need a UTF-8 character type. Only the character type is taken from the
+// environment: numbers are read and written the same way whatever the user's language.
+void ChooseCharacterLocale() {
+  std::setlocale(LC_CTYPE, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// Terminfo strings may carry delay marks ("$<5>") that only the library's output routine
+// understands; the signal handler writes the strings by hand, so they go.
+std::string WithoutDelays(const char* sequence) {
+  std::string result;
+  for (const char* position = sequence; *position != '\0'; ++position) {
+    if (position[0] == '$' && position[1] == '<') {
+      const char* end = std::strchr(position, '>');
+      if (end != nullptr) {
+        position = end;
+        continue;
+      }
+    }
+    result += *position;
+  }
+  return result;
+}
+
+// A key code above the library's own that no sequence is bound to yet.
+int UnusedKeyCode(std::vector<int>& taken) {
+  for (int code = KEY_MAX + 1;; ++code) {
+    bool takenHere = std::find(taken.begin(), taken.end(), code) != taken.end();
+    char* bound = keybound(code, 0);
+    bool takenByLibrary = bound != nullptr;
+    std::free(bound);
+    if (!takenHere && !takenByLibrary) {
+      taken.push_back(code);
+      return code;
+    }
+  }
+}
+
+// The code curses reads for a key: the terminal's own sequence for the terminfo name where its
+// entry has one, else the xterm sequence, which tmux and most emulators send whatever TERM says.
+int KeyCodeOf(const char* capability, const char* xtermSequence, std::vector<int>& taken) {
+  if (const char* sequence = StringCapability(capability)) {
+    int code = key_defined(sequence);
+    if (code > 0) return code;
+  }
+  int code = key_defined(xtermSequence);
+  if (code > 0) return code;
+  if (code < 0) return -1;  // the sequence is the start of another key's and cannot be bound
+  code = UnusedKeyCode(taken);
+  define_key(xtermSequence, code);
+  return code;
+}
+
+// Home and End differ between terminal types; the ones an entry lacks are bound as well, to the
+// library's own codes, so that every usual form of them arrives.
+void BindUsualHomeAndEnd() {
+  struct Binding {
+    const char* sequence;
+    int code;
+  };
+  const Binding bindings[] = {{"\033[H", KEY_HOME}, {"\033OH", KEY_HOME}, {"\033[1~", KEY_HOME},
+                              {"\033[F", KEY_END},  {"\033OF", KEY_END},  {"\033[4~", KEY_END}};
+  for (const Binding& binding : bindings) {
+    if (key_defined(binding.sequence) == 0) define_key(binding.sequence, binding.code);
+  }
+}
+
+ControlKeyCodes FindControlKeyCodes() {
+  std::vector<int> taken;
+  ControlKeyCodes codes;
+  codes.controlLeft = KeyCodeOf("kLFT5", "\033[1;5D", taken);
+  codes.controlRight = KeyCodeOf("kRIT5", "\033[1;5C", taken);
+  codes.controlEnd = KeyCodeOf("kEND5", "\033[1;5F", taken);
+  return codes;
+}
+
+void DefineColourPairs(ColourSupport support) {
+  for (const ColourPair& pair : ColourPairsToDefine(support)) {
+    init_pair(static_cast<short>(pair.number), static_cast<short>(pair.foreground),
+              static_cast<short>(pair.background));
+  }
+}
+
+cchar_t CellCharacter(const Cell& cell, ColourSupport support) {
+  CellStyle style = StyleOfAttribute(cell.attribute, support);
+  attr_t attributes = A_NORMAL;
+  if (style.bold) attributes |= A_BOLD;
+  if (style.blinking) attributes |= A_BLINK;
+  if (style.reverse) attributes |= A_REVERSE;
+  wchar_t glyph[2] = {static_cast<wchar_t>(UnicodeOfCodePage437(cell.character)), L'\0'};
+  cchar_t character{};
+  setcchar(&character, glyph, attributes, static_cast<short>(style.pair), nullptr);
+  return character;
+}
+
+// Sends a terminfo string at once. putp writes through the standard output's buffer, which the
+// library's own output does not flush.
+void SendNow(const char* sequence) {
+  putp(sequence);
+  std::fflush(stdout);
+}
+
+// Undoes what the library did to the terminal, through the library; used on exit and terminate.
+void EndTerminalMode() {
+  if (const char* resetCursorShape = StringCapability("Se")) SendNow(resetCursorShape);
+  endwin();
+}
+
+}  // namespace
+
+struct NcursesTerminal::Session {
+  SCREEN* screen = nullptr;
+  ColourSupport colourSupport = ColourSupport::MONOCHROME;
+  ControlKeyCodes controlKeys;
+  const char* setCursorShape = nullptr;  // the terminfo Ss string, where the terminal has one
+
+  // The grid the program last presented, and the one the terminal shows now: nothing when the
+  // screen has to be drawn again in full (at the start, after a resize, after re-entry).
+  std::optional<ScreenGrid> presented;
+  std::optional<ScreenGrid> shown;
+  std::optional<CursorShape> shapeShown;
+  bool suspended = false;
+
+  void Start();
+  RestorationPlan Plan(const termios& shellModes) const;
+  void ReenterIfSuspended();
+  bool ScreenFits() const { return LINES >= SCREEN_ROWS && COLS >= SCREEN_COLUMNS; }
+  void Draw();
+  void DrawSpan(const ScreenGrid& grid, const CellSpan& span);
+  void ShowCursor(const CursorState& cursor);
+  void ShowEnlargeNotice();
+  std::optional<KeyPress> ReadKey(KeyWait wait);
+};
+
+void NcursesTerminal::Session::Start() {
+  ChooseCharacterLocale();
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    throw TerminalUnavailable("TALVORA runs in a terminal: its input and output must be one.");
+  }
+  termios shellModes{};
+  tcgetattr(STDIN_FILENO, &shellModes);
+  screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) {
+    const char* type = std::getenv("TERM");
+    if (type == nullptr || *type == '\0') {
+      throw TerminalUnavailable("TALVORA needs to know the terminal's type: TERM is not set.");
+    }
+    throw TerminalUnavailable(std::string("TALVORA cannot use the terminal type \"") + type +
+                              "\": set TERM to the terminal's type.");
+  }
+  set_term(screen);
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  set_escdelay(ESCAPE_DELAY_MILLISECONDS);
+  if (has_colors()) start_color();
+  colourSupport = ColourSupportOf(has_colors(), COLORS, COLOR_PAIRS);
+  DefineColourPairs(colourSupport);
+  controlKeys = FindControlKeyCodes();
+  BindUsualHomeAndEnd();
+  setCursorShape = StringCapability("Ss");
+  ArmTerminalRestoration(Plan(shellModes));
+}
+
+RestorationPlan NcursesTerminal::Session::Plan(const termios& shellModes) const {
+  RestorationPlan plan;
+  plan.restore = EndTerminalMode;
+  for (const char* name : {"sgr0", "Se", "cnorm", "rmkx", "rmcup"}) {
+    if (const char* sequence = StringCapability(name)) plan.signalSafeBytes += WithoutDelays(sequence);
+  }
+  plan.outputDescriptor = STDOUT_FILENO;
+  plan.inputDescriptor = STDIN_FILENO;
+  plan.shellModes = shellModes;
+  return plan;
+}
+
+void NcursesTerminal::Session::ReenterIfSuspended() {
+  if (!suspended) return;
+  suspended = false;
+  reset_prog_mode();
+  clearok(curscr, TRUE);
+  shown.reset();
+  shapeShown.reset();
+}
+
+void NcursesTerminal::Session::Draw() {
+  if (!presented) return;
+  if (!ScreenFits()) {
+    ShowEnlargeNotice();
+    return;
+  }
+  std::vector<CellSpan> spans;
+  if (shown) {
+    spans = ChangedSpans(*shown, *presented);
+  } else {
+    erase();
+    spans = WholeScreen();
+  }
+  for (const CellSpan& span : spans) DrawSpan(*presented, span);
+  shown = presented;
+  ShowCursor(presented->cursor);
+  refresh();
+}
+
+void NcursesTerminal::Session::DrawSpan(const ScreenGrid& grid, const CellSpan& span) {
+  cchar_t characters[SCREEN_COLUMNS];
+  int count = 0;
+  for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
+    characters[count++] = CellCharacter(grid.At(span.row, column), colourSupport);
+  }
+  // Writing a run does not move the cursor, so the last cell of the screen never scrolls it.
+  mvadd_wchnstr(span.row - 1, span.firstColumn - 1, characters, count);
+}
+
+void NcursesTerminal::Session::ShowCursor(const CursorState& cursor) {
+  if (!cursor.visible) {
+    curs_set(CURSOR_INVISIBLE);
+    return;
+  }
+  move(cursor.row - 1, cursor.column - 1);
+  if (setCursorShape == nullptr) {
+    curs_set(cursor.shape == CursorShape::BLOCK ? CURSOR_VERY_VISIBLE : CURSOR_NORMAL);
+    return;
+  }
+  curs_set(CURSOR_NORMAL);
+  if (shapeShown == cursor.shape) return;
+  SendNow(tparm(setCursorShape, cursor.shape == CursorShape::BLOCK ? STEADY_BLOCK_CURSOR
+                                                                    : STEADY_UNDERLINE_CURSOR));
+  shapeShown = cursor.shape;
+}
+
+void NcursesTerminal::Session::ShowEnlargeNotice() {
+  erase();
+  curs_set(CURSOR_INVISIBLE);
+  const std::string lines[] = {
+      "Please enlarge the window to 80 x 25.",
+      "It is now " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".",
+  };
+  int row = 0;
+  for (const std::string& line : lines) {
+    if (row < LINES && COLS > 0) mvaddnstr(row, 0, line.c_str(), COLS);
+    ++row;
+  }
+  refresh();
+  shown.reset();
+}
+
+// One key from the keyboard, or nothing when none is waiting and the read may not wait. Resizes
+// are seen to on the way; while the window is too small keys are dropped, since the operator
+// cannot see what they would act on.
+std::optional<KeyPress> NcursesTerminal::Session::ReadKey(KeyWait wait) {
+  ReenterIfSuspended();
+  // A blocking read sleeps in the kernel until the terminal has input: no processor time idle.
+  timeout(wait == KeyWait::UNTIL_A_KEY_ARRIVES ? -1 : 0);
+  for (;;) {
+    wint_t code = 0;
+    errno = 0;
+    int result = get_wch(&code);
+    if (result == ERR) {
+      if (wait == KeyWait::NOT_AT_ALL) return std::nullopt;
+      if (errno == EINTR) continue;
+      // A blocking read that fails has lost its terminal: end as a hang-up does.
+      std::raise(SIGHUP);
+      throw TerminalUnavailable("the terminal has gone");
+    }
+    if (result == KEY_CODE_YES && code == KEY_RESIZE) {
+      shown.reset();
+      Draw();
+      continue;
+    }
+    if (!ScreenFits()) continue;
+    CursesInput input = result == KEY_CODE_YES ? CursesInput::FUNCTION_KEY : CursesInput::TYPED_CHARACTER;
+    if (std::optional<KeyPress> key = DecodeKey(input, static_cast<int>(code), controlKeys)) return key;
+  }
+}
+
+NcursesTerminal::NcursesTerminal() : session_(std::make_unique<Session>()) {
+  if (sessionExists) throw TerminalUnavailable("the terminal is already in use by this program");
+  session_->Start();
+  sessionExists = true;
+}
+
+NcursesTerminal::~NcursesTerminal() {
+  DisarmTerminalRestoration();
+  EndTerminalMode();
+  delscreen(session_->screen);
+  sessionExists = false;
+}
+
+void NcursesTerminal::Present(const ScreenGrid& grid) {
+  session_->ReenterIfSuspended();
+  session_->presented = grid;
+  session_->Draw();
+}
+
+KeyPress NcursesTerminal::WaitForKeyPress() {
+  for (;;) {
+    if (std::optional<KeyPress> key = session_->ReadKey(KeyWait::UNTIL_A_KEY_ARRIVES)) return *key;
+  }
+}
+
+std::optional<KeyPress> NcursesTerminal::PollKeyPress() {
+  return session_->ReadKey(KeyWait::NOT_AT_ALL);
+}
+
+void NcursesTerminal::Bell() { beep(); }
+
+void NcursesTerminal::SuspendForProgramStart() {
+  refresh();
+  reset_shell_mode();
+  session_->suspended = true;
+}
+
+}  // namespace talvora

@@ -1,0 +1,102 @@
+// The exit, terminate and signal handlers that put the terminal back.
+#include "platform/terminal_restoration.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+namespace talvora {
+namespace {
+
+// Hang-up, interrupt, quit and termination end a program; abort is where a failed check and an
+// uncaught exception end up.
+constexpr std::array ENDING_SIGNALS = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGABRT};
+
+// Everything a signal handler reads is fixed before the handlers are armed.
+struct ArmedPlan {
+  volatile sig_atomic_t armed = 0;
+  void (*restore)() = nullptr;
+  std::array<char, 512> bytes{};
+  std::size_t byteCount = 0;
+  int outputDescriptor = 1;
+  int inputDescriptor = 0;
+  termios shellModes{};
+};
+
+ArmedPlan armedPlan;
+std::terminate_handler previousTerminateHandler = nullptr;
+bool handlersInstalled = false;
+
+void WriteAll(int descriptor, const char* bytes, std::size_t count) {
+  while (count > 0) {
+    ssize_t written = write(descriptor, bytes, count);
+    if (written <= 0) return;  // a terminal that has gone needs no repair
+    bytes += written;
+    count -= static_cast<std::size_t>(written);
+  }
+}
+
+void RestoreFromSignal(int signalNumber) {
+  if (armedPlan.armed) {
+    armedPlan.armed = 0;
+    WriteAll(armedPlan.outputDescriptor, armedPlan.bytes.data(), armedPlan.byteCount);
+    tcsetattr(armedPlan.inputDescriptor, TCSADRAIN, &armedPlan.shellModes);
+  }
+  // The signal is raised again with its usual effect, so the parent sees how the program ended.
+  signal(signalNumber, SIG_DFL);
+  raise(signalNumber);
+}
+
+void RestoreThroughLibrary() {
+  if (!armedPlan.armed) return;
+  armedPlan.armed = 0;
+  if (armedPlan.restore != nullptr) armedPlan.restore();
+}
+
+[[noreturn]] void RestoreThenTerminate() {
+  RestoreThroughLibrary();
+  // The standard handler then reports the exception on the restored screen.
+  if (previousTerminateHandler != nullptr) previousTerminateHandler();
+  std::abort();
+}
+
+void InstallHandlers() {
+  if (handlersInstalled) return;
+  handlersInstalled = true;
+  struct sigaction action {};
+  action.sa_handler = RestoreFromSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signalNumber : ENDING_SIGNALS) sigaddset(&action.sa_mask, signalNumber);
+  for (int signalNumber : ENDING_SIGNALS) {
+    struct sigaction previous {};
+    sigaction(signalNumber, nullptr, &previous);
+    // A signal the parent chose to ignore (nohup) stays ignored.
+    if (previous.sa_handler == SIG_IGN) continue;
+    sigaction(signalNumber, &action, nullptr);
+  }
+  previousTerminateHandler = std::set_terminate(RestoreThenTerminate);
+  std::atexit(RestoreThroughLibrary);
+}
+
+}  // namespace
+
+void ArmTerminalRestoration(const RestorationPlan& plan) {
+  armedPlan.armed = 0;
+  armedPlan.restore = plan.restore;
+  armedPlan.byteCount = std::min(plan.signalSafeBytes.size(), armedPlan.bytes.size());
+  std::memcpy(armedPlan.bytes.data(), plan.signalSafeBytes.data(), armedPlan.byteCount);
+  armedPlan.outputDescriptor = plan.outputDescriptor;
+  armedPlan.inputDescriptor = plan.inputDescriptor;
+  armedPlan.shellModes = plan.shellModes;
+  InstallHandlers();
+  armedPlan.armed = 1;
+}
+
+void DisarmTerminalRestoration() { armedPlan.armed = 0; }
+
+}  // namespace talvora

@@ -7,7 +7,6 @@
 #include "main/pool_file_names.h"
 #include "main/pool_file_operations.h"
 #include "main/pool_screens.h"
-#include "shared/pool_file_format.h"
 
 namespace talvora {
 namespace {

@@ -1,14 +1,14 @@
 // Adding a pool: the copy-from and title form, the copy of its data base, and the new directory.
+#include "main/pool_list_changes.h"
+
 #include <optional>
 #include <string>
 
 #include "console/program_flow.h"
 #include "main/pool_file_names.h"
 #include "main/pool_file_operations.h"
-#include "main/pool_list_changes.h"
 #include "main/pool_screens.h"
 #include "shared/number_text.h"
-#include "shared/pool_file_format.h"
 
 namespace talvora {
 namespace {

@@ -1,8 +1,10 @@
 // Deleting a pool: its number, the confirmation, its three files and the new directory.
+#include "main/pool_list_changes.h"
+
+#include <optional>
 #include <string>
 
 #include "main/pool_file_names.h"
-#include "main/pool_list_changes.h"
 #include "main/pool_screens.h"
 
 namespace talvora {

@@ -107,7 +107,7 @@ void LoadChosenPool(TvrContext& context, int poolNumber) {
 void SelectPool(TvrContext& context) {
   context.UseColours(7, 0);
   if (context.Parameter(parameter::poolNumber) == 0) {
-    ShowTitleScreen(context);
+    TitleScreen(context.console);
     if (!FileIsPresent(context, context.handOff().dataPath + POOL_DIRECTORY_FILE)) {
       LoadPoolFirstTime(context);
       return;

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "main/pool_file_names.h"
 #include "main/pool_file_operations.h"
 #include "main/pool_screens.h"
 #include "shared/number_text.h"
+#include "shared/pool_file_reader.h"
 #include "shared/text_lines.h"
 
 namespace talvora {
@@ -30,6 +32,11 @@ long WeekOfPriorWeekFile(std::string_view bytes) {
   // A number no parameter can hold is shown as 0; the load itself refuses such a copy.
   if (!(std::fabs(week) <= std::numeric_limits<std::int32_t>::max())) return 0;
   return static_cast<long>(week);
+}
+
+bool IsUsablePoolFile(std::string_view bytes) {
+  const auto scratch = std::make_unique<PoolDataBase>();
+  return LoadPoolFile(bytes, *scratch) == PoolFileOutcome::OK;
 }
 
 void ShowRestoreScreen(TvrContext& context, long priorWeek) {
@@ -87,9 +94,11 @@ void RestorePriorWeek(TvrContext& context) {
     return;
   }
 
-  // A damaged copy ends the program before anything is deleted, so the results file of the
-  // week in memory stays with the pool file on disk.
-  CheckPoolFile(context, handOff.priorWeekFile, bytes);
+  // A copy that cannot be used ends the program through its load, before anything is deleted:
+  // the results file then still belongs to the pool file on disk.
+  if (!IsUsablePoolFile(bytes)) {
+    LoadPoolDataBase(context, handOff.priorWeekFile, LoadSections::WHOLE_FILE, ColourChoice::TAKE_POOL_COLOURS);
+  }
   context.console.Print(24, 71, std::string(8, ' '));
   handOff.resultsLoaded = false;
   DeleteFileIfPresent(context, handOff.dataPath + handOff.resultsFile);

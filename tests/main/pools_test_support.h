@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,12 @@ class ScreenRecordingTerminal : public HeadlessTerminal {
     HeadlessTerminal::Present(grid);
     shown_ = grid;
   }
+  // Keys waiting while a program polls between lines are read and dropped; a test whose keys are
+  // all for waits turns polling off, so that none of them is taken early.
+  std::optional<KeyPress> PollKeyPress() override {
+    if (!pollingSeesKeys) return std::nullopt;
+    return HeadlessTerminal::PollKeyPress();
+  }
   KeyPress WaitForKeyPress() override {
     std::string text;
     for (int row = 1; row <= SCREEN_ROWS; ++row) {
@@ -59,6 +66,7 @@ class ScreenRecordingTerminal : public HeadlessTerminal {
   }
 
   std::vector<std::string> screensAtKeyWaits;
+  bool pollingSeesKeys = true;
 
  private:
   ScreenGrid shown_;

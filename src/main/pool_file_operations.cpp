@@ -40,7 +40,7 @@ FailureCode FailureCodeOf(PoolFileOutcome outcome) {
   context.errors.Run([&] { throw Failure(FailureCodeOf(outcome), {}, "pool data base " + fileName); });
   // The handler ends the program for every one of these codes; should it ever carry on, the
   // half-read pool must still not be used.
-  throw EndProgram{"The pool data base file " + fileName + " cannot be used.", 1};
+  throw EndProgram{"The pool data base file " + fileName + " cannot be used.", FAILURE_EXIT_STATUS};
 }
 
 // The bytes of the file, or nothing when it is missing and the caller expected that.
@@ -86,8 +86,7 @@ class SaveAgainWhileSaving {
 };
 
 void WritePoolDataBaseFile(TvrContext& context, const std::string& fileName) {
-  const std::string path = context.handOff().dataPath + fileName;
-  context.errors.Run([&] { context.files.SaveFile(path, WritePoolFile(context.pool())); });
+  context.files.SaveFile(context.handOff().dataPath + fileName, WritePoolFile(context.pool()));
 }
 
 }  // namespace
@@ -119,11 +118,13 @@ void LoadPoolDataBase(TvrContext& context, const std::string& fileName, LoadSect
 
 void SavePoolDataBase(TvrContext& context, const std::string& fileName) {
   context.errors.workFileName = fileName;
+  // After a full disk answered "Y" the handler writes the file once more itself and decides
+  // about any failure of that second save.
   SaveAgainWhileSaving saveAgain(context, [&context, fileName] { WritePoolDataBaseFile(context, fileName); });
   context.console.UseNormalColours();
   context.console.Print(BOTTOM_LINE_ROW, 1, SAVING_MESSAGE);
   context.console.Refresh();
-  WritePoolDataBaseFile(context, fileName);
+  context.errors.Run([&] { WritePoolDataBaseFile(context, fileName); });
 }
 
 }  // namespace talvora

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "main/main_menu.h"
+#include "main/tvr_main_menu.h"
 #include "main/pool_file_operations.h"
 #include "main/setup_menu.h"
 #include "main/title_screen.h"

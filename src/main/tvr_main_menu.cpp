@@ -1,5 +1,5 @@
-// The main menu and its table from the number typed to the operation.
-#include "main/main_menu.h"
+// TVR's main menu and its table from the number typed to the operation.
+#include "main/tvr_main_menu.h"
 
 #include <array>
 #include <string>

@@ -1,0 +1,630 @@
+"""MANUAL.DOC: the manual of the suite, laid out in pages of 66 lines with a contents page."""
+
+import textwrap
+
+from .documents import PAGE_LINES, centred
+from .text_lines import LONGEST_DOCUMENT_LINE
+
+MARGIN = "    "
+LINES_INDENT = "  "          # tables and examples stand a little in from the text
+TEXT_WIDTH = 72
+BODY_FIRST_LINE = 5         # lines 1 to 4: blank, running head, rule, blank
+BODY_LINES = 56             # lines 5 to 60
+FOOTER_LINE = 62            # "- n -", then blank lines to the end of the page
+
+
+class Paragraph:
+    def __init__(self, text):
+        self.text = text
+
+
+class Item:
+    """A paragraph with a lead ("-", "1.") that hangs in front of its lines."""
+
+    def __init__(self, lead, text):
+        self.lead = lead
+        self.text = text
+
+
+class Lines:
+    """Lines kept as they are (tables, examples), indented by the margin, never split over pages."""
+
+    def __init__(self, *lines):
+        self.lines = list(lines)
+
+
+class Heading:
+    def __init__(self, text):
+        self.text = text
+
+
+def _money(cents):
+    return "$%d.%02d" % divmod(cents, 100)
+
+
+def _sections(demonstration):
+    """The manual's chapters: (title, blocks). `demonstration` holds the figures of the two shipped
+    demonstration pools, so that the examples agree with the files they describe."""
+    one, two = demonstration
+    return [
+        ("WHAT TALVORA DOES", [
+            Paragraph("TALVORA keeps a weekly office football pool. Each week every player picks "
+                      "the winners of the week's games; the regular game pays the best players of "
+                      "the week. A pool may also run two side options, the games right option and "
+                      "either a Monday night option or a tie breaker option, and a pot of gold that "
+                      "grows from a weekly deduction and is paid out at the end of the season."),
+            Paragraph("With TALVORA you keep up to nine pools side by side; enrol and maintain the "
+                      "players; print pick sheets, game result sheets, player lists and labels; "
+                      "enter the players' picks and the week's results; print the result reports, "
+                      "the year-to-date standings and how the week's money is shared out; put a "
+                      "pool back to the week before its last processing; clear a pool for a new "
+                      "season; and take a season's schedule from a schedule disk."),
+            Paragraph("TALVORA is six programs that take turns; one runs at a time and each hands "
+                      "the pool's data to the next. You always start TVR, the main program; its "
+                      "menus start the others, and they come back to it."),
+            Lines("TVR  main program: menus, pools, restore, clear and reset, schedule",
+                  "     disks, printer setup, documents",
+                  "TVA  enter player picks                        (Main Menu 1)",
+                  "TVB  enter and process the week's results      (Main Menu 2)",
+                  "TVC  print the pool's result reports           (Main Menu 3)",
+                  "TVD  players, lists, labels and pick sheets    (Main Menu 4, 5)",
+                  "TVE  pool setup, schedule and teams            (Setup Menu 1, 2)"),
+            Paragraph("The pool's data travel with the programs in memory. They are written to "
+                      "the pool's file only when you leave with X on the Main Menu, when you "
+                      "select another pool and when you add a pool. Leave with X at the end of "
+                      "every session."),
+            Paragraph("This program should be used for amusement purposes only."),
+        ]),
+        ("GETTING STARTED", [
+            Heading("Building the programs"),
+            Paragraph("In the folder of the TALVORA sources, scripts/setup-machine installs what "
+                      "the build needs and scripts/build puts the six programs into build/bin. "
+                      "The programs find one another there, so keep them together."),
+            Heading("Your data directory"),
+            Paragraph("A pool's files live in the directory that is current when you start TVR: "
+                      "the data directory. Make one with"),
+            Lines("scripts/make-data-directory $HOME/pool"),
+            Paragraph("It copies the files that come with TALVORA into the directory (the default "
+                      "pool DEFAULT.DAT, the demonstration pools, the four documents and a sample "
+                      "schedule disk in the folder DISK) and makes pool 1, WKCU01.DAT, from the "
+                      "default pool. Files that are already there are left alone, so running it "
+                      "again after an update never replaces your pools. Then start TALVORA from "
+                      "the data directory:"),
+            Lines("cd $HOME/pool",
+                  "/path/to/talvora/build/bin/TVR"),
+            Heading("The first start"),
+            Paragraph("TVR shows its title screen and loads pool 1. When you keep more than one "
+                      "pool it shows the pool list instead (see POOLS). A pool that has no printer "
+                      "yet brings up the printer setup screen (see THE PRINTER). Then the Main "
+                      "Menu appears, with the pool number at the top left and the pool's current "
+                      "week at the top right."),
+            Paragraph("The default pool is a new, empty pool for the 2027 season: 18 weeks of 14 "
+                      "games, 28 teams, no players. Set it up (Setup Menu 1), enter your players "
+                      "(Main Menu 4) and you are ready for week 1."),
+            Heading("The files of a pool"),
+            Lines("WKCU01.DAT    pool 1's data base (WKCU02.DAT for pool 2, and so on)",
+                  "WKPR01.DAT    pool 1 as it was before its last week was processed",
+                  "WKRS01.DAT    the results of pool 1's last processed week",
+                  "MULTI.DAT     the list of pools 2 to 9, when you keep more than one",
+                  "DEFAULT.DAT   the default pool, used to add a pool and to reset one",
+                  "DEMO1A.DAT    the demonstration pools and their results",
+                  "DEMO1B.DAT",
+                  "DEMO2A.DAT",
+                  "DEMO2B.DAT",
+                  "*.DOC         the documents of the Setup Menu",
+                  "*.RPT         reports written to files (see REPORTS TO FILES)"),
+            Paragraph("Keep a copy of the WKCU files: they are your pools. File names are in "
+                      "capital letters and must stay so."),
+        ]),
+        ("SETTINGS OF THIS COMPUTER", [
+            Paragraph("Four settings of the environment tell TALVORA where its printers and its "
+                      "diskette drives are. Set them before you start TVR, for instance in your "
+                      "shell's start-up file."),
+            Heading("TALVORA_LPT1 and TALVORA_LPT2"),
+            Paragraph("The printer ports LPT1: and LPT2: of the printer setup. Each names either a "
+                      "file or device to write to, or, after a bar, a command that receives each "
+                      "print job on its input:"),
+            Lines("export TALVORA_LPT1='|lp -d office -o raw'",
+                  "export TALVORA_LPT2=/dev/usb/lp0"),
+            Paragraph("When a setting is not there, the jobs go to the computer's default print "
+                      "queue through lp, unchanged (raw) for the Epson and Hewlett Packard "
+                      "printer types, whose control codes the printer itself must receive. The "
+                      "port chosen in the printer setup only picks one of the two settings."),
+            Paragraph("A printer that cannot be reached is reported on the bottom line, \"PRINTER "
+                      "NEEDS ATTENTION\" or \"PRINTER IS NOT ON\". Put it right and press a key: "
+                      "the same output is tried again and the report goes on."),
+            Heading("TALVORA_DRIVE_A and TALVORA_DRIVE_B"),
+            Paragraph("Drives A: and B:, from which a schedule disk is loaded, are folders. Set "
+                      "TALVORA_DRIVE_A to the folder that holds the disk's files, for instance "
+                      "the sample disk that came with TALVORA:"),
+            Lines("export TALVORA_DRIVE_A=$HOME/pool/DISK"),
+            Paragraph("A drive whose setting is missing, or whose folder does not exist, is not "
+                      "ready: TALVORA asks \"DISK DRIVE A: NOT READY - RETRY (Y/N)\"; answer Y "
+                      "after you have set it right, N to go back to the menu."),
+            Heading("The screen"),
+            Paragraph("TALVORA needs a terminal of at least 80 columns and 25 lines; a smaller one "
+                      "shows a notice until you enlarge it. The colours are the pool's own and "
+                      "are set in the pool setup."),
+        ]),
+        ("THE KEYS", [
+            Paragraph("Everything you type goes into a field, shown in the highlight colours. The "
+                      "bottom line of the screen names the keys that the screen takes:"),
+            Lines("Enter      accept the field and go to the next one",
+                  "Up, Down   go to the field above or below",
+                  "F10        CONTINUE: accept the whole screen",
+                  "Esc        EXIT: leave the screen without doing anything",
+                  "F7         set the print options (report and player menus)",
+                  "F9         look up a player's number by name (player fields),",
+                  "           or change the report stream (report menu)",
+                  "Left, Right, Home, End, Backspace, Delete, Insert: edit the field"),
+            Paragraph("Menu choices and yes/no answers take one character and go on by themselves "
+                      "as soon as you type it. Questions that could lose data propose N, so "
+                      "Enter alone never deletes anything. A value that is not accepted sounds "
+                      "the warning tone and the field is asked again."),
+        ]),
+        ("THE MENUS", [
+            Heading("Main Menu"),
+            Lines(" 1 - Enter Player Picks                  TVA",
+                  " 2 - Enter and Process Results           TVB",
+                  " 3 - Print Pool Results                  TVC: the result reports",
+                  " 4 - Maintain Player Records and Lists   TVD: players, lists, labels",
+                  " 5 - Print Player Pick Sheets            TVD: pick and result sheets",
+                  " 6 - Restore Pool to Prior Week",
+                  " 7 - Setup Menu (Print Documents)",
+                  " 8 - Select Pool",
+                  " X - Save POOL DATA & Exit to DOS"),
+            Paragraph("X saves the pool to its file and ends TALVORA (in the demonstration it "
+                      "saves nothing)."),
+            Heading("Setup Menu"),
+            Lines(" 1 - Pool Setup                          TVE: rules, money, options",
+                  " 2 - Maintain Schedule & Teams           TVE",
+                  " 3 - Clear & Reset Pool Data",
+                  " 4 - Load Schedule from Distribution Install Disk",
+                  " 5 - Print Your Comments to the Author Form",
+                  " 6 - Print Football Pool Schedule Order Form",
+                  " 7 - Print TALVORA Manual",
+                  " 8 - Print Sample Football Pool Signup Forms"),
+            Paragraph("Esc on the Setup Menu goes back to the Main Menu."),
+        ]),
+        ("THE PRINTER", [
+            Paragraph("The printer setup screen, \"P R I N T E R   S E T U P\", asks for the "
+                      "printer type and the port:"),
+            Lines("1 - Epson Printers and Compatibles",
+                  "2 - Hewlett Packard Laserjet Series II and Compatibles",
+                  "3 - All other Printers",
+                  "",
+                  "1 - LPT1        2 - LPT2"),
+            Paragraph("Type the digit of each and press F10. The screen comes up when a pool that "
+                      "has no printer type yet is loaded (a new pool made from the default pool "
+                      "takes the printer of pool 1), and every time a demonstration pool is "
+                      "loaded. The printer type and the port are part of the pool's settings."),
+            Paragraph("The printer type decides the control codes around every report: bold and "
+                      "compressed print and the paper size for Epson and Hewlett Packard "
+                      "printers, none at all for all other printers, which only get a form feed "
+                      "at the end of each page. It also decides two reports: the result matrix "
+                      "report marked \"EPSON & HP SII ONLY\" marks losers and wrong picks in bold "
+                      "print and needs such a printer, and the YTD standings are printed 126 "
+                      "columns wide in compressed print on types 1 and 2 and 80 columns wide on "
+                      "type 3."),
+            Heading("Print options"),
+            Paragraph("F7 on the report menu and on the player menu opens \"SET PRINT OPTIONS\": "
+                      "for the Hewlett Packard printer the paper size (1 letter, 2 legal), and "
+                      "for every printer the heading method: 1 prints the page headings on every "
+                      "page, 2 only on the first page, for paper that runs on without page "
+                      "breaks. The report program and the player program keep their own choices. "
+                      "Set the printer to 66 lines a page (84 on legal paper); pick sheets and "
+                      "the documents always use letter paper."),
+        ]),
+        ("POOLS", [
+            Paragraph("TALVORA keeps up to nine pools in one data directory, each with its own "
+                      "rules, players and schedule. Pool 1 always exists. Main Menu 8, \"Select "
+                      "Pool\", saves the pool you are in and lists the pools by number and title:"),
+            Item("-", "type the pool's number to select it;"),
+            Item("-", "F7 adds a pool, under the lowest free number: type the number of the pool "
+                      "to copy, or D for the default pool, and a title (it may be left empty), "
+                      "then F10. The new pool is a copy with its own number and title; it has no "
+                      "processed week yet;"),
+            Item("-", "F8 deletes a pool: type its number, F10, and answer Y to \"ARE YOU SURE "
+                      "?\". Its data base, prior week and results files are deleted. Pool 1 cannot "
+                      "be deleted."),
+            Paragraph("The list of pools 2 to 9 is kept in MULTI.DAT; while it exists TVR shows "
+                      "the pool list at every start. The screen cannot be left without selecting "
+                      "a pool."),
+        ]),
+        ("SETTING UP A POOL", [
+            Heading("Pool setup"),
+            Paragraph("Setup Menu 1 starts the pool setup, TVE, where the pool's rules are set: "
+                      "the entry amount of the regular game; the percentage kept back for "
+                      "processing expenses; the percentage of the money to distribute paid to 2nd "
+                      "place; whether the games carry point values; whether year-to-date "
+                      "standings are kept; the games right option and its entry amount; the "
+                      "Monday night or tie breaker option and its entry amount; the pot of gold: "
+                      "the percentage put into it each week and the shares of its 1st, 2nd and "
+                      "3rd place; and the pool's title, colours, warning tone, printer and whether "
+                      "reports go to files. Amounts are kept in cents and percentages in whole "
+                      "percent."),
+            Heading("Schedule and teams"),
+            Paragraph("Setup Menu 2 maintains the season's schedule and the team names: for every "
+                      "week up to 14 games, each with its first (away) team, its second (home) "
+                      "team, its date and its day. Team names are at most 12 characters long. A "
+                      "season has at most 18 weeks. The games of a week are the game slots up to "
+                      "the first empty one."),
+            Paragraph("The day of a game is a code from 1 for Monday to 7 for Sunday (4 is Thursday, "
+                      "6 Saturday). The pick sheets print the day's letter "
+                      "beside each game (Sunday, the usual day, has none) and, when the pool asks "
+                      "for it, a notice \"SEND EARLY - FIRST GAME IS ON ...\" naming the first day "
+                      "of play before the weekend. The Monday night option and the tie breaker "
+                      "option are decided by the week's last game, which in the schedules that "
+                      "come with TALVORA is always the Monday night game."),
+            Heading("Loading a schedule from a disk"),
+            Paragraph("Setup Menu 4 takes a whole season from a schedule disk. Answer A or B for "
+                      "the drive (see SETTINGS OF THIS COMPUTER), then type the number of the "
+                      "schedule in the list. The pool takes the schedule's weeks, games, team "
+                      "names, game slots a week, the kind of option (Monday night or tie "
+                      "breaker) and the \"send early\" notice. Players and their year-to-date "
+                      "figures stay; the week's entries and game results are cleared. The sample "
+                      "disk in the folder DISK holds two schedules of the 2027 season:"),
+            Lines("1 - 18 weeks of 14 games, Monday night game last (Monday night pools)",
+                  "2 - 17 weeks, weeks 5 to 11 with four teams off (tie breaker pools)"),
+            Paragraph("Any pool file of TALVORA can serve as a schedule file: copy it to a folder, "
+                      "write a SCHLIST.SCH beside it with a description line and the file's name, "
+                      "and load it into your other pools. The order form of Setup Menu 6 orders "
+                      "schedule disks from the TALVORA team."),
+        ]),
+        ("PLAYERS", [
+            Paragraph("Main Menu 4 leads to \"MAINTAIN PLAYER RECORDS & LISTS\"."),
+            Heading("1 - Maintain Player Records"),
+            Paragraph("Players are numbered 1 to 99. Type a number and Enter to add or change "
+                      "that player; Enter on the empty field gives a new player the lowest free "
+                      "number; F9 shows all players by name with their numbers. The record "
+                      "screen holds the name (first and last name are required), three address "
+                      "lines, two phones, the department code, notes, \"Print Indivl.\" (Y: the "
+                      "individual results sheet is printed also in weeks the player does not "
+                      "play), and on the right the week the player has paid through and the "
+                      "year-to-date figures. Processing keeps the year-to-date figures; change "
+                      "them only to correct them (amounts in cents). F10 finishes the record. Esc "
+                      "on the record asks whether to delete the player; only Y deletes. Esc on "
+                      "the number field goes back to the menu."),
+            Heading("2 - Print Player List and 3 - Print Player Labels"),
+            Paragraph("The player list shows every player with department, paid-through week, "
+                      "individual results flag, notes, addresses and phones, in the order of "
+                      "name, of department and name, or of player number. The labels print one "
+                      "address label per player in the same orders; give the lines from the top "
+                      "of one label to the top of the next, 4 to 14."),
+        ]),
+        ("A WEEK IN THE POOL", [
+            Paragraph("Every week of the season runs the same way."),
+            Item("1.", "Print the pick sheets: Main Menu 5. Choose the layout: half a page with "
+                       "or without a tear-off stub, a full page with or without stub, or 5 for "
+                       "game result sheets. Then choose generic sheets (no names, to hand out) or "
+                       "a range of players, the copies per week and the range of weeks, and F10. "
+                       "On continuous forms a test line helps to align the paper."),
+            Item("2.", "Hand out the sheets and collect them with the entry money. Next week's "
+                       "input control document (report 9 of the results) lists every player with "
+                       "spaces to note the entries and money received."),
+            Item("3.", "Enter the picks: Main Menu 1. For every player who plays, enter the team "
+                       "picked in each game (1 the first or away team, 2 the second or home "
+                       "team), the points put on each game when the pool uses point values, the "
+                       "guess of the total points of the Monday night or tie breaker game, and Y "
+                       "or N for each side option the pool runs. A player without picks does not "
+                       "play this week."),
+            Item("4.", "When the games are over, process the results: Main Menu 2. Enter each "
+                       "game's result and the total points of the Monday night or tie breaker "
+                       "game:"),
+            Lines("   1  the first (away) team won",
+                  "   2  the second (home) team won",
+                  "   3  no loser (a tie): every pick of the game counts as right",
+                  "   0  no play (not played): no pick of the game counts as right"),
+            Item("", "Processing first keeps a copy of the pool as it is (the prior week), then "
+                     "scores and ranks the players, works out the prizes, adds the week to the "
+                     "year-to-date figures and the pot of gold, writes the results file and "
+                     "moves the pool on to the next week."),
+            Item("5.", "Print the results: Main Menu 3 (see THE RESULT REPORTS), pay the winners, "
+                       "and leave with X to save."),
+        ]),
+        ("HOW A WEEK IS SCORED AND PAID", [
+            Heading("Scores"),
+            Paragraph("A pick is right when it names the game's winner, or when the game had no "
+                      "loser (result 3); a game that was not played (result 0) makes no pick "
+                      "right. The points of a player are the point values of the right picks "
+                      "added up when the pool uses point values; otherwise they are the number of "
+                      "right picks. The tie breaker difference is how far the guess is from the "
+                      "game's total points, over or under alike."),
+            Heading("Rankings"),
+            Lines("Regular game       points, then right picks, then the difference",
+                  "Games right option right picks, then points, then the difference",
+                  "Monday night or    the difference, then points, then right picks",
+                  "tie breaker option",
+                  "YTD standings      year-to-date points, then right picks"),
+            Paragraph("A smaller difference ranks higher. Players who are equal on every key share "
+                      "a place, and the places they fill are skipped: two players tied for 1st "
+                      "are both 1st and the next player is 3rd."),
+            Heading("Money"),
+            Paragraph("The regular game collects the entry amount of every player who plays. The "
+                      "processing expense is its percentage of that money, rounded to whole "
+                      "dollars; the pot of gold deduction is its percentage of what is left, "
+                      "rounded the same way; the rest is the amount to distribute. 1st place "
+                      "receives 100 percent less the 2nd place percentage of it, 2nd place the "
+                      "rest. Each side option pays all its money to its 1st place. Players who "
+                      "share a place share the money of all the places they fill: two players "
+                      "tied for 1st share 1st and 2nd place, and no 2nd place is paid. Cents that "
+                      "do not divide evenly go one each to the first players listed."),
+            Paragraph("For example, in week %d of the first demonstration pool %d players paid "
+                      "%s each: %s. The expense of %d percent, %s, rounded to %s, leaves %s; "
+                      "the pot of gold takes %d percent of that, %s rounded to %s. Of the %s to "
+                      "distribute 1st place receives %s and 2nd place %s."
+                      % (one["week"], one["players in"], _money(one["fee"]), _money(one["total"]),
+                         one["expense percent"], _money(one["exact expense"]), _money(one["expense"]),
+                         _money(one["total"] - one["expense"]), one["pot percent"],
+                         _money(one["exact deduction"]), _money(one["deduction"]),
+                         _money(one["to distribute"]), _money(one["first"]), _money(one["second"]))),
+            Heading("The pot of gold"),
+            Paragraph("The pot of gold keeps its weekly deductions until the last week of the "
+                      "season, when it is paid to the first three places of the year-to-date "
+                      "standings by the pool's three shares. During the season the standings "
+                      "show what each of the three places would receive if the season ended "
+                      "that week."),
+        ]),
+        ("THE RESULT REPORTS", [
+            Paragraph("Main Menu 3 starts TVC, which reads the results of the last processed week "
+                      "and shows the report menu. Type a report's number to print it. Reports "
+                      "for options the pool does not run are not on the menu, so the numbers "
+                      "vary from pool to pool; the menu below is that of a pool with every "
+                      "option:"),
+            Lines(" 1 - Result Matrix (Printers EPSON & HP SII ONLY)      RGMTX1.RPT",
+                  " 2 - Result Matrix (Printers EPSON & HP SII & OTHERS)  RGMTX2.RPT",
+                  " 3 - Results Recap                                     ARECAP.RPT",
+                  " 4 - Regular Game Results                              RG.RPT",
+                  " 5 - Games Right Option Results                        RS.RPT",
+                  " 6 - Monday Night (or Tie Breaker) Option Results      MS.RPT",
+                  " 7 - YTD Standings                           PG1.RPT or PG2.RPT",
+                  " 8 - Monetary Distribution Recap                       MRECAP.RPT",
+                  " 9 - Next Week's Input Control Document                INCTL.RPT",
+                  "10 - Individual Player Results                         INDIV.RPT",
+                  "11 - Print Report Stream"),
+            Item("-", "The result matrix shows every player's pick in every game, the losing "
+                      "teams and wrong picks marked, with the points, right picks and tie "
+                      "breaker difference; the players who did not play follow."),
+            Item("-", "The results recap is one page with the top of every list."),
+            Item("-", "The regular game, games right and Monday night or tie breaker results list "
+                      "the players in order of finish with place, figures and the amount "
+                      "received, then the players who are out, and the counts."),
+            Item("-", "The YTD standings show every player's season: points, right and wrong "
+                      "picks, the percentage right, weeks played, 1st, 2nd and 3rd places and "
+                      "winnings, the options, the pot of gold and the total won."),
+            Item("-", "The monetary distribution recap shows where the week's money went: the "
+                      "players in and out and the money collected in each game, the expense and "
+                      "the pot of gold deduction with their percentages, what each place "
+                      "receives, and the pot of gold before and after the week with what its "
+                      "places would pay."),
+            Item("-", "Next week's input control document lists every player in name order with "
+                      "spaces for next week's entries, the amount received and the change owed, "
+                      "and the week paid through, weeks played and last week played."),
+            Item("-", "The individual player results print a page for each player with the "
+                      "address for mailing, the top finishers and the player's own place. Before "
+                      "they print you choose the players (all, or a range of numbers) and may "
+                      "type up to four lines of message for the bottom of every page."),
+            Paragraph("The report stream prints the reports marked X, one after the other. F9 "
+                      "changes the marks: move to a report and press the Space bar to mark it or "
+                      "take the mark away, then F10. Esc while a report prints cancels it and "
+                      "stops the stream. Each heading shows the pool, the week of the results "
+                      "and a date: that of the first game of the pool's current week, or, for the "
+                      "last week of the season, EOY and the season's year."),
+            Paragraph("When no week has been processed yet the menu says \"There isn't any Results "
+                      "to Load & Print\"; Esc goes back to the Main Menu."),
+        ]),
+        ("RESTORING THE PRIOR WEEK", [
+            Paragraph("If a week was processed with a wrong result or a missing sheet, Main Menu 6 "
+                      "puts the pool back to the moment before that processing. The screen names "
+                      "the week it restores; answer Y. The results of the week are deleted, the "
+                      "picks entered for it are back, and you can correct them or the results and "
+                      "process the week again. Only one week can be undone, and any change made "
+                      "to the pool since the processing is lost. With no week to restore you see "
+                      "\"THERE IS NOT A PRIOR WEEK TO RESTORE\"."),
+        ]),
+        ("THE END OF THE SEASON", [
+            Paragraph("When the last week is processed, print the YTD standings and the monetary "
+                      "recap: they show the pot of gold paid out. Then prepare the new season with "
+                      "Setup Menu 3, \"CLEAR & RESET POOL DATA\". It offers six choices, each "
+                      "answered Y or N; F10 carries them out and Esc leaves without doing "
+                      "anything:"),
+            Lines("Y  Clear all Year to Date Player Data",
+                  "N  Clear all Player Data (Delete all!)",
+                  "Y  Clear all Weekly Schedule Data",
+                  "N  Clear all Team Names",
+                  "Y  Reset Pool for New Season (Current Week = 1,POG = 0)",
+                  "N  Reset Pool to Default Pool File (Careful!)"),
+            Paragraph("The proposed answers, shown above, are those of the end of a season: the "
+                      "players stay with their names and addresses, their year-to-date figures, "
+                      "the week's entries and the schedule are cleared, the pool goes back to "
+                      "week 1 with an empty pot of gold, and the prior week and results files "
+                      "are deleted. The last choice replaces the whole pool by the default pool, "
+                      "keeping only its number and printer. Then load the new schedule (Setup "
+                      "Menu 4) or enter it (Setup Menu 2), check the pool setup and print the new "
+                      "season's pick sheets. The signup forms of Setup Menu 8 help to enrol the "
+                      "players."),
+        ]),
+        ("DOCUMENTS", [
+            Paragraph("Setup Menu 5 to 8 print the documents that come with TALVORA: the comments "
+                      "form to the TALVORA team (COMMENT.DOC), the schedule order form "
+                      "(SCHEDULE.DOC), this manual (MANUAL.DOC) and sample signup forms "
+                      "(SIGNUP.DOC). A screen first reminds you of the paper to use; press a key "
+                      "to print. The two forms get the pool's settings printed into them, so "
+                      "that the TALVORA team can answer about your pool. Esc stops the "
+                      "printing. The documents are laid out for 66 lines a page."),
+        ]),
+        ("REPORTS TO FILES", [
+            Paragraph("A pool can send its reports to files instead of the printer; the choice is "
+                      "in the pool setup, with the report path, a text that is put in front of "
+                      "each report's file name as it stands. An empty path writes the files into "
+                      "the data directory; a path such as reports/ (with the closing slash) "
+                      "writes them into that folder, which must exist. Each report replaces its "
+                      "file of the last time. Besides the result reports listed above there are "
+                      "PLYRLST.RPT (player list), PLYRLBS.RPT (labels), PKSHT1.RPT to PKSHT5.RPT "
+                      "(pick and result sheets of layouts 1 to 5) and, for the documents, "
+                      "COMMENT.RPT, SCHEDULE.RPT, MANUAL.RPT and SIGNUP.RPT."),
+            Paragraph("The files hold the control codes of the pool's printer type; choose "
+                      "printer type 3, all other printers, for files that are plain text with a "
+                      "form feed at the end of each page."),
+        ]),
+        ("DEMONSTRATION MODE", [
+            Paragraph("Two demonstration pools show TALVORA at work without touching your pools:"),
+            Lines("TVR DEMO1     or     TVR DEMO2"),
+            Paragraph("started in the data directory (scripts/demo builds TALVORA and starts the "
+                      "first one in a scratch directory). The printer setup comes up every time; "
+                      "the demonstration pools send their reports to files in the data "
+                      "directory. Nothing of a demonstration is ever saved, and Main Menu 6 and 8 "
+                      "and Setup Menu 4 are not offered: \"THIS OPTION IS NOT VALID IN DEMO "
+                      "MODE\". The individual player results print players 1 to 3, and the pick "
+                      "sheets propose players 1 to 2 and weeks 1 to 2."),
+            Paragraph("DEMO1, \"%s\", has %d players and has just processed week %d (it stands at "
+                      "week %d). It uses point values, the games right option, the Monday night "
+                      "option, year-to-date standings and a pot of gold of %s (%d percent a week, "
+                      "shares %d, %d and %d percent). Its week %d had a game with no loser and a "
+                      "game that was not played, and two players tied for 2nd place."
+                      % (one["title"], one["players"], one["week"], one["week"] + 1, _money(one["pot"]),
+                         one["pot percent"], one["shares"][0], one["shares"][1], one["shares"][2],
+                         one["week"])),
+            Paragraph("DEMO2, \"%s\", has %d players and has just processed week %d. It has no "
+                      "point values, so right picks decide; it runs the tie breaker option and "
+                      "year-to-date standings, no pot of gold and no expenses, and pays the whole "
+                      "regular game to 1st place: in week %d two players tied for 1st and shared "
+                      "it." % (two["title"], two["players"], two["week"], two["week"])),
+        ]),
+        ("MESSAGES", [
+            Paragraph("The messages you may meet, and what to do:"),
+            Lines("POOL DATA BASE FILE ... IS NOT PRESENT IN PATH",
+                  "    The pool's file is not in the data directory: start TVR in the",
+                  "    right directory, or make one with scripts/make-data-directory.",
+                  "POOL DATA BASE FILE IS CORRUPT - FILE ... IS TO SHORT / IS TO LONG",
+                  "    The file was damaged or changed by hand: put back your copy.",
+                  "POOL DATA BASE FILE IS CORRUPT - FILE ... WAS MODIFIED",
+                  "    A setting in the file is out of range (more than 18 weeks or",
+                  "    14 games a week): put back your copy.",
+                  "... IS A NEWER VERSION THAN THE PROGRAM VERSION",
+                  "    A newer TALVORA wrote the file: use that version.",
+                  "POOL PROGRAM ... IS NOT PRESENT IN PATH",
+                  "    One of the six programs is missing beside TVR: build again.",
+                  "PRINTER NEEDS ATTENTION / PRINTER IS NOT ON",
+                  "    Check the printer and its setting, then press a key.",
+                  "DISK DRIVE A: NOT READY - RETRY (Y/N)",
+                  "    Set TALVORA_DRIVE_A to the schedule disk's folder.",
+                  "DISK FULL ON DRIVE ... - RETRY (Y/N)",
+                  "    Make room and answer Y: the pool is saved again and TALVORA ends.",
+                  "TRYING TO WRITE ON PROTECTED DISK ON DRIVE ... - RETRY (Y/N)",
+                  "    The data directory may not be written: allow it and answer Y.",
+                  "PATH NOT FOUND",
+                  "    The data directory has gone: start TVR again in an existing one.",
+                  "THERE IS NOT A PRIOR WEEK TO RESTORE",
+                  "    No week has been processed since the pool was made or reset.",
+                  "THIS OPTION IS NOT VALID IN DEMO MODE",
+                  "    The choice is not offered in the demonstration."),
+            Paragraph("When TALVORA ends because of an error, whatever changed since the pool was "
+                      "last saved is lost; the pool's file itself stays as it was."),
+        ]),
+    ]
+
+
+def _wrap(block):
+    if isinstance(block, Paragraph):
+        return textwrap.wrap(block.text, TEXT_WIDTH, break_on_hyphens=False)
+    if isinstance(block, Item):
+        indent = " " * (len(block.lead) + 1) if block.lead else "   "
+        lead = block.lead + " " if block.lead else "   "
+        return textwrap.wrap(block.text, TEXT_WIDTH, initial_indent=lead, subsequent_indent=indent,
+                             break_on_hyphens=False)
+    if isinstance(block, Lines):
+        return [LINES_INDENT + line if line else line for line in block.lines]
+    if isinstance(block, Heading):
+        return [block.text.upper()]
+    raise TypeError(block)
+
+
+class _Pages:
+    """Fills pages of body lines; a block that does not fit moves to the next page when it should
+    be kept together (a table, a heading with what follows it, a paragraph's first lines)."""
+
+    def __init__(self):
+        self.pages = [[]]
+
+    def room(self):
+        return BODY_LINES - len(self.pages[-1])
+
+    def new_page(self):
+        self.pages.append([])
+
+    def add(self, lines, keep_together, keep_with_next=0):
+        if self.pages[-1] and self.room() < 2:
+            self.new_page()
+        elif self.pages[-1]:
+            self.pages[-1].append("")
+        needed = (len(lines) if keep_together else min(len(lines), 2)) + keep_with_next
+        if self.room() < needed and self.pages[-1]:
+            if self.pages[-1][-1] == "":
+                self.pages[-1].pop()
+            self.new_page()
+        lines = list(lines)
+        while lines:
+            take = min(self.room(), len(lines))
+            if len(lines) - take == 1 and take > 2:
+                take -= 1       # never one line of a paragraph alone at the top of a page
+            self.pages[-1] += lines[:take]
+            lines = lines[take:]
+            if lines:
+                self.new_page()
+
+
+def _layout(sections, contents_lines):
+    pages = _Pages()
+    pages.pages[0] = list(contents_lines)
+    chapter_pages = []
+    for number, (title, blocks) in enumerate(sections, start=1):
+        pages.new_page() if number == 1 else None
+        chapter_title = "%d. %s" % (number, title)
+        pages.add([chapter_title, "=" * len(chapter_title)], keep_together=True, keep_with_next=3)
+        chapter_pages.append(len(pages.pages))
+        for index, block in enumerate(blocks):
+            lines = _wrap(block)
+            if isinstance(block, Heading):
+                pages.add(lines, keep_together=True, keep_with_next=3)
+            else:
+                pages.add(lines, keep_together=isinstance(block, Lines))
+    return pages.pages, chapter_pages
+
+
+def _title_and_contents(sections, chapter_pages):
+    lines = ["", "", "", centred("T A L V O R A", TEXT_WIDTH), "",
+             centred("WEEKLY OFFICE FOOTBALL POOLS", TEXT_WIDTH), "",
+             centred("MANUAL   -   VERSION 1.3", TEXT_WIDTH), "", "", "",
+             "CONTENTS", "========", ""]
+    for number, (title, _) in enumerate(sections, start=1):
+        entry = "%2d. %s " % (number, title)
+        page = " %d" % chapter_pages[number - 1]
+        lines.append(entry + "." * (TEXT_WIDTH - len(entry) - len(page)) + page)
+    lines += ["", "", "", centred("This program should be used for amusement purposes only.", TEXT_WIDTH)]
+    return lines
+
+
+def manual(demonstration):
+    """The lines of MANUAL.DOC."""
+    sections = _sections(demonstration)
+    chapter_pages = [0] * len(sections)
+    for _ in range(3):      # the contents name the pages; laying out again settles them
+        pages, found = _layout(sections, _title_and_contents(sections, chapter_pages))
+        if found == chapter_pages:
+            break
+        chapter_pages = found
+    lines = []
+    for number, body in enumerate(pages, start=1):
+        page = ["", MARGIN + "TALVORA MANUAL" + ("VERSION 1.3").rjust(TEXT_WIDTH - len("TALVORA MANUAL")),
+                MARGIN + "-" * TEXT_WIDTH, ""] if number > 1 else ["", "", "", ""]
+        page += [(MARGIN + line).rstrip() for line in body]
+        page += [""] * (FOOTER_LINE - 1 - len(page))
+        page.append(centred("- %d -" % number).rstrip())
+        if number < len(pages):
+            page += [""] * (PAGE_LINES - len(page))
+        lines += page
+    for line in lines:
+        if len(line) > LONGEST_DOCUMENT_LINE:
+            raise ValueError("a manual line is longer than %d characters: %r" % (LONGEST_DOCUMENT_LINE, line))
+    return lines

@@ -228,4 +228,9 @@ void PrintDocument(TvrContext& context, const std::string& documentName) {
   }
 }
 
+void PrintCommentsForm(TvrContext& context) { PrintDocument(context, "COMMENT.DOC"); }
+void PrintScheduleOrderForm(TvrContext& context) { PrintDocument(context, "SCHEDULE.DOC"); }
+void PrintManual(TvrContext& context) { PrintDocument(context, "MANUAL.DOC"); }
+void PrintSignupForms(TvrContext& context) { PrintDocument(context, "SIGNUP.DOC"); }
+
 }  // namespace talvora

@@ -16,6 +16,12 @@ namespace talvora {
 // report path. Returns to the setup menu.
 void PrintDocument(TvrContext& context, const std::string& documentName);
 
+// The four documents of the setup menu.
+void PrintCommentsForm(TvrContext& context);
+void PrintScheduleOrderForm(TvrContext& context);
+void PrintManual(TvrContext& context);
+void PrintSignupForms(TvrContext& context);
+
 // The pool data block of the two forms: a heading line, then every parameter and every text of
 // the pool, each followed by a comma, run together in lines of 80 columns.
 std::string PoolDataBlock(const PoolDataBase& pool);

@@ -3,8 +3,10 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "main/pool_screens.h"
+#include "platform/failure.h"
 #include "shared/number_text.h"
 #include "shared/text_lines.h"
 

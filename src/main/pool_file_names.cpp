@@ -31,10 +31,13 @@ bool FileIsPresent(TvrContext& context, const std::string& path) {
 
 void DeleteFileIfPresent(TvrContext& context, const std::string& path) {
   // The handler passes over a missing file while the flag is set, and clears the flag when it
-  // does; a file that was there leaves the flag for us to clear.
-  context.handOff().missingFileExpected = true;
+  // does; a file that was there, or a failure that leaves the step, leaves it for us to clear.
+  struct MissingFileExpected {
+    bool& flag;
+    explicit MissingFileExpected(bool& expected) : flag(expected) { flag = true; }
+    ~MissingFileExpected() { flag = false; }
+  } expected(context.handOff().missingFileExpected);
   context.errors.Run([&] { context.files.DeleteFile(path); });
-  context.handOff().missingFileExpected = false;
 }
 
 }  // namespace talvora

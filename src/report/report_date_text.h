@@ -1,0 +1,17 @@
+// The week's date text of the report headings.
+#pragma once
+
+#include <string>
+
+#include "shared/pool_data_base.h"
+#include "shared/week_results.h"
+
+namespace talvora {
+
+// When the results are those of the season's last week (resultsWeek = weeksInSchedule):
+// "EOY-19" + YY for a year above 50, else "EOY-20" + YY, with YY the year of the season's first
+// game. Otherwise MM-DD-YY of game 1 of the pool's current week. A week outside the schedule
+// counts as having no date, which prints as zeros.
+std::string ReportDateText(const WeekResults& results, const PoolDataBase& pool);
+
+}  // namespace talvora

@@ -3,7 +3,8 @@
 
 #include <functional>
 #include <string>
-#include <utility>
+#include <string_view>
+#include <vector>
 
 #include "console/console.h"
 #include "console/field_editor.h"
@@ -19,13 +20,17 @@ enum class ErrorHandlerVariant { MAIN_PROGRAM, SIBLING_MAIN, SIBLING_PRINTING };
 
 enum class FailureDecision { RETRY, CARRY_ON, BACK_TO_MENU, END_PROGRAM };
 
+// The exit status of a program that the handler ends: it did not end the way the operator chose.
+constexpr int FAILURE_EXIT_STATUS = 1;
+
 class ErrorHandler {
  public:
   ErrorHandler(Console& console, FieldEditor& editor, BottomLineSave& bottomLine, SharedData& data,
                ErrorHandlerVariant variant);
 
   // Shows what the failure calls for and says what follows. BACK_TO_MENU names its menu in
-  // menuAfterFailure(); END_PROGRAM has cleared the screen.
+  // menuAfterFailure(); END_PROGRAM has cleared the screen and leaves its words in endMessage().
+  // The field editor's request is as the handler found it.
   FailureDecision Decide(const Failure& failure);
 
   // Runs the operation under the handler: a failure it decides to retry runs the operation again,
@@ -34,6 +39,11 @@ class ErrorHandler {
   void Run(Operation&& operation);
 
   MenuChoice menuAfterFailure() const { return menuAfterFailure_; }
+  // What the program prints once the terminal is restored after END_PROGRAM: empty when the
+  // screen has already told the operator, else the failure that the handler stood aside for.
+  const std::string& endMessage() const { return endMessage_; }
+  // The EndProgram that carries an END_PROGRAM decision to main.
+  EndProgram Ending() const { return EndProgram{endMessage_, FAILURE_EXIT_STATUS}; }
   void SetVariant(ErrorHandlerVariant variant) { variant_ = variant; }
 
   // The file or program that the next operation acts on, as the messages name it.
@@ -44,19 +54,64 @@ class ErrorHandler {
   std::function<void()> saveAgain;
 
  private:
+  struct FramedLine {
+    int row;
+    int column;
+    std::string text;
+  };
+  struct Frame {
+    int top;
+    int left;
+    int bottom;
+    int right;
+  };
+
+  bool Handles(FailureCode code) const;
+  FailureDecision DecideHandled(const Failure& failure);
+  FailureDecision StandAside(const Failure& failure);
+
+  FailureDecision PrinterNeedsAttention(const Failure& failure);
+  FailureDecision PrinterIsNotOn(const Failure& failure);
+  FailureDecision FileNotFound(const Failure& failure);
+  FailureDecision ProgramNotPresent(const Failure& failure);
+  FailureDecision DataFileNotPresent();
+  FailureDecision DeviceFailureThatEnds(std::string_view wording, const Failure& failure);
+  FailureDecision DiskFull(const Failure& failure);
+  FailureDecision WriteProtected(const Failure& failure);
+  FailureDecision DriveNotReady(const Failure& failure);
+  FailureDecision PathNotFound();
+  FailureDecision CorruptDataBase(FailureCode code);
+  FailureDecision NoPriorWeek();
+  FailureDecision NewerVersion();
+
+  void SaveAgainAfterDiskFull();
+  FailureDecision BackTo(MenuChoice menu);
+  FailureDecision EndAfterClearing();
+  MenuChoice MenuUserCameFrom() const;
+
+  void ShowMessageAndWait(const std::string& message);
+  // Shows "<prefix> - RETRY   (Y/N) <ARROWS_OUT>" and returns the answer as typed.
+  std::string AskRetry(const std::string& messageStart, char proposed);
+  void BeginBottomLineMessage(const std::string& message);
+  void EndBottomLineMessage();
+  void ShowFramedScreen(const std::vector<FramedLine>& lines, Frame frame);
+
   Console& console_;
   FieldEditor& editor_;
   BottomLineSave& bottomLine_;
   SharedData& data_;
   ErrorHandlerVariant variant_;
   MenuChoice menuAfterFailure_ = MenuChoice::MAIN_MENU;
+  std::string endMessage_;
+  // Set while the pool is saved again after a full disk, so that a second full disk ends.
+  bool savingAgain_ = false;
 };
 
 template <typename Operation>
 void ErrorHandler::Run(Operation&& operation) {
   for (;;) {
     try {
-      std::forward<Operation>(operation)();
+      operation();
       return;
     } catch (const Failure& failure) {
       switch (Decide(failure)) {
@@ -67,7 +122,7 @@ void ErrorHandler::Run(Operation&& operation) {
         case FailureDecision::BACK_TO_MENU:
           throw ReturnToMenu{menuAfterFailure_};
         case FailureDecision::END_PROGRAM:
-          throw EndProgram{};
+          throw Ending();
       }
     }
   }

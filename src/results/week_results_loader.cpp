@@ -216,7 +216,7 @@ bool LoadWeekResultsWithMessage(ProgramContext& context, std::string_view bytes)
   const WeekResultsOutcome outcome = LoadWeekResults(bytes, context.data.weekResults);
   if (outcome != WeekResultsOutcome::OK) {
     const Failure failure(FailureCodeOf(outcome), DeviceNameOfDirectory(context.handOff().dataPath),
-                          "results file " + context.errors.workFileName);
+                          "results file " + context.errors.workFileName + " holds values beyond its tables");
     // Raised once: should the handler carry on after it, the results stay unloaded.
     bool raised = false;
     context.errors.Run([&] {

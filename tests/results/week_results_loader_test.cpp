@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -265,6 +267,20 @@ TEST(WeekResultsLoader, PlayersTheFileDoesNotNameHaveNoEntries) {
   EXPECT_EQ(results.gameResult[9], 0);
 }
 
+TEST(WeekResultsLoader, LoadsTheShippedDemonstrationResults) {
+  for (const char* name : {"DEMO1B.DAT", "DEMO2B.DAT"}) {
+    std::ifstream file(std::string(TALVORA_DATA_DIR) + "/" + name, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(bytes.empty()) << name;
+    WeekResults results;
+    ASSERT_EQ(LoadWeekResults(bytes, results), WeekResultsOutcome::OK) << name;
+    EXPECT_GT(results.resultsWeek, 0) << name;
+    ASSERT_GT(results.regularLineCount, 0) << name;
+    const int leader = static_cast<int>(ResultLineNumber(results.RegularResultLine[1], 9, 10));
+    EXPECT_NE(results.PickEntries[leader].picks[1].team, 0) << name;
+  }
+}
+
 TEST(ResultLineColumns, TakeWhatTheLineHoldsAndNothingBeyond) {
   const std::string line = "  3 1998 712  5.00";
   EXPECT_EQ(ResultLineColumns(line, 1, 3), "  3");
@@ -296,7 +312,26 @@ class LoadingMessage : public ::testing::Test {
     std::function<void()> watch_;
   };
 
-  HeadlessTerminal terminal;
+  // Keeps the screen as it stood when the program waited for a key.
+  class WatchedTerminal : public HeadlessTerminal {
+   public:
+    void Present(const ScreenGrid& grid) override {
+      HeadlessTerminal::Present(grid);
+      screen.clear();
+      for (int row = 1; row <= SCREEN_ROWS; ++row) {
+        for (int column = 1; column <= SCREEN_COLUMNS; ++column) screen += static_cast<char>(grid.At(row, column).character);
+        screen += '\n';
+      }
+    }
+    KeyPress WaitForKeyPress() override {
+      screenWhileWaiting = screen;
+      return HeadlessTerminal::WaitForKeyPress();
+    }
+    std::string screen;
+    std::string screenWhileWaiting;
+  };
+
+  WatchedTerminal terminal;
   std::string rowDuringWait;
   WatchingClock clock{[this] { rowDuringWait = console.RowText(BOTTOM_LINE_ROW); }};
   Console console{terminal, clock};
@@ -317,14 +352,41 @@ TEST_F(LoadingMessage, ShowsWhileTheFileLoadsForAQuarterOfASecond) {
   EXPECT_EQ(data.weekResults.resultsWeek, 6);
 }
 
-TEST_F(LoadingMessage, AFileThatDoesNotLoadGoesToTheErrorHandlerAndEnds) {
+TEST_F(LoadingMessage, AFileThatDoesNotLoadIsReportedWithItsNameAndEndsTheProgram) {
   context.errors.workFileName = "WKRS01.DAT";
   data.weekResults.resultsWeek = 4;
-  std::string bytes = OnePlayerOneGame().Bytes();
-  bytes += "ONE LINE MORE\r\n";
-  terminal.Type("x");
-  EXPECT_THROW(LoadWeekResultsWithMessage(context, bytes), EndProgram);
-  EXPECT_EQ(data.weekResults.resultsWeek, 4);
+  const std::vector<std::string> lines = OnePlayerOneGame().Lines();
+  const struct {
+    std::string bytes;
+    std::string reason;
+  } cases[] = {
+      {ResultsFileLines::Joined(std::vector<std::string>(lines.begin(), lines.end() - 1)), "FILE WKRS01.DAT IS TO SHORT"},
+      {ResultsFileLines::Joined(lines) + "ONE LINE MORE\r\n", "FILE WKRS01.DAT IS TO LONG"},
+  };
+  for (const auto& file : cases) {
+    terminal.Type("x");
+    try {
+      LoadWeekResultsWithMessage(context, file.bytes);
+      ADD_FAILURE() << "the program went on";
+    } catch (const EndProgram&) {
+    }
+    EXPECT_NE(terminal.screenWhileWaiting.find(file.reason), std::string::npos) << terminal.screenWhileWaiting;
+    EXPECT_EQ(data.weekResults.resultsWeek, 4);
+  }
+}
+
+TEST_F(LoadingMessage, ADamagedFileEndsTheProgramNamingTheFailure) {
+  context.errors.workFileName = "WKRS01.DAT";
+  ResultsFileLines file = OnePlayerOneGame();
+  file.entries[0] = " 100";
+  try {
+    LoadWeekResultsWithMessage(context, file.Bytes());
+    ADD_FAILURE() << "the program went on";
+  } catch (const EndProgram& ending) {
+    EXPECT_NE(ending.message.find("252"), std::string::npos) << ending.message;
+    EXPECT_NE(ending.message.find("WKRS01.DAT"), std::string::npos) << ending.message;
+  }
+  EXPECT_EQ(data.weekResults, WeekResults{});
 }
 
 }  // namespace

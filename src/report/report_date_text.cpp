@@ -1,0 +1,37 @@
+// The week's date text of the report headings.
+#include "report/report_date_text.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace talvora {
+namespace {
+
+constexpr int DATE_FIELD = 3;
+// Years above this are of the 1900s.
+constexpr int CENTURY_PIVOT_YEAR = 50;
+
+// The packed date of game 1 of a week: a code digit followed by MMDDYY. A week outside the
+// schedule has none.
+std::int64_t FirstGameDate(const PoolDataBase& pool, std::int64_t week) {
+  if (week < 1 || week > LAST_SCHEDULE_WEEK) return 0;
+  return std::llabs(static_cast<std::int64_t>(pool.Schedule[static_cast<std::size_t>(week)][1][DATE_FIELD]));
+}
+
+std::string TwoDigits(std::int64_t value) {
+  const int digits = static_cast<int>(value % 100);
+  return std::string{static_cast<char>('0' + digits / 10), static_cast<char>('0' + digits % 10)};
+}
+
+}  // namespace
+
+std::string ReportDateText(const WeekResults& results, const PoolDataBase& pool) {
+  if (results.resultsWeek == pool.PoolParameters[parameter::weeksInSchedule]) {
+    const std::int64_t year = FirstGameDate(pool, 1) % 100;
+    return (year > CENTURY_PIVOT_YEAR ? "EOY-19" : "EOY-20") + TwoDigits(year);
+  }
+  const std::int64_t date = FirstGameDate(pool, pool.PoolParameters[parameter::currentWeek]);
+  return TwoDigits(date / 10000) + "-" + TwoDigits(date / 100) + "-" + TwoDigits(date);
+}
+
+}  // namespace talvora

@@ -1,13 +1,10 @@
 // Pieces of report lines that several result reports print alike.
 #include "report/report_fields.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "report/picture_text.h"
 #include "shared/number_text.h"
-#include "shared/text_lines.h"
 
 namespace talvora {
 namespace {
@@ -15,24 +12,6 @@ namespace {
 constexpr std::int64_t LARGEST_DIFFERENCE = 999;
 
 }  // namespace
-
-std::string ResultLineColumns(std::string_view line, int firstColumn, int lastColumn) {
-  if (firstColumn < 1 || lastColumn < firstColumn) return "";
-  const std::size_t width = static_cast<std::size_t>(lastColumn - firstColumn + 1);
-  const std::size_t start = static_cast<std::size_t>(firstColumn - 1);
-  std::string text(start < line.size() ? line.substr(start, width) : std::string_view());
-  text.resize(width, ' ');
-  return text;
-}
-
-std::int64_t ResultLineNumber(std::string_view line, int firstColumn, int lastColumn) {
-  const std::string text = ResultLineColumns(line, firstColumn, lastColumn);
-  const std::size_t start = std::min(text.find_first_not_of(' '), text.size());
-  const double value = RoundToWhole(DecimalValue(std::string_view(text).substr(start)));
-  constexpr double LOWEST = std::numeric_limits<std::int32_t>::min();
-  constexpr double HIGHEST = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int64_t>(std::clamp(value, LOWEST, HIGHEST));
-}
 
 std::string RightAligned(std::string_view text, int width) {
   std::string aligned(text);

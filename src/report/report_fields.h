@@ -10,16 +10,6 @@
 
 namespace talvora {
 
-// The characters stored in columns firstColumn to lastColumn (counted from 1) of a ranked result
-// line, as they stand. A line too short for the columns gives blanks in their place, so that a
-// damaged results file still prints its fields at their width.
-std::string ResultLineColumns(std::string_view line, int firstColumn, int lastColumn);
-
-// The number stored in those columns: leading blanks skipped, the number the text starts with, 0
-// when it starts with none. Bounded to the range of a 32-bit number, so sums of many lines stay
-// exact.
-std::int64_t ResultLineNumber(std::string_view line, int firstColumn, int lastColumn);
-
 // The text with blanks in front up to `width`; a longer text is returned whole.
 std::string RightAligned(std::string_view text, int width);
 // A number without its sign blank (a minus sign kept), right-aligned in `width` characters.

@@ -1,44 +1,10 @@
-// The report line pieces the result reports share: line columns, blanks for nothing, percentages,
-// differences and the pool heading lines.
+// The report line pieces the result reports share.
 #include "report/report_fields.h"
 
 #include <gtest/gtest.h>
 
 namespace talvora {
 namespace {
-
-TEST(ResultLineColumnsTest, TakesTheStoredCharactersAndFillsAShortLineWithBlanks) {
-  const std::string line = "  87 5112  3 9 1";
-  EXPECT_EQ(ResultLineColumns(line, 1, 4), "  87");
-  EXPECT_EQ(ResultLineColumns(line, 15, 16), " 1");
-  EXPECT_EQ(ResultLineColumns(line, 15, 20), " 1    ");
-  EXPECT_EQ(ResultLineColumns(line, 17, 30), std::string(14, ' '));
-  EXPECT_EQ(ResultLineColumns("", 8, 9), "  ");
-}
-
-TEST(ResultLineNumberTest, ReadsTheLeadingNumberOfTheColumns) {
-  struct NumberCase {
-    const char* line;
-    int first;
-    int last;
-    std::int64_t number;
-  };
-  const NumberCase cases[] = {
-      {"  87", 1, 4, 87},
-      {" -12", 1, 4, -12},
-      {"1234", 2, 3, 23},
-      {"  xy", 1, 4, 0},
-      {"", 1, 4, 0},
-      {"7 5", 1, 3, 7},
-      // A damaged line whose columns read as a huge number stays within a 32-bit range.
-      {"9E99", 1, 4, 2147483647},
-      {"-9E9", 1, 4, -2147483648LL},
-  };
-  for (const NumberCase& c : cases) {
-    SCOPED_TRACE(c.line);
-    EXPECT_EQ(ResultLineNumber(c.line, c.first, c.last), c.number);
-  }
-}
 
 TEST(ReportFieldsTest, CountsAndAmountsOfNothingPrintAsBlanksOfTheirWidth) {
   EXPECT_EQ(CountOrBlanks(5), " 5");

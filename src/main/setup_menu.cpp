@@ -1,0 +1,96 @@
+// The setup menu and its table from the number typed to the operation.
+#include "main/setup_menu.h"
+
+#include <array>
+#include <string>
+
+#include "console/screen_helpers.h"
+
+namespace talvora {
+namespace {
+
+constexpr int TITLE_COLUMN = 29;
+constexpr int MENU_NAME_COLUMN = 34;
+constexpr int ENTRY_COLUMN = 21;
+constexpr int FIRST_ENTRY_ROW = 4;
+constexpr int OPTION_ROW = 20;
+constexpr int OPTION_COLUMN = 15;
+constexpr int CHOICE_COLUMN = 22;
+constexpr int ESCAPE_LEGEND_COLUMN = 71;
+
+constexpr std::array<const char*, 8> ENTRY_TEXTS = {
+    " 1 - Pool Setup",
+    " 2 - Maintain Schedule & Teams",
+    " 3 - Clear & Reset Pool Data",
+    " 4 - Load Schedule from Distribution Install Disk",
+    " 5 - Print Your Comments to the Author Form",
+    " 6 - Print Football Pool Schedule Order Form",
+    " 7 - Print TALVORA Manual",
+    " 8 - Print Sample Football Pool Signup Forms",
+};
+
+enum class SetupProgramMode : std::int16_t { SCHEDULE_AND_TEAMS = 1, POOL_SETUP = 2 };
+
+void StartSetupProgram(TvrContext& context, SetupProgramMode mode) {
+  context.handOff().setupProgramMode = static_cast<std::int16_t>(mode);
+  context.StartSuiteProgram("TVE");
+}
+
+void PoolSetup(TvrContext& context) { StartSetupProgram(context, SetupProgramMode::POOL_SETUP); }
+
+void MaintainScheduleAndTeams(TvrContext& context) {
+  StartSetupProgram(context, SetupProgramMode::SCHEDULE_AND_TEAMS);
+}
+
+// The documents are printed by PrintDocument(context, name) with the names "COMMENT.DOC",
+// "SCHEDULE.DOC", "MANUAL.DOC" and "SIGNUP.DOC", each after its print setup screen.
+constexpr MenuEntry SETUP_MENU_ENTRIES[] = {
+    {1, DemoModeRule::VALID_IN_DEMO_MODE, PoolSetup, MenuChoice::SETUP_MENU},
+    {2, DemoModeRule::VALID_IN_DEMO_MODE, MaintainScheduleAndTeams, MenuChoice::SETUP_MENU},
+    // Still to be built: ClearAndResetPool.
+    {3, DemoModeRule::VALID_IN_DEMO_MODE, StillToBeBuilt, MenuChoice::SETUP_MENU},
+    // Still to be built: LoadScheduleFromDisk.
+    {4, DemoModeRule::NOT_VALID_IN_DEMO_MODE, StillToBeBuilt, MenuChoice::SETUP_MENU},
+    // Still to be built: PrintDocument "COMMENT.DOC".
+    {5, DemoModeRule::VALID_IN_DEMO_MODE, StillToBeBuilt, MenuChoice::SETUP_MENU},
+    // Still to be built: PrintDocument "SCHEDULE.DOC".
+    {6, DemoModeRule::VALID_IN_DEMO_MODE, StillToBeBuilt, MenuChoice::SETUP_MENU},
+    // Still to be built: PrintDocument "MANUAL.DOC".
+    {7, DemoModeRule::VALID_IN_DEMO_MODE, StillToBeBuilt, MenuChoice::SETUP_MENU},
+    // Still to be built: PrintDocument "SIGNUP.DOC".
+    {8, DemoModeRule::VALID_IN_DEMO_MODE, StillToBeBuilt, MenuChoice::SETUP_MENU},
+};
+
+void DrawSetupMenu(TvrContext& context) {
+  Console& console = context.console;
+  console.UseNormalColours();
+  console.Clear();
+  PrintMenuHeader(console, context.Parameter(parameter::poolNumber), context.Parameter(parameter::currentWeek),
+                  "TALVORA", TITLE_COLUMN);
+  console.Print(2, MENU_NAME_COLUMN, "SETUP MENU");
+  int row = FIRST_ENTRY_ROW;
+  for (const char* text : ENTRY_TEXTS) {
+    console.Print(row, ENTRY_COLUMN, text);
+    row += 2;
+  }
+  console.Print(OPTION_ROW, OPTION_COLUMN, "Option ");
+  console.Print(BOTTOM_LINE_ROW, ESCAPE_LEGEND_COLUMN, "ESC=EXIT");
+}
+
+}  // namespace
+
+std::span<const MenuEntry> SetupMenuEntries() { return SETUP_MENU_ENTRIES; }
+
+MenuChoice SetupMenu(TvrContext& context) {
+  DrawSetupMenu(context);
+  const MenuField field{OPTION_ROW, CHOICE_COLUMN, FieldKind::FIELD_DIGITS, MenuEscape::LEAVES_MENU};
+  std::string choice;
+  for (;;) {
+    if (ReadMenuChoice(context, field, choice) == ExitKey::KEY_ESC) return MenuChoice::MAIN_MENU;
+    const MenuEntry* entry = FindMenuEntry(SetupMenuEntries(), NumberOfChoice(choice));
+    if (entry == nullptr) continue;
+    if (const std::optional<MenuChoice> next = RunMenuEntry(context, *entry, MenuChoice::SETUP_MENU)) return *next;
+  }
+}
+
+}  // namespace talvora

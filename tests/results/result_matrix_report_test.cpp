@@ -379,7 +379,7 @@ TEST_F(ResultMatrixTest, EighteenSlotsMoveTheNamesAndTextsLeft) {
   PickEntry& first = results.PickEntries[1];
   PickEntry& second = results.PickEntries[2];
   first.tieBreakerGuess = "30";
-  second.tieBreakerGuess = "1030";
+  second.tieBreakerGuess = "1234";
   first.inMondayTieOption = second.inMondayTieOption = "Y";
   for (int game = 1; game <= 18; ++game) {
     first.picks[game] = {static_cast<std::int16_t>(game), 1};
@@ -404,7 +404,7 @@ TEST_F(ResultMatrixTest, EighteenSlotsMoveTheNamesAndTextsLeft) {
   }
   EXPECT_EQ(lines[15], bold("Abercrombie-F JQ>" + pointCells + "171 18  1"));
   // A difference of 1000 or more shows its last three digits.
-  EXPECT_EQ(lines[16], bold("*PLYR # 2DELETED>" + Repeated(" 1 }", 17) + "{ 1 } 17 17999"));
+  EXPECT_EQ(lines[16], bold("*PLYR # 2DELETED>" + Repeated(" 1 }", 17) + "{ 1 } 17 17203"));
   for (const std::string& line : PrintedLines(report, codes())) {
     EXPECT_LE(line.size(), 80u) << line;
   }

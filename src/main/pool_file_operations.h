@@ -5,14 +5,12 @@
 #include <string>
 
 #include "main/tvr_context.h"
+#include "shared/pool_file_format.h"
 
 namespace talvora {
 
 enum class LoadSections { WHOLE_FILE, HEADER_ONLY };
 enum class ColourChoice { TAKE_POOL_COLOURS, KEEP_COLOURS };
-
-// The file names the loads and saves treat specially.
-inline constexpr char DEFAULT_POOL_FILE[] = "DEFAULT.DAT";
 
 // Reads dataPath + fileName into the pool. The caller clears the tables it needs empty first: a
 // load fills only what the file holds. A whole-file load of "DEFAULT.DAT" takes the remembered

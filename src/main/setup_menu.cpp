@@ -5,6 +5,9 @@
 #include <string>
 
 #include "console/screen_helpers.h"
+#include "main/clear_and_reset.h"
+#include "main/document_printing.h"
+#include "main/schedule_loading.h"
 
 namespace talvora {
 namespace {
@@ -47,18 +50,12 @@ void MaintainScheduleAndTeams(TvrContext& context) {
 constexpr MenuEntry SETUP_MENU_ENTRIES[] = {
     {1, DemoModeRule::VALID_IN_DEMO_MODE, PoolSetup, MenuChoice::SETUP_MENU},
     {2, DemoModeRule::VALID_IN_DEMO_MODE, MaintainScheduleAndTeams, MenuChoice::SETUP_MENU},
-    // Still to be built: ClearAndResetPool.
-    {3, DemoModeRule::VALID_IN_DEMO_MODE, StillToBeBuilt, MenuChoice::SETUP_MENU},
-    // Still to be built: LoadScheduleFromDisk.
-    {4, DemoModeRule::NOT_VALID_IN_DEMO_MODE, StillToBeBuilt, MenuChoice::SETUP_MENU},
-    // Still to be built: PrintDocument "COMMENT.DOC".
-    {5, DemoModeRule::VALID_IN_DEMO_MODE, StillToBeBuilt, MenuChoice::SETUP_MENU},
-    // Still to be built: PrintDocument "SCHEDULE.DOC".
-    {6, DemoModeRule::VALID_IN_DEMO_MODE, StillToBeBuilt, MenuChoice::SETUP_MENU},
-    // Still to be built: PrintDocument "MANUAL.DOC".
-    {7, DemoModeRule::VALID_IN_DEMO_MODE, StillToBeBuilt, MenuChoice::SETUP_MENU},
-    // Still to be built: PrintDocument "SIGNUP.DOC".
-    {8, DemoModeRule::VALID_IN_DEMO_MODE, StillToBeBuilt, MenuChoice::SETUP_MENU},
+    {3, DemoModeRule::VALID_IN_DEMO_MODE, ClearAndResetPool, MenuChoice::SETUP_MENU},
+    {4, DemoModeRule::NOT_VALID_IN_DEMO_MODE, LoadScheduleFromDisk, MenuChoice::SETUP_MENU},
+    {5, DemoModeRule::VALID_IN_DEMO_MODE, PrintCommentsForm, MenuChoice::SETUP_MENU},
+    {6, DemoModeRule::VALID_IN_DEMO_MODE, PrintScheduleOrderForm, MenuChoice::SETUP_MENU},
+    {7, DemoModeRule::VALID_IN_DEMO_MODE, PrintManual, MenuChoice::SETUP_MENU},
+    {8, DemoModeRule::VALID_IN_DEMO_MODE, PrintSignupForms, MenuChoice::SETUP_MENU},
 };
 
 void DrawSetupMenu(TvrContext& context) {

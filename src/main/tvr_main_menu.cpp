@@ -6,6 +6,8 @@
 
 #include "console/screen_helpers.h"
 #include "main/pool_file_operations.h"
+#include "main/pool_selection.h"
+#include "main/restore_prior_week.h"
 
 namespace talvora {
 namespace {
@@ -64,11 +66,9 @@ constexpr MenuEntry MAIN_MENU_ENTRIES[] = {
     {3, DemoModeRule::VALID_IN_DEMO_MODE, PrintPoolResults, MenuChoice::MAIN_MENU},
     {4, DemoModeRule::VALID_IN_DEMO_MODE, MaintainPlayerRecordsAndLists, MenuChoice::MAIN_MENU},
     {5, DemoModeRule::VALID_IN_DEMO_MODE, PrintPlayerPickSheets, MenuChoice::MAIN_MENU},
-    // Still to be built: RestorePriorWeek.
-    {6, DemoModeRule::NOT_VALID_IN_DEMO_MODE, StillToBeBuilt, MenuChoice::MAIN_MENU},
+    {6, DemoModeRule::NOT_VALID_IN_DEMO_MODE, RestorePriorWeek, MenuChoice::MAIN_MENU},
     {7, DemoModeRule::VALID_IN_DEMO_MODE, nullptr, MenuChoice::SETUP_MENU},
-    // Still to be built: SelectPool.
-    {8, DemoModeRule::NOT_VALID_IN_DEMO_MODE, StillToBeBuilt, MenuChoice::MAIN_MENU},
+    {8, DemoModeRule::NOT_VALID_IN_DEMO_MODE, SelectPool, MenuChoice::MAIN_MENU},
 };
 
 void DrawMainMenu(TvrContext& context) {

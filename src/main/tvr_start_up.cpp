@@ -5,6 +5,7 @@
 
 #include "main/tvr_main_menu.h"
 #include "main/pool_file_operations.h"
+#include "main/pool_selection.h"
 #include "main/setup_menu.h"
 #include "main/title_screen.h"
 #include "platform/paths.h"
@@ -83,14 +84,7 @@ void ReadCommandLine(HandOffState& handOff, const CommandLine& commandLine) {
 
 StartingDirectories DirectoriesOfThisMachine() { return StartingDirectories{ProgramPath, DataPath}; }
 
-void SelectFirstPool(TvrContext& context) {
-  HandOffState& handOff = context.handOff();
-  handOff.currentPoolFile = "WKCU01.DAT";
-  handOff.priorWeekFile = "WKPR01.DAT";
-  handOff.resultsFile = "WKRS01.DAT";
-  TitleScreen(context.console);
-  LoadPoolDataBase(context, handOff.currentPoolFile, LoadSections::WHOLE_FILE, ColourChoice::TAKE_POOL_COLOURS);
-}
+void SelectFirstPool(TvrContext& context) { SelectPool(context); }
 
 void RunTvr(TvrContext& context, const CommandLine& commandLine, const StartingDirectories& directories) {
   ReadCommandLine(context.handOff(), commandLine);

@@ -22,8 +22,8 @@ struct StartingDirectories {
 };
 StartingDirectories DirectoriesOfThisMachine();
 
-// The pool of a first start outside demonstration mode. Until pools can be chosen this is pool 1:
-// the title screen, then "WKCU01.DAT" loaded, with the file names of pool 1.
+// The pool of a first start outside demonstration mode: the pool selection, which shows the title
+// screen and loads pool 1 directly when only pool 1 exists.
 void SelectFirstPool(TvrContext& context);
 
 // TVR's start-up: on a first start (`initialised` false) the directories, the screen colours,

@@ -59,9 +59,9 @@ enum class ReportOutputKind { REPORT_FILE, PRINTER };
 //
 // A report that cannot be written at all (no such directory, a full or write-protected disk, a
 // drive that is not ready) is not the end of the program: from the failing write on, the run
-// drops what the report writes and counts as cancelled, so PollForCancel returns true and the
-// report goes on to Close as after Esc. Close then names the file and the problem on row 25,
-// waits for a key and sets printCancelled, and the program goes back to its menu. A report
+// drops what the report writes and counts as cancelled (printCancelled is set), so PollForCancel
+// returns true and the report goes on to Close as after Esc. Close then names the file and the
+// problem on row 25 and waits for a key, and the program goes back to its menu. A report
 // therefore needs no check of its own at its lines.
 class ReportRun {
  public:

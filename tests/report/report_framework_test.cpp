@@ -253,6 +253,7 @@ TEST_F(ReportRunTest, AReportToAFileSendsNothingToThePrinterAndShowsTheSameRows)
 }
 
 TEST_F(ReportRunTest, EscCancelsAtTheNextPollAndTheReportStillEndsItsPage) {
+  UsePrinter(PRINTER_LASERJET);
   terminal.Type("ab");
   terminal.PressExtended(scan::F1);
   terminal.Type(ESC + "c");
@@ -263,7 +264,9 @@ TEST_F(ReportRunTest, EscCancelsAtTheNextPollAndTheReportStillEndsItsPage) {
   }
   EXPECT_TRUE(state.printCancelled);
   EXPECT_FALSE(terminal.HasKeysLeft());
-  EXPECT_EQ(Printed(), ESC + "P " + ESC + "2" + "\r\nPOOL\r\n\f");
+  const PrinterSettings& codes = data.printer;
+  EXPECT_EQ(Printed(), codes.printerResetCodes + " " + codes.letterPageCodes + codes.letterSpacingCodes +
+                           "\r\nPOOL\r\n" + ESC + "&l0H" + ESC + "E");
 }
 
 TEST_F(ReportRunTest, KeysOtherThanEscAreReadAndIgnored) {

@@ -1,0 +1,43 @@
+// The names of each pool's files, and the file steps that expect a file to be missing at times.
+#include "main/pool_file_names.h"
+
+namespace talvora {
+namespace {
+
+std::string PoolFileName(const char* prefix, int poolNumber) {
+  return std::string(prefix) + "0" + std::to_string(poolNumber) + ".DAT";
+}
+
+}  // namespace
+
+PoolFileNames FileNamesOfPool(int poolNumber) {
+  return PoolFileNames{PoolFileName("WKCU", poolNumber), PoolFileName("WKPR", poolNumber),
+                       PoolFileName("WKRS", poolNumber)};
+}
+
+void NameSelectedPoolFiles(TvrContext& context, int poolNumber) {
+  const PoolFileNames names = FileNamesOfPool(poolNumber);
+  HandOffState& handOff = context.handOff();
+  handOff.currentPoolFile = names.dataBase;
+  handOff.priorWeekFile = names.priorWeek;
+  handOff.resultsFile = names.results;
+}
+
+bool FileIsPresent(TvrContext& context, const std::string& path) {
+  bool present = false;
+  context.errors.Run([&] { present = context.files.FileExists(path); });
+  return present;
+}
+
+void DeleteFileIfPresent(TvrContext& context, const std::string& path) {
+  // The handler passes over a missing file while the flag is set, and clears the flag when it
+  // does; a file that was there, or a failure that leaves the step, leaves it for us to clear.
+  struct MissingFileExpected {
+    bool& flag;
+    explicit MissingFileExpected(bool& expected) : flag(expected) { flag = true; }
+    ~MissingFileExpected() { flag = false; }
+  } expected(context.handOff().missingFileExpected);
+  context.errors.Run([&] { context.files.DeleteFile(path); });
+}
+
+}  // namespace talvora

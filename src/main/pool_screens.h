@@ -1,0 +1,33 @@
+// Small drawing and input steps that the screens of the pool operations share.
+#pragma once
+
+#include <string_view>
+
+#include "console/console.h"
+#include "console/field_editor.h"
+#include "console/screen_helpers.h"
+
+namespace talvora {
+
+// Text in the highlight colours (the pool's colour pair swapped); the normal colours afterwards.
+void PrintHighlighted(Console& console, int row, int column, std::string_view text);
+void PrintCentredHighlighted(Console& console, int row, std::string_view text);
+
+// Blanks whole rows in the normal colours.
+void BlankRows(Console& console, int firstRow, int lastRow);
+
+// Sets up the editor for a new field at the position: kind, length and value as given, no exit
+// keys yet, the highlight dropped on leaving and no automatic end.
+void PrepareField(FieldEditor& editor, int row, int column, FieldKind kind, int length,
+                  std::string_view value = {});
+
+// The number in a numeric field as typed; 0 when it is empty.
+int FieldNumber(const FieldEditor& editor);
+
+// A one-letter Y/N answer at the position, proposed as given, ending as soon as it is typed;
+// Enter keeps the proposed answer. Esc ends it too when asked for (the answer is then NO).
+enum class EscapeKey { NOT_ACCEPTED, ACCEPTED };
+YesNoAnswer ReadYesNoAnswer(Console& console, FieldEditor& editor, int row, int column,
+                            YesNoAnswer proposed, EscapeKey escape = EscapeKey::NOT_ACCEPTED);
+
+}  // namespace talvora

@@ -1,0 +1,178 @@
+// The result matrix's layout: its columns, heading texts and cells, worked out from the week's
+// data.
+#include "results/result_matrix_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "results/week_results_loader.h"
+#include "shared/number_text.h"
+#include "shared/printer_settings.h"
+#include "shared/text_lines.h"
+
+namespace talvora {
+namespace {
+
+// The most game slots a week has in the tables; such a week gets the narrow layout.
+constexpr int WIDEST_WEEK = LAST_GAME;
+
+constexpr int GAME_NO_LOSER = 3;
+constexpr int FIRST_TEAM_WON = 1;
+constexpr int SECOND_TEAM_WON = 2;
+
+constexpr std::string_view POINTS_LABEL = "      POINTS";
+constexpr std::string_view RIGHT_LABEL = "       RIGHT";
+constexpr std::string_view MONDAY_DIFFERENCE_LABEL = " MONDAY DIFF";
+constexpr std::string_view BREAKER_DIFFERENCE_LABEL = "BREAKER DIFF";
+
+// Only the letters a to z have an upper case on the printer; other characters print as stored.
+char UpperCase(char character) {
+  return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A')
+                                              : character;
+}
+
+std::string UpperCase(std::string_view text) {
+  std::string upper(text);
+  for (char& character : upper) character = UpperCase(character);
+  return upper;
+}
+
+char LabelLetter(std::string_view label, int headingLine) {
+  return label[static_cast<std::size_t>(headingLine - 1)];
+}
+
+// A tie breaker guess is a whole number in text form; what it starts with counts, as the results
+// file is read, and a value no game can reach is held at a size the difference can still take.
+long WholeNumberOfText(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  const double value = RoundToWhole(DecimalValue(text));
+  constexpr double LARGEST = 1e9;
+  if (std::isnan(value)) return 0;
+  return static_cast<long>(std::clamp(value, -LARGEST, LARGEST));
+}
+
+std::string SortKeyOf(const PlayerRecord& player, int playerNumber) {
+  const char firstInitial = player.firstName.empty() ? ' ' : player.firstName.front();
+  const char middleInitial = player.middleInitial.empty() ? ' ' : player.middleInitial.front();
+  // The player number at the end makes every key distinct, so the order never depends on the sort.
+  return UpperCase(FitToWidth(player.lastName, PlayerRecord::LAST_NAME_WIDTH)) +
+         UpperCase(firstInitial) + UpperCase(middleInitial) + TwoCharacterNumber(playerNumber);
+}
+
+}  // namespace
+
+ResultMatrixLayout ResultMatrixLayoutFor(int gameSlots) {
+  ResultMatrixLayout layout;
+  layout.gameSlots = std::clamp(gameSlots, 0, LAST_GAME);
+  if (layout.gameSlots == WIDEST_WEEK) {
+    layout.firstGameColumn = 18;
+    layout.names.width = 16;
+    layout.names.lastNameLimit = 13;
+    layout.names.deletedForm = DeletedPlayerForm::STARRED_PLYR;
+    layout.resultsTitleColumn = 3;
+    layout.gameNumberColumn = 5;
+    layout.noPlayLegend = " = NO PLAY   ";
+  }
+  return layout;
+}
+
+int GameSlotsInUse(const PoolDataBase& pool, int week, int gameSlots) {
+  if (week < 1 || week > LAST_SCHEDULE_WEEK) return 0;
+  const int slots = std::clamp(gameSlots, 0, LAST_GAME);
+  int inUse = 0;
+  while (inUse < slots && pool.Schedule[week][inUse + 1][1] != 0) ++inUse;
+  return inUse;
+}
+
+bool IsRightPick(int gameResult, int teamPicked) {
+  return gameResult == GAME_NO_LOSER || teamPicked == gameResult;
+}
+
+bool FirstTeamIsMarked(int gameResult) {
+  return gameResult != GAME_NO_LOSER && gameResult != FIRST_TEAM_WON;
+}
+
+bool SecondTeamIsMarked(int gameResult) {
+  return gameResult != GAME_NO_LOSER && gameResult != SECOND_TEAM_WON;
+}
+
+char TeamNameLetter(std::string_view teamName, int headingLine) {
+  const long position = static_cast<long>(teamName.size()) + headingLine - MATRIX_HEADING_LINES;
+  if (position < 1 || position > static_cast<long>(teamName.size())) return ' ';
+  return UpperCase(teamName[static_cast<std::size_t>(position - 1)]);
+}
+
+std::string RightHandLabels(int headingLine, bool pointValuesInUse, bool optionIsMondayNight) {
+  std::string labels;
+  if (pointValuesInUse) {
+    labels += "  ";
+    labels += LabelLetter(POINTS_LABEL, headingLine);
+    labels += ' ';
+  }
+  labels += ' ';
+  labels += LabelLetter(RIGHT_LABEL, headingLine);
+  labels += "  ";
+  labels += LabelLetter(optionIsMondayNight ? MONDAY_DIFFERENCE_LABEL : BREAKER_DIFFERENCE_LABEL,
+                        headingLine);
+  return labels;
+}
+
+std::string LoserStarsOfGame(int gameResult) {
+  if (gameResult == FIRST_TEAM_WON) return " * ";
+  if (gameResult == SECOND_TEAM_WON) return "*  ";
+  return "   ";
+}
+
+int MatrixHeadingSize(bool poolTitleGiven, int printerType, MatrixMarking marking) {
+  int size = 1;
+  if (poolTitleGiven) size += 2;
+  // The close line spacing of the Epson and HP printers fits two more lines on the page.
+  size += printerType == PRINTER_OTHER ? 13 : 11;
+  if (marking == MatrixMarking::STAR_MARKS) size += 1;
+  return size;
+}
+
+std::string MatrixCellText(MatrixMarking marking, MatrixCellContent content,
+                           const PickEntry::GamePick& pick, bool pickIsRight) {
+  if (marking == MatrixMarking::BOLD_PRINT) {
+    const int shown = content == MatrixCellContent::POINT_VALUE ? pick.points : pick.team;
+    return TwoCharacterNumber(shown) + ' ';
+  }
+  const char mark = pickIsRight ? ' ' : '*';
+  if (content == MatrixCellContent::POINT_VALUE) return std::string{' ', mark, ' '};
+  return std::string{mark, NumberText(pick.team).back(), ' '};
+}
+
+std::string LastCharactersOfNumberText(long value, int width) {
+  std::string text = NumberText(value);
+  const auto size = static_cast<std::size_t>(width);
+  if (text.size() < size) text.insert(0, size - text.size(), ' ');
+  return text.substr(text.size() - size);
+}
+
+long TieBreakerDifference(int actualTotalPoints, std::string_view tieBreakerGuess) {
+  return std::labs(actualTotalPoints - WholeNumberOfText(tieBreakerGuess));
+}
+
+int PlayerNumberOfRegularLine(std::string_view line) {
+  const long number = ResultLineNumber(line, 9, 10);
+  return number >= 1 && number <= LAST_PLAYER ? static_cast<int>(number) : 0;
+}
+
+std::vector<int> PlayersInNameOrder(const WeekResults& results, const PoolDataBase& pool) {
+  std::vector<std::pair<std::string, int>> keyed;
+  const int lineCount = std::clamp<int>(results.regularLineCount, 0, LAST_RESULT_LINE);
+  for (int line = 1; line <= lineCount; ++line) {
+    const int player = PlayerNumberOfRegularLine(results.RegularResultLine[line]);
+    if (player != 0) keyed.emplace_back(SortKeyOf(pool.Players[player], player), player);
+  }
+  // Keys compare by character code (std::string compares as unsigned characters).
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<int> players;
+  players.reserve(keyed.size());
+  for (const auto& [key, player] : keyed) players.push_back(player);
+  return players;
+}
+
+}  // namespace talvora

@@ -1,0 +1,100 @@
+// The result matrix's layout: its columns, heading texts and cells, worked out from the week's
+// data.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report/report_name.h"
+#include "shared/pool_data_base.h"
+#include "shared/week_results.h"
+
+namespace talvora {
+
+// How the matrix marks losing teams, wrong picks and options not played.
+enum class MatrixMarking {
+  // Report 1: bold print.
+  BOLD_PRINT,
+  // Report 2, for printers without bold: a line of stars under the teams and a star before a pick.
+  STAR_MARKS,
+};
+
+// What a cell of a player line shows.
+enum class MatrixCellContent { TEAM_PICKED, POINT_VALUE };
+
+// The columns and texts that depend on the number of game slots. A week of 18 slots needs three
+// columns more for its games, so the names, the heading's left-hand texts and the legend move left.
+struct ResultMatrixLayout {
+  // The game slots of a week (`maxGamesPerWeek`), never beyond the tables.
+  int gameSlots = 0;
+  // The column of game 1; each game takes three columns.
+  int firstGameColumn = 21;
+  // The name column: padded with dots to its width, the line's mark right after it.
+  ReportNameLayout names{.width = 19,
+                         .lastNameLimit = PlayerRecord::LAST_NAME_WIDTH,
+                         .maximumDots = NO_DOT_LIMIT,
+                         .deletedForm = DeletedPlayerForm::STARRED_PLAYER,
+                         .ending = NameEnding::NONE};
+  int resultsTitleColumn = 5;
+  int gameNumberColumn = 8;
+  // Printed after "BOLD" on heading line 9 of report 1; it ends right before the first game column.
+  std::string_view noPlayLegend = " = NO PLAY      ";
+
+  int GameColumn(int game) const { return firstGameColumn + 3 * (game - 1); }
+  // The column of the line mark (">", "/", "\" or "."), right before game 1.
+  int MarkColumn() const { return firstGameColumn - 1; }
+};
+
+ResultMatrixLayout ResultMatrixLayoutFor(int gameSlots);
+
+// The game slots of a week are in use from game 1 up to the first slot without a first team.
+int GameSlotsInUse(const PoolDataBase& pool, int week, int gameSlots);
+
+// A pick is right when the game has no loser (3) or the team picked won; a game with no play (0)
+// has no right pick.
+bool IsRightPick(int gameResult, int teamPicked);
+
+// The losing team's letters are marked: the first team unless it won or the game had no loser, the
+// second likewise, so both teams of a game with no play are marked.
+bool FirstTeamIsMarked(int gameResult);
+bool SecondTeamIsMarked(int gameResult);
+
+// The number of heading lines, from the top of the page to the last line under the game numbers.
+inline constexpr int MATRIX_HEADING_LINES = 12;
+
+// Heading line k (1 to 12) shows a team name written downwards and bottom-aligned: the character at
+// position length + k - 12 of the name, in upper case, or a blank above the name's first letter.
+char TeamNameLetter(std::string_view teamName, int headingLine);
+
+// The right-hand labels of heading line k, after the last game slot in use: they stand over the
+// player totals.
+std::string RightHandLabels(int headingLine, bool pointValuesInUse, bool optionIsMondayNight);
+
+// Report 2's line under the team names: for every game slot a star under the loser's letter.
+std::string LoserStarsOfGame(int gameResult);
+
+// The line count a page heading sets.
+int MatrixHeadingSize(bool poolTitleGiven, int printerType, MatrixMarking marking);
+
+// The three characters of a player's cell on his first (or only) line, when the pick is wrong or
+// right; the bold print of a wrong pick is written around it.
+std::string MatrixCellText(MatrixMarking marking, MatrixCellContent content,
+                           const PickEntry::GamePick& pick, bool pickIsRight);
+
+// The number text of a value, right-aligned in `width` characters and cut to its last `width`.
+std::string LastCharactersOfNumberText(long value, int width);
+
+// The tie breaker difference: the actual total points against the player's guess, made positive.
+long TieBreakerDifference(int actualTotalPoints, std::string_view tieBreakerGuess);
+
+// The player number of a regular game result line (columns 9-10), or 0 when the columns hold no
+// player number of the tables.
+int PlayerNumberOfRegularLine(std::string_view line);
+
+// The players of the regular game list in the order the matrix prints them: by last name in upper
+// case, first initial, middle initial and player number, compared by character code. Lines that
+// name no player of the tables are left out.
+std::vector<int> PlayersInNameOrder(const WeekResults& results, const PoolDataBase& pool);
+
+}  // namespace talvora

@@ -1,0 +1,184 @@
+// Clearing and resetting the pool: the six answers, what each clears, the files and the defaults.
+#include "main/clear_and_reset.h"
+
+#include <gtest/gtest.h>
+
+#include "console/program_flow.h"
+#include "pools_test_support.h"
+
+namespace talvora {
+namespace {
+
+using namespace test_support;
+
+class ClearAndResetTest : public PoolsTest {
+ protected:
+  ClearAndResetTest() {
+    pool = SmallPool(3, "Third floor");
+    LoadIntoMemory(pool, "WKCU03.DAT");
+    PutFile("WKPR03.DAT", "prior week");
+    PutFile("WKRS03.DAT", "results");
+    data.handOff.resultsLoaded = true;
+    data.handOff.returnMenu = 2;
+  }
+
+  const PlayerRecord& Player(int player) const { return data.pool.Players[player]; }
+  bool PicksOf(int player) const { return data.pool.PlayerPicks[player][1][2] != 0; }
+
+  PoolDataBase pool;
+};
+
+TEST_F(ClearAndResetTest, TheProposedAnswersEndTheSeason) {
+  Keys(F10_KEY);
+
+  ClearAndResetPool(context);
+
+  const PoolDataBase& cleared = data.pool;
+  EXPECT_EQ(cleared.WeekGameResults[1], 0);
+  EXPECT_EQ(cleared.PoolParameters[parameter::weeksInSchedule], 1);
+  EXPECT_EQ(cleared.Schedule[1][1][2], 0);
+  EXPECT_EQ(Player(1).ytdRight, 0);
+  EXPECT_EQ(Player(1).ytdRegular1stAmount, 0);
+  EXPECT_FALSE(PicksOf(1));
+  EXPECT_FALSE(PicksOf(3));
+  EXPECT_EQ(cleared.PlayerEntryTexts[3][2], "");
+  EXPECT_EQ(cleared.PoolParameters[parameter::currentWeek], 1);
+  EXPECT_EQ(cleared.PoolParameters[parameter::potOfGoldBalance], 0);
+  EXPECT_EQ(cleared.PoolParameters[parameter::seasonReminderMark], 0);
+  EXPECT_FALSE(HasFile("WKPR03.DAT"));
+  EXPECT_FALSE(HasFile("WKRS03.DAT"));
+  EXPECT_FALSE(data.handOff.resultsLoaded);
+  // The players and the team names stay.
+  EXPECT_TRUE(Player(1).InUse());
+  EXPECT_EQ(Player(1).firstName, pool.Players[1].firstName);
+  EXPECT_EQ(Player(1).yearsPlayed, 4);
+  EXPECT_EQ(cleared.PoolParameters[parameter::playerSlots], 3);
+  EXPECT_EQ(cleared.TeamNames[2], "Lions, Detroit");
+  EXPECT_EQ(cleared.PoolParameters[parameter::teamCount], 4);
+  ExpectAllKeysRead();
+}
+
+TEST_F(ClearAndResetTest, TheScreenShowsTheSixChoicesWithTheirProposedAnswers) {
+  Keys(ESC);
+
+  ClearAndResetPool(context);
+
+  EXPECT_EQ(Row(18).substr(15, 6), "(Y/N) ");
+  EXPECT_EQ(Row(18).substr(21, 37), "Y  Clear all Year to Date Player Data");
+  EXPECT_EQ(Row(19).substr(21, 38), "N  Clear all Player Data (Delete all!)");
+  EXPECT_EQ(Row(20).substr(21, 33), "Y  Clear all Weekly Schedule Data");
+  EXPECT_EQ(Row(21).substr(21, 23), "N  Clear all Team Names");
+  EXPECT_EQ(Row(22).substr(21, 55), "Y  Reset Pool for New Season (Current Week = 1,POG = 0)");
+  EXPECT_EQ(Row(23).substr(21, 45), "N  Reset Pool to Default Pool File (Careful!)");
+  EXPECT_EQ(Row(24).substr(2, 12), "F10=CONTINUE");
+  EXPECT_EQ(Row(24).substr(70, 8), "ESC=EXIT");
+  EXPECT_EQ(Row(2).substr(27, 23), "CLEAR & RESET POOL DATA");
+}
+
+TEST_F(ClearAndResetTest, AllNoChangesNothingNotEvenTheWeekGameResults) {
+  // Choices 1, 3 and 5 turned to "N"; each typed answer moves to the next choice.
+  Keys(Typed("N") + DOWN_KEY + Typed("n") + DOWN_KEY + Typed("N") + F10_KEY);
+
+  ClearAndResetPool(context);
+
+  EXPECT_EQ(data.pool, pool);
+  EXPECT_TRUE(HasFile("WKPR03.DAT"));
+  EXPECT_TRUE(HasFile("WKRS03.DAT"));
+  EXPECT_TRUE(data.handOff.resultsLoaded);
+}
+
+TEST_F(ClearAndResetTest, EscAfterChangingAnswersDoesNothing) {
+  Keys(Typed("N") + Typed("Y") + Typed("N") + Typed("Y") + ESC);
+
+  ClearAndResetPool(context);
+
+  EXPECT_EQ(data.pool, pool);
+  EXPECT_TRUE(HasFile("WKRS03.DAT"));
+}
+
+TEST_F(ClearAndResetTest, ClearingAllPlayersAloneDeletesThemAndEveryPlayersEntries) {
+  Keys(Typed("N") + Typed("Y") + Typed("N") + Typed("N") + Typed("N") + F10_KEY);
+
+  ClearAndResetPool(context);
+
+  EXPECT_FALSE(Player(1).InUse());
+  EXPECT_FALSE(Player(3).InUse());
+  EXPECT_EQ(Player(1).yearsPlayed, 0);
+  EXPECT_EQ(data.pool.PoolParameters[parameter::playerSlots], 1);
+  EXPECT_FALSE(PicksOf(3)) << "player 3 is beyond the count the clearing leaves";
+  EXPECT_EQ(data.pool.PlayerEntryTexts[3][2], "");
+  EXPECT_EQ(data.pool.Schedule[1][1][2], 2) << "the schedule stays";
+  EXPECT_EQ(data.pool.WeekGameResults[1], 0) << "the week game results are always cleared";
+  EXPECT_EQ(data.pool.PoolParameters[parameter::currentWeek], 5);
+  EXPECT_TRUE(HasFile("WKRS03.DAT"));
+}
+
+TEST_F(ClearAndResetTest, UpFromTheFirstChoiceGoesToTheLast) {
+  PoolDataBase defaults = SmallPool(1, "Default pool");
+  PutPool("DEFAULT.DAT", defaults);
+  Keys(UP_KEY + Typed("Y") + F10_KEY);
+
+  ClearAndResetPool(context);
+
+  EXPECT_EQ(data.pool.PoolTexts[poolText::poolTitle], "Default pool") << "choice 6 was Y";
+}
+
+TEST_F(ClearAndResetTest, EnterOnTheLastChoiceGoesToTheFirst) {
+  Keys(DOWN_KEY * 5 + ENTER + Typed("N") + F10_KEY);
+
+  ClearAndResetPool(context);
+
+  EXPECT_EQ(Player(1).ytdRight, 21) << "choice 1 was N";
+  EXPECT_EQ(data.pool.Schedule[1][1][2], 0) << "choice 3 kept its Y";
+  ExpectAllKeysRead();
+}
+
+TEST_F(ClearAndResetTest, ResettingPool3ToTheDefaultsKeepsItsNumberAndPrinter) {
+  PoolDataBase defaults = SmallPool(1, "Default pool");
+  defaults.PoolParameters[parameter::printerType] = PRINTER_NOT_SET_UP;
+  defaults.PoolTexts[poolText::printerPort] = "";
+  defaults.PoolParameters[parameter::regularEntryFee] = 200;
+  defaults.TeamNames[1] = "Default team";
+  PutPool("DEFAULT.DAT", defaults);
+  data.pool.PoolParameters[parameter::printerType] = PRINTER_LASERJET;
+  data.pool.PoolTexts[poolText::printerPort] = "LPT2:";
+  // Only choice 6.
+  Keys(Typed("N") + DOWN_KEY + Typed("N") + DOWN_KEY + Typed("N") + Typed("Y") + F10_KEY);
+
+  ClearAndResetPool(context);
+
+  EXPECT_EQ(data.pool.PoolParameters[parameter::poolNumber], 3);
+  EXPECT_EQ(data.pool.PoolParameters[parameter::printerType], PRINTER_LASERJET);
+  EXPECT_EQ(data.pool.PoolTexts[poolText::printerPort], "LPT2:");
+  EXPECT_EQ(data.pool.PoolTexts[poolText::poolTitle], "Default pool");
+  EXPECT_EQ(data.pool.PoolParameters[parameter::regularEntryFee], 200);
+  EXPECT_EQ(data.pool.TeamNames[1], "Default team");
+  EXPECT_EQ(data.printer.printerTypeInUse, PRINTER_LASERJET);
+  EXPECT_FALSE(terminal.Showed("P R I N T E R"));
+  EXPECT_FALSE(HasFile("WKPR03.DAT"));
+  EXPECT_FALSE(HasFile("WKRS03.DAT"));
+  EXPECT_EQ(data.handOff.currentPoolFile, "WKCU03.DAT") << "the next save writes pool 3's file";
+  EXPECT_FALSE(data.handOff.resultsLoaded);
+}
+
+TEST_F(ClearAndResetTest, AMissingDefaultFileIsReportedAfterTheEarlierChoices) {
+  Keys(UP_KEY + Typed("Y") + F10_KEY + ANY_KEY);
+
+  try {
+    ClearAndResetPool(context);
+    ADD_FAILURE() << "back to the setup menu expected";
+  } catch (const ReturnToMenu& back) {
+    EXPECT_EQ(back.menu, MenuChoice::SETUP_MENU);
+  }
+
+  EXPECT_TRUE(terminal.Showed("POOL DATA BASE FILE DEFAULT.DAT IS NOT PRESENT IN PATH"));
+  EXPECT_TRUE(terminal.Showed("PRESS ANY KEY TO CONTINUE"));
+  // The earlier choices were carried out; the pool is not cleared for a load that cannot be.
+  EXPECT_EQ(data.pool.PoolParameters[parameter::currentWeek], 1);
+  EXPECT_EQ(Player(1).ytdRight, 0);
+  EXPECT_TRUE(Player(1).InUse());
+  EXPECT_EQ(data.pool.PoolTexts[poolText::poolTitle], "Third floor");
+}
+
+}  // namespace
+}  // namespace talvora

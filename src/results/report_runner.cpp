@@ -27,7 +27,8 @@ ResultReportRequest RequestFor(TvcContext& context, ReportId report) {
 void PrintReport(TvcContext& context, ReportId report) {
   const ReportFunction& print = context.reports.Find(report);
   if (!print) return;
-  if (print(RequestFor(context, report)) == ReportOutcome::CANCELLED) {
+  ResultReportRequest request = RequestFor(context, report);
+  if (print(request) == ReportOutcome::CANCELLED) {
     context.reportState.printCancelled = true;
   }
 }

@@ -1,6 +1,10 @@
 // Reports 1 to 10 of the results program, each with the code that prints it.
 #include "results/report_table.h"
 
+#include "results/monetary_recap_report.h"
+#include "results/result_matrix_report.h"
+#include "results/ytd_standings_report.h"
+
 namespace talvora {
 
 const ReportFunction& ReportTable::Find(ReportId report) const {
@@ -15,14 +19,14 @@ const ReportFunction& ReportTable::Find(ReportId report) const {
 // menu and in the stream, and prints nothing.
 ReportTable ResultsReportTable() {
   return ReportTable({
-      {ReportId::REPORT_MATRIX_EPSON_HP, nullptr},
-      {ReportId::REPORT_MATRIX_ALL, nullptr},
+      {ReportId::REPORT_MATRIX_EPSON_HP, PrintResultMatrix},
+      {ReportId::REPORT_MATRIX_ALL, PrintResultMatrix},
       {ReportId::REPORT_RECAP, nullptr},
       {ReportId::REPORT_REGULAR, nullptr},
       {ReportId::REPORT_RIGHT_OPTION, nullptr},
       {ReportId::REPORT_MONDAY_TIE, nullptr},
-      {ReportId::REPORT_YTD, nullptr},
-      {ReportId::REPORT_MONETARY, nullptr},
+      {ReportId::REPORT_YTD, PrintYtdStandings},
+      {ReportId::REPORT_MONETARY, PrintMonetaryRecap},
       {ReportId::REPORT_INPUT_CONTROL, nullptr},
       {ReportId::REPORT_INDIVIDUAL, nullptr},
   });

@@ -20,7 +20,7 @@ namespace talvora {
 //   ...
 //   run.Close();
 //   return state.printCancelled ? ReportOutcome::CANCELLED : ReportOutcome::PRINTED;
-using ReportFunction = std::function<ReportOutcome(const ResultReportRequest& request)>;
+using ReportFunction = std::function<ReportOutcome(ResultReportRequest& request)>;
 
 struct ReportEntry {
   ReportId report;

@@ -79,6 +79,32 @@ def test_demonstration_report_menu_marks_options_and_back(context):
     check_equal(tvr_support.digests(data), before, "the data directory")
 
 
+def test_a_report_chosen_on_the_menu_is_written_to_its_file(context):
+    data = tvr_support.made_data_directory(context, "demonstration-report")
+    recap = os.path.join(data, "MRECAP.RPT")
+    with context.screen("TVR", "DEMO1", directory=data) as screen:
+        main_menu_of(screen)
+        screen.send("3")
+        lines = screen.wait_for("Print Report Stream")
+        # The demonstration pool writes its reports to files in the data directory.
+        line = next(number for number in range(1, 12)
+                    if report_line(lines, number)[1].endswith("Monetary Distribution Recap"))
+        screen.type(f"{line:d}")
+        # With ten lines or more the option takes two digits and Enter.
+        if any(row[19:21] == "10" for row in lines[5:18]):
+            screen.send("Enter")
+        screen.wait_until(lambda: os.path.exists(recap) and "ESC=EXIT" in screen.row(25),
+                          "the recap written and the menu's key line back")
+        with open(recap, "rb") as report:
+            written = report.read()
+        check(b"\r\n" in written, "the recap has lines")
+        check(written.endswith(b"\x0c"), "the recap ends with the page end of all other printers")
+        screen.send("Escape")
+        screen.wait_for("MAIN MENU")
+        screen.send("X")
+        screen.wait_for_end()
+
+
 def test_a_pool_without_results_has_nothing_to_print(context):
     data = tvr_support.made_data_directory(context, "no-results")
     check(not os.path.exists(os.path.join(data, "WKRS01.DAT")), "pool 1 has no results file")
@@ -143,6 +169,7 @@ def test_tvc_started_without_tvr_ends_at_once(context):
 harness.main([
     test_tvc_started_without_tvr_ends_at_once,
     test_demonstration_report_menu_marks_options_and_back,
+    test_a_report_chosen_on_the_menu_is_written_to_its_file,
     test_a_pool_without_results_has_nothing_to_print,
     test_a_damaged_results_file_leads_back_to_the_main_menu,
 ])

@@ -121,13 +121,28 @@ TEST_F(ReportRunnerTest, EachReportIsToldItsMenuLineAndThePrintSettings) {
   EXPECT_EQ(individual.individualMessage, (std::array<std::string, 4>{"ONE", "", "", "FOUR"}));
 }
 
+// The suite's own table: the reports that are built write their files, the others nothing.
+TEST_F(ReportRunnerTest, TheResultsTableSendsEachBuiltReportToItsFile) {
+  context.reports = ResultsReportTable();
+  SetWeekOptions(data.weekResults, {true, true, true});
+  data.pool.PoolParameters[parameter::reportsToFile] = -1;
+  data.pool.PoolTexts[poolText::reportPath] = "/reports/";
+  data.pool.PoolParameters[parameter::printerType] = 3;
+  context.menu = BuildReportMenu(data.weekResults);
+  RunChosenReports(context, REPORT_STREAM);
+  std::vector<std::string> written;
+  for (const auto& [path, bytes] : files.files) written.push_back(path);
+  EXPECT_EQ(written, (std::vector<std::string>{"/reports/MRECAP.RPT", "/reports/PG2.RPT",
+                                               "/reports/RGMTX1.RPT", "/reports/RGMTX2.RPT"}));
+}
+
 TEST_F(ReportRunnerTest, AnEntryWithoutAFunctionPrintsNothingAndTheStreamGoesOn) {
   std::vector<ReportId> seen;
-  context.reports = ReportTable({{REPORT_MATRIX_EPSON_HP, nullptr},
-                                 {REPORT_INDIVIDUAL, [&](const ResultReportRequest& request) {
-                                    seen.push_back(request.reportId);
-                                    return ReportOutcome::PRINTED;
-                                  }}});
+  context.reports = ReportTable(
+      {{REPORT_MATRIX_EPSON_HP, nullptr}, {REPORT_INDIVIDUAL, [&](ResultReportRequest& request) {
+                                             seen.push_back(request.reportId);
+                                             return ReportOutcome::PRINTED;
+                                           }}});
   data.handOff.demoMode = true;
   RunChosenReports(context, REPORT_STREAM);
   RunChosenReports(context, REPORT_MATRIX_EPSON_HP);
@@ -136,7 +151,7 @@ TEST_F(ReportRunnerTest, AnEntryWithoutAFunctionPrintsNothingAndTheStreamGoesOn)
 
 TEST_F(ReportRunnerTest, TheTwoResultMatricesAreToldApartByTheirNumber) {
   std::vector<ReportId> matrices;
-  const ReportFunction matrix = [&](const ResultReportRequest& request) {
+  const ReportFunction matrix = [&](ResultReportRequest& request) {
     matrices.push_back(request.reportId);
     return ReportOutcome::PRINTED;
   };

@@ -122,9 +122,8 @@ class TvcFixture : public ::testing::Test {
   ReportTable RecordingReports() {
     std::vector<ReportEntry> entries;
     for (int number = FIRST_REPORT; number <= LAST_REPORT; ++number) {
-      entries.push_back({ReportWithNumber(number), [this](const ResultReportRequest& request) {
-                           return RecordReport(request);
-                         }});
+      entries.push_back({ReportWithNumber(number),
+                         [this](ResultReportRequest& request) { return RecordReport(request); }});
     }
     return ReportTable(std::move(entries));
   }

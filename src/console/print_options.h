@@ -1,5 +1,4 @@
-// The " SET PRINT OPTIONS " screen: paper size and heading method of a program's reports, and the
-// page length.
+// The " SET PRINT OPTIONS " screen: paper size, heading method and the page length they give.
 #pragma once
 
 #include <cstdint>

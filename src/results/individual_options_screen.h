@@ -1,5 +1,4 @@
-// The options of the individual player results: the range of players and the message printed with
-// them.
+// The options of the individual player results: the players to print and the message with them.
 #pragma once
 
 namespace talvora {

@@ -1,5 +1,4 @@
-// The report menu: which line runs which report, the screen, and the loop that the program lives
-// in.
+// The report menu: which line runs which report, its screen, and the loop the program lives in.
 #pragma once
 
 #include <array>

@@ -1,5 +1,4 @@
-// What the screens and reports of TVC work on: the program context and the results program's own
-// state.
+// What TVC's screens and reports work on: the program context and the results program's state.
 #pragma once
 
 #include <array>

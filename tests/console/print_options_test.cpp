@@ -1,5 +1,4 @@
-// The print options screen: its text for each printer type, the page lengths it gives and the
-// pair of choices it changes.
+// The print options screen: its text by printer type, the page lengths and the pair it changes.
 #include "console/print_options.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
-// The options of the individual player results: the range of players, the message, and when the
-// screen is asked at all.
+// The individual results options: the players, the message, and when the screen is asked.
 #include "results/individual_options_screen.h"
 
 #include <gtest/gtest.h>

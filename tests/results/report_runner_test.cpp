@@ -1,5 +1,4 @@
-// Running reports from the menu: a single report whatever its mark, the stream in ReportId order
-// with its skips, and Esc stopping the whole stream.
+// Running reports: one by itself whatever its mark, the stream in ReportId order, Esc stopping it.
 #include "results/report_runner.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
-// The F9 screen: the Space bar toggles the mark of a report line in place, the keys move between
-// the report lines only.
+// The F9 screen: the Space bar toggles a report line's mark; the keys stay on the report lines.
 #include "results/report_stream_screen.h"
 
 #include <gtest/gtest.h>

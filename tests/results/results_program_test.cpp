@@ -1,5 +1,4 @@
-// TVC's start: not started by TVR, the demonstration, the results file loaded, missing or
-// damaged, and the page length and date text worked out before the menu.
+// TVC's start: alone, in the demonstration, with its results file loaded, missing or damaged.
 #include "results/results_program.h"
 
 #include <gtest/gtest.h>

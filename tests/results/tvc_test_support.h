@@ -1,5 +1,4 @@
-// What the results program's tests share: a TVC started from TVR on a small pool, key scripts, a
-// report table that records what it was asked to print, and a results file built line by line.
+// What TVC's tests share: a TVC started by TVR, a recording report table and a results file.
 #pragma once
 
 #include <gtest/gtest.h>

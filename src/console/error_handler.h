@@ -90,6 +90,7 @@ class ErrorHandler {
   MenuChoice MenuUserCameFrom() const;
 
   void ShowMessageAndWait(const std::string& message);
+  FailureDecision RetryPrinterUnlessAbandoned(const std::string& message);
   // Shows "<prefix> - RETRY   (Y/N) <ARROWS_OUT>" and returns the answer as typed.
   std::string AskRetry(const std::string& messageStart, char proposed);
   void BeginBottomLineMessage(const std::string& message);

@@ -335,7 +335,8 @@ std::string ErrorHandler::AskRetry(const std::string& messageStart, char propose
   editor_.keepHighlight = true;
   editor_.enabledKeys.Enable(ExitKey::KEY_ENTER);
   EditField(editor_, console_);
-  const std::string answer = editor_.value;
+  // A field emptied with Ctrl+End gave no answer, which keeps the proposed one.
+  const std::string answer = editor_.value.empty() ? std::string(1, proposed) : editor_.value;
   editor_ = screenRequest;
 
   EndBottomLineMessage();

@@ -618,6 +618,31 @@ TEST_F(ErrorHandlerFixture, DriveNotReadyOnAAnsweredNoReturnsToTheMenuTheUserCam
   EXPECT_EQ(attempts, 1);
 }
 
+// A retry question whose answer field was emptied got no answer: the proposed one stands, as with
+// Enter alone.
+struct EmptiedAnswerCase {
+  std::string name;
+  FailureCode code;
+  FailureDecision decision;
+};
+
+class EmptiedRetryAnswer : public ErrorHandlerFixture, public ::testing::WithParamInterface<EmptiedAnswerCase> {};
+
+TEST_P(EmptiedRetryAnswer, KeepsTheProposedAnswer) {
+  Meet({});
+  int saves = 0;
+  handler.saveAgain = [&saves] { ++saves; };
+  Script(CTRL_END + ENTER);
+  EXPECT_EQ(handler.Decide(Failure(GetParam().code, "A:")), GetParam().decision);
+  EXPECT_EQ(saves, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachQuestion, EmptiedRetryAnswer,
+                         ::testing::Values(EmptiedAnswerCase{"DiskFullProposesNo", FailureCode::DISK_FULL, END_PROGRAM},
+                                           EmptiedAnswerCase{"WriteProtectedProposesYes", FailureCode::WRITE_PROTECTED, RETRY},
+                                           EmptiedAnswerCase{"DriveNotReadyProposesYes", FailureCode::DRIVE_NOT_READY, RETRY}),
+                         CaseName<EmptiedAnswerCase>);
+
 TEST_F(ErrorHandlerFixture, YesNoQuestionLeavesTheScreensFieldRequestAsItWas) {
   Meet({});
   editor.row = 22;

@@ -129,14 +129,24 @@ FailureDecision ErrorHandler::StandAside(const Failure& failure) {
 }
 
 FailureDecision ErrorHandler::PrinterNeedsAttention(const Failure& failure) {
-  ShowMessageAndWait(ARROWS_IN + " PRINTER NEEDS ATTENTION " + DeviceText(failure) + " - " +
-                     std::string(PRESS_ANY_KEY_TO_CONTINUE) + " " + ARROWS_OUT);
-  return FailureDecision::RETRY;
+  return RetryPrinterUnlessAbandoned(ARROWS_IN + " PRINTER NEEDS ATTENTION " + DeviceText(failure) + " - " +
+                                     std::string(PRESS_ANY_KEY_TO_CONTINUE) + " " + ARROWS_OUT);
 }
 
 FailureDecision ErrorHandler::PrinterIsNotOn(const Failure& failure) {
-  ShowMessageAndWait(ARROWS_IN + " PRINTER IS NOT ON - " + DeviceText(failure) + " - " +
-                     std::string(PRESS_ANY_KEY_TO_CONTINUE) + " " + ARROWS_OUT);
+  return RetryPrinterUnlessAbandoned(ARROWS_IN + " PRINTER IS NOT ON - " + DeviceText(failure) + " - " +
+                                     std::string(PRESS_ANY_KEY_TO_CONTINUE) + " " + ARROWS_OUT);
+}
+
+// A printer here may be a print queue or a command that stays broken until the operator changes
+// a setting outside the suite, so Esc at the message gives up the printing and goes back to the
+// menu instead of asking again for ever (which would leave only killing the program, and losing
+// the pool's unsaved changes, as a way out). Any other key tries the same output again.
+FailureDecision ErrorHandler::RetryPrinterUnlessAbandoned(const std::string& message) {
+  BeginBottomLineMessage(message);
+  const KeyPress key = console_.ReadKey();
+  EndBottomLineMessage();
+  if (key == KeyPress::Character(ascii::ESC)) return BackTo(MenuUserCameFrom());
   return FailureDecision::RETRY;
 }
 
@@ -325,7 +335,8 @@ std::string ErrorHandler::AskRetry(const std::string& messageStart, char propose
   editor_.keepHighlight = true;
   editor_.enabledKeys.Enable(ExitKey::KEY_ENTER);
   EditField(editor_, console_);
-  const std::string answer = editor_.value;
+  // A field emptied with Ctrl+End gave no answer, which keeps the proposed one.
+  const std::string answer = editor_.value.empty() ? std::string(1, proposed) : editor_.value;
   editor_ = screenRequest;
 
   EndBottomLineMessage();

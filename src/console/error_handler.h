@@ -90,7 +90,9 @@ class ErrorHandler {
   MenuChoice MenuUserCameFrom() const;
 
   void ShowMessageAndWait(const std::string& message);
-  // Shows "<prefix> - RETRY   (Y/N) <ARROWS_OUT>" and returns the answer as typed.
+  FailureDecision RetryPrinterUnlessAbandoned(const std::string& message);
+  // Shows "<prefix> - RETRY   (Y/N) <ARROWS_OUT>" and returns the answer: the proposed one when
+  // the field was left empty.
   std::string AskRetry(const std::string& messageStart, char proposed);
   void BeginBottomLineMessage(const std::string& message);
   void EndBottomLineMessage();

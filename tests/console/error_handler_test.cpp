@@ -153,6 +153,13 @@ const BottomLineCase BOTTOM_LINE_CASES[] = {
     {"PrinterOutOfPaper", MAIN_PROGRAM, FailureCode::PRINTER_OUT_OF_PAPER, "LPT1:", ATTENTION_LPT1, 6, 0, ' ', ANY_KEY,
      RETRY},
     {"PrinterSwitchedOff", MAIN_PROGRAM, FailureCode::PRINTER_FAULT, "LPT2:", NOT_ON_LPT2, 8, 0, ' ', ANY_KEY, RETRY},
+    // Esc at a printer message gives the printing up instead of asking again for ever.
+    {"PrinterSwitchedOffEscBackToSetupMenu", MAIN_PROGRAM, FailureCode::PRINTER_FAULT, "LPT2:", NOT_ON_LPT2, 8, 0, ' ',
+     ESC, BACK_TO_MENU, 2, SETUP_MENU},
+    {"PrinterTimeOutEscBackToMainMenu", MAIN_PROGRAM, FailureCode::PRINTER_TIMEOUT, "LPT1:", ATTENTION_LPT1, 6, 0, ' ',
+     ESC, BACK_TO_MENU, 1, MAIN_MENU},
+    {"SiblingPrinterOutOfPaperEscBackToOwnMenu", SIBLING_MAIN, FailureCode::PRINTER_OUT_OF_PAPER, "LPT1:",
+     ATTENTION_LPT1, 6, 0, ' ', ESC, BACK_TO_MENU, 1, OWN_MENU},
     {"DeviceInputOutputError", MAIN_PROGRAM, FailureCode::DEVICE_IO_ERROR, "LPT1:", IO_ERROR_LPT1, 10, 0, ' ', ANY_KEY,
      END_PROGRAM},
     {"DiskMediaError", MAIN_PROGRAM, FailureCode::DISK_MEDIA_ERROR, "A:",
@@ -610,6 +617,31 @@ TEST_F(ErrorHandlerFixture, DriveNotReadyOnAAnsweredNoReturnsToTheMenuTheUserCam
   }
   EXPECT_EQ(attempts, 1);
 }
+
+// A retry question whose answer field was emptied got no answer: the proposed one stands, as with
+// Enter alone.
+struct EmptiedAnswerCase {
+  std::string name;
+  FailureCode code;
+  FailureDecision decision;
+};
+
+class EmptiedRetryAnswer : public ErrorHandlerFixture, public ::testing::WithParamInterface<EmptiedAnswerCase> {};
+
+TEST_P(EmptiedRetryAnswer, KeepsTheProposedAnswer) {
+  Meet({});
+  int saves = 0;
+  handler.saveAgain = [&saves] { ++saves; };
+  Script(CTRL_END + ENTER);
+  EXPECT_EQ(handler.Decide(Failure(GetParam().code, "A:")), GetParam().decision);
+  EXPECT_EQ(saves, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachQuestion, EmptiedRetryAnswer,
+                         ::testing::Values(EmptiedAnswerCase{"DiskFullProposesNo", FailureCode::DISK_FULL, END_PROGRAM},
+                                           EmptiedAnswerCase{"WriteProtectedProposesYes", FailureCode::WRITE_PROTECTED, RETRY},
+                                           EmptiedAnswerCase{"DriveNotReadyProposesYes", FailureCode::DRIVE_NOT_READY, RETRY}),
+                         CaseName<EmptiedAnswerCase>);
 
 TEST_F(ErrorHandlerFixture, YesNoQuestionLeavesTheScreensFieldRequestAsItWas) {
   Meet({});

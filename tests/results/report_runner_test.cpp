@@ -135,6 +135,21 @@ TEST_F(ReportRunnerTest, TheResultsTableSendsEachBuiltReportToItsFile) {
                                                "/reports/RGMTX1.RPT", "/reports/RGMTX2.RPT"}));
 }
 
+// Esc at the printer's message gives the printing up: the stream stops and the menu is drawn again.
+TEST_F(ReportRunnerTest, EscAtAPrinterMessageStopsTheStreamAndRedrawsTheMenu) {
+  context.reports = ResultsReportTable();
+  SetWeekOptions(data.weekResults, {});
+  data.handOff.demoMode = true;
+  data.pool.PoolParameters[parameter::printerType] = 3;
+  data.pool.PoolTexts[poolText::printerPort] = "LPT1:";
+  printers.FailNextClose(FailureCode::PRINTER_FAULT);
+  ChooseFromMenu(Typed("8") + ESC);
+  EXPECT_EQ(printers.printed.count("LPT1:"), 0u);
+  EXPECT_FALSE(context.streamRunning);
+  EXPECT_TRUE(ShowsAt(6, 14, "(X)    1 - Result Matrix"));
+  EXPECT_TRUE(ShowsAt(25, 34, "F9=Change REPORT STREAM"));
+}
+
 TEST_F(ReportRunnerTest, AnEntryWithoutAFunctionPrintsNothingAndTheStreamGoesOn) {
   std::vector<ReportId> seen;
   context.reports = ReportTable(

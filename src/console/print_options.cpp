@@ -157,19 +157,19 @@ class PrintOptionsSession {
   int printerType_;
 };
 
-int PageLength(int printerType, int paperSize, int headingMethod) {
+}  // namespace
+
+int LinesPerPage(std::int32_t printerType, std::int32_t paperSize, std::int32_t headingMethod) {
   int lines = printerType == PRINTER_LASERJET ? (paperSize == LEGAL ? 81 : 62) : 60;
   if (headingMethod == HEADINGS_ON_FIRST_PAGE_ONLY) lines += 200;
   return lines;
 }
 
-}  // namespace
-
 int SetPrintOptions(Console& console, FieldEditor& editor, PrintOptionChoices choices,
                     int printerType, PrintOptionsProgram program) {
   DrawScreen(console, choices, printerType, program);
   PrintOptionsSession(console, editor, choices, printerType).Run();
-  return PageLength(printerType, choices.paperSize, choices.headingMethod);
+  return LinesPerPage(printerType, choices.paperSize, choices.headingMethod);
 }
 
 }  // namespace talvora

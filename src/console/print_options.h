@@ -26,4 +26,7 @@ struct PrintOptionChoices {
 int SetPrintOptions(Console& console, FieldEditor& editor, PrintOptionChoices choices,
                     int printerType, PrintOptionsProgram program);
 
+// The page length every printed list and report compares its line count with.
+int LinesPerPage(std::int32_t printerType, std::int32_t paperSize, std::int32_t headingMethod);
+
 }  // namespace talvora

@@ -13,8 +13,6 @@
 namespace talvora {
 namespace {
 
-constexpr std::chrono::milliseconds LOADING_MESSAGE_TIME{250};
-
 std::string ResultsFileNameOf(const HandOffState& handOff) {
   if (!handOff.demoMode) return handOff.resultsFile;
   return handOff.demoNumber == 2 ? "DEMO2B.DAT" : "DEMO1B.DAT";
@@ -64,14 +62,8 @@ ResultsFileOutcome LoadResultsFileOfPool(TvcContext& context) {
       ReadResultsFile(context, ResultsFileNameOf(context.handOff()));
   if (!bytes) return ResultsFileOutcome::MISSING;
 
-  Console& console = context.console;
-  console.UseNormalColours();
-  ClearBottomLine(console);
-  console.Print(BOTTOM_LINE_ROW, 2, "LOADING RESULTS.........");
-  console.Pause(LOADING_MESSAGE_TIME);
-  const WeekResultsOutcome outcome = LoadWeekResults(*bytes, context.data.weekResults);
+  const WeekResultsOutcome outcome = LoadWeekResultsWithMessage(context, *bytes);
   if (outcome != WeekResultsOutcome::OK) HandBackAfterDamagedFile(context, outcome);
-  ClearBottomLine(console);
   context.handOff().resultsLoaded = true;
   return ResultsFileOutcome::LOADED;
 }

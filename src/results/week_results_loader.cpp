@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "console/screen_helpers.h"
-#include "platform/failure.h"
 #include "shared/text_lines.h"
 
 namespace talvora {
@@ -180,19 +179,6 @@ class ResultsFileParser {
   TextLineReader lines_;
 };
 
-FailureCode FailureCodeOf(WeekResultsOutcome outcome) {
-  switch (outcome) {
-    case WeekResultsOutcome::TOO_SHORT:
-      return FailureCode::READ_PAST_END;
-    case WeekResultsOutcome::TOO_LONG:
-      return FailureCode::FILE_TOO_LONG;
-    case WeekResultsOutcome::OK:
-    case WeekResultsOutcome::DAMAGED:
-      break;
-  }
-  return FailureCode::HEADER_OUT_OF_RANGE;
-}
-
 }  // namespace
 
 WeekResultsOutcome LoadWeekResults(std::string_view bytes, WeekResults& results) {
@@ -207,27 +193,15 @@ WeekResultsOutcome LoadWeekResults(std::string_view bytes, WeekResults& results)
   return WeekResultsOutcome::OK;
 }
 
-bool LoadWeekResultsWithMessage(ProgramContext& context, std::string_view bytes) {
+WeekResultsOutcome LoadWeekResultsWithMessage(ProgramContext& context, std::string_view bytes) {
   Console& console = context.console;
   console.UseNormalColours();
   ClearBottomLine(console);
   console.Print(BOTTOM_LINE_ROW, LOADING_MESSAGE_COLUMN, LOADING_MESSAGE);
   console.Pause(LOADING_MESSAGE_TIME);
   const WeekResultsOutcome outcome = LoadWeekResults(bytes, context.data.weekResults);
-  if (outcome != WeekResultsOutcome::OK) {
-    const Failure failure(FailureCodeOf(outcome), DeviceNameOfDirectory(context.handOff().dataPath),
-                          "results file " + context.errors.workFileName + " holds values beyond its tables");
-    // Raised once: should the handler carry on after it, the results stay unloaded.
-    bool raised = false;
-    context.errors.Run([&] {
-      if (raised) return;
-      raised = true;
-      throw failure;
-    });
-  }
-  console.UseNormalColours();
-  ClearBottomLine(console);
-  return outcome == WeekResultsOutcome::OK;
+  if (outcome == WeekResultsOutcome::OK) ClearBottomLine(console);
+  return outcome;
 }
 
 std::string_view ResultLineColumns(std::string_view line, int first, int last) {

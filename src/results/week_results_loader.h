@@ -28,12 +28,9 @@ enum class WeekResultsOutcome {
 WeekResultsOutcome LoadWeekResults(std::string_view bytes, WeekResults& results);
 
 // The results program's load of the file it has read: "LOADING RESULTS........." on row 25 for at
-// least a quarter of a second, the load into the shared WeekResults, then a blank row 25. A file
-// that does not load goes to the error handler as the data base file that is too short
-// (READ_PAST_END), too long (FILE_TOO_LONG) or was modified (HEADER_OUT_OF_RANGE), named by the
-// handler's workFileName; the results program's handler ends the program for these. Returns
-// whether the results were loaded.
-bool LoadWeekResultsWithMessage(ProgramContext& context, std::string_view bytes);
+// least a quarter of a second, the load into the shared WeekResults, then a blank row 25 when it
+// loaded. The caller tells the operator about a file that did not.
+WeekResultsOutcome LoadWeekResultsWithMessage(ProgramContext& context, std::string_view bytes);
 
 // The text in columns first to last (counted from 1) of a result list line, as far as the line
 // reaches: a short line gives a shorter text, or none, and never a read outside the line.

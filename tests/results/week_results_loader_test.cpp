@@ -312,26 +312,7 @@ class LoadingMessage : public ::testing::Test {
     std::function<void()> watch_;
   };
 
-  // Keeps the screen as it stood when the program waited for a key.
-  class WatchedTerminal : public HeadlessTerminal {
-   public:
-    void Present(const ScreenGrid& grid) override {
-      HeadlessTerminal::Present(grid);
-      screen.clear();
-      for (int row = 1; row <= SCREEN_ROWS; ++row) {
-        for (int column = 1; column <= SCREEN_COLUMNS; ++column) screen += static_cast<char>(grid.At(row, column).character);
-        screen += '\n';
-      }
-    }
-    KeyPress WaitForKeyPress() override {
-      screenWhileWaiting = screen;
-      return HeadlessTerminal::WaitForKeyPress();
-    }
-    std::string screen;
-    std::string screenWhileWaiting;
-  };
-
-  WatchedTerminal terminal;
+  HeadlessTerminal terminal;
   std::string rowDuringWait;
   WatchingClock clock{[this] { rowDuringWait = console.RowText(BOTTOM_LINE_ROW); }};
   Console console{terminal, clock};
@@ -344,7 +325,7 @@ class LoadingMessage : public ::testing::Test {
 
 TEST_F(LoadingMessage, ShowsWhileTheFileLoadsForAQuarterOfASecond) {
   console.Print(BOTTOM_LINE_ROW, 1, "F7=Set Print Options");
-  EXPECT_TRUE(LoadWeekResultsWithMessage(context, OnePlayerOneGame().Bytes()));
+  EXPECT_EQ(LoadWeekResultsWithMessage(context, OnePlayerOneGame().Bytes()), WeekResultsOutcome::OK);
   EXPECT_EQ(rowDuringWait.substr(0, 26), " LOADING RESULTS......... ");
   EXPECT_EQ(console.AttributeAt(BOTTOM_LINE_ROW, 2), console.NormalAttribute());
   EXPECT_GE(clock.paused, std::chrono::milliseconds(250));
@@ -352,41 +333,23 @@ TEST_F(LoadingMessage, ShowsWhileTheFileLoadsForAQuarterOfASecond) {
   EXPECT_EQ(data.weekResults.resultsWeek, 6);
 }
 
-TEST_F(LoadingMessage, AFileThatDoesNotLoadIsReportedWithItsNameAndEndsTheProgram) {
-  context.errors.workFileName = "WKRS01.DAT";
+TEST_F(LoadingMessage, AFileThatDoesNotLoadIsToldAndLeavesTheResultsAsTheyWere) {
   data.weekResults.resultsWeek = 4;
   const std::vector<std::string> lines = OnePlayerOneGame().Lines();
+  ResultsFileLines damaged = OnePlayerOneGame();
+  damaged.entries[0] = " 100";
   const struct {
     std::string bytes;
-    std::string reason;
+    WeekResultsOutcome outcome;
   } cases[] = {
-      {ResultsFileLines::Joined(std::vector<std::string>(lines.begin(), lines.end() - 1)), "FILE WKRS01.DAT IS TO SHORT"},
-      {ResultsFileLines::Joined(lines) + "ONE LINE MORE\r\n", "FILE WKRS01.DAT IS TO LONG"},
+      {ResultsFileLines::Joined(std::vector<std::string>(lines.begin(), lines.end() - 1)), WeekResultsOutcome::TOO_SHORT},
+      {ResultsFileLines::Joined(lines) + "ONE LINE MORE\r\n", WeekResultsOutcome::TOO_LONG},
+      {damaged.Bytes(), WeekResultsOutcome::DAMAGED},
   };
   for (const auto& file : cases) {
-    terminal.Type("x");
-    try {
-      LoadWeekResultsWithMessage(context, file.bytes);
-      ADD_FAILURE() << "the program went on";
-    } catch (const EndProgram&) {
-    }
-    EXPECT_NE(terminal.screenWhileWaiting.find(file.reason), std::string::npos) << terminal.screenWhileWaiting;
+    EXPECT_EQ(LoadWeekResultsWithMessage(context, file.bytes), file.outcome);
     EXPECT_EQ(data.weekResults.resultsWeek, 4);
   }
-}
-
-TEST_F(LoadingMessage, ADamagedFileEndsTheProgramNamingTheFailure) {
-  context.errors.workFileName = "WKRS01.DAT";
-  ResultsFileLines file = OnePlayerOneGame();
-  file.entries[0] = " 100";
-  try {
-    LoadWeekResultsWithMessage(context, file.Bytes());
-    ADD_FAILURE() << "the program went on";
-  } catch (const EndProgram& ending) {
-    EXPECT_NE(ending.message.find("252"), std::string::npos) << ending.message;
-    EXPECT_NE(ending.message.find("WKRS01.DAT"), std::string::npos) << ending.message;
-  }
-  EXPECT_EQ(data.weekResults, WeekResults{});
 }
 
 }  // namespace

@@ -51,6 +51,15 @@ std::string_view ValueOf(std::string_view line) {
   return line.substr(start + 1, end - start - 1);
 }
 
+// A list line as stored: the text between the double quotes of a quoted line, as with every value
+// of the file, and any other line whole, so that its leading blanks and commas stay part of the
+// fixed columns.
+std::string_view ListLineText(std::string_view line) {
+  const std::size_t start = line.find_first_not_of(' ');
+  if (start == std::string_view::npos || line[start] != '"') return line;
+  return ValueOf(line);
+}
+
 double NumberOfLine(std::string_view line) { return RoundToWhole(DecimalValue(ValueOf(line))); }
 
 template <typename Number>
@@ -165,14 +174,14 @@ class ResultsFileParser {
     for (int game = 1; game <= games + 1; ++game) results.gameResult[game] = NextNumber<std::int16_t>();
   }
 
-  // The lines are taken whole but for their first character, so their leading blanks and commas
-  // stay part of the fixed columns.
+  // Each line loses its first character, which stands before the line's leading blanks.
   void ReadList(std::array<std::string, LAST_RESULT_LINE + 1>& list, std::int16_t& count) {
     count = 0;
     for (std::string_view line = NextLine(); ValueOf(line) != BLOCK_END_MARK; line = NextLine()) {
       if (count == LAST_RESULT_LINE) Refuse(WeekResultsOutcome::DAMAGED);
       ++count;
-      list[count] = std::string(line.substr(std::min<std::size_t>(1, line.size())));
+      const std::string_view text = ListLineText(line);
+      list[count] = std::string(text.substr(std::min<std::size_t>(1, text.size())));
     }
   }
 

@@ -154,6 +154,16 @@ TEST(WeekResultsLoader, ListLinesKeepTheirLeadingBlanksAndCommas) {
   EXPECT_EQ(results.RegularResultLine[3], "");
 }
 
+TEST(WeekResultsLoader, AListLineInDoubleQuotesIsTheTextBetweenThem) {
+  ResultsFileLines file = OnePlayerOneGame();
+  file.lists[0] = {"\"*  9 3998 1 1  1,234.50\"", "  \"*  8 2998 2 2\""};
+  WeekResults results;
+  ASSERT_EQ(Load(file, results), WeekResultsOutcome::OK);
+  ASSERT_EQ(results.regularLineCount, 2);
+  EXPECT_EQ(results.RegularResultLine[1], "  9 3998 1 1  1,234.50");
+  EXPECT_EQ(results.RegularResultLine[2], "  8 2998 2 2");
+}
+
 TEST(WeekResultsLoader, EveryFileCutShortIsTooShortAndALineMoreIsTooLong) {
   const std::vector<std::string> lines = OnePlayerOneGame().Lines();
   WeekResults results;

@@ -27,8 +27,6 @@ int NumberOfChoice(const std::string& choice) {
   return choice[0] - '0';
 }
 
-void StillToBeBuilt(TvrContext&) {}
-
 ExitKey ReadMenuChoice(TvrContext& context, const MenuField& field, std::string& choice) {
   FieldEditor& editor = context.editor;
   editor.row = field.row;

@@ -32,9 +32,6 @@ std::optional<MenuChoice> RunMenuEntry(TvrContext& context, const MenuEntry& ent
 // The number of a typed choice: a digit is its number, every other character (a letter too) 0.
 int NumberOfChoice(const std::string& choice);
 
-// The operation of an entry whose screens are still to be built: its menu is drawn again.
-void StillToBeBuilt(TvrContext& context);
-
 // Whether Esc leaves the menu (the setup menu) or does nothing (the main menu).
 enum class MenuEscape { IGNORED, LEAVES_MENU };
 

@@ -1,5 +1,4 @@
-// Printing the result matrix, the year-to-date standings and the monetary recap
-// of the largest pool.
+// Printing the result matrix, the YTD standings and the monetary recap of the largest pool.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -22,8 +21,7 @@ namespace {
 
 enum class ReportOutput { REPORT_FILE, PRINTER };
 
-// The results program on memory devices, with the maximal pool loaded for one
-// printer type.
+// The results program on memory devices, with the maximal pool loaded for one printer type.
 struct MaximalResultsProgram {
   HeadlessTerminal terminal;
   FixedClock clock;
@@ -38,7 +36,7 @@ struct MaximalResultsProgram {
   MaximalResultsProgram(std::int32_t printerType, ReportOutput output) {
     data->handOff.initialised = true;
     test_support::FillMaximalPool(*data);
-    PoolDataBase &pool = data->pool;
+    PoolDataBase& pool = data->pool;
     pool.PoolParameters[parameter::reportsToFile] = output == ReportOutput::REPORT_FILE ? -1 : 0;
     pool.PoolTexts[poolText::reportPath] = "/reports/";
     pool.PoolParameters[parameter::printerType] = printerType;
@@ -47,7 +45,7 @@ struct MaximalResultsProgram {
   }
 
   ResultReportRequest Request(ReportId id) {
-    const auto &parameters = data->pool.PoolParameters;
+    const auto& parameters = data->pool.PoolParameters;
     return ResultReportRequest{
         context, id, static_cast<int>(id),
         LinesPerPage(parameters[parameter::printerType], parameters[parameter::paperSize],
@@ -58,15 +56,15 @@ struct MaximalResultsProgram {
   // What the last report wrote, and the output emptied for the next run.
   std::size_t TakeOutputBytes() {
     std::size_t bytes = 0;
-    for (auto &[name, contents] : files.files) bytes += contents.size();
-    for (auto &[port, contents] : printers.printed) bytes += contents.size();
+    for (auto& [name, contents] : files.files) bytes += contents.size();
+    for (auto& [port, contents] : printers.printed) bytes += contents.size();
     files.files.clear();
     printers.printed.clear();
     return bytes;
   }
 };
 
-using ReportRoutine = ReportOutcome (*)(ResultReportRequest &);
+using ReportRoutine = ReportOutcome (*)(ResultReportRequest&);
 
 ReportRoutine RoutineOf(ReportId id) {
   switch (id) {
@@ -80,9 +78,9 @@ ReportRoutine RoutineOf(ReportId id) {
   }
 }
 
-// Arguments: the report number (1, 2, 7 or 8), the printer type (1 to 3), and 0
-// for the report file or 1 for the printer.
-void BM_PrintResultReport(benchmark::State &state) {
+// Arguments: the report number (1, 2, 7 or 8), the printer type (1 to 3), and 0 for the report file
+// or 1 for the printer.
+void BM_PrintResultReport(benchmark::State& state) {
   const auto id = static_cast<ReportId>(state.range(0));
   const auto output = state.range(2) == 0 ? ReportOutput::REPORT_FILE : ReportOutput::PRINTER;
   MaximalResultsProgram program(static_cast<std::int32_t>(state.range(1)), output);

@@ -1,6 +1,5 @@
-// The largest pool the result reports meet: every table full, every option in
-// use. Shared by the report tests and the report benchmark, so it needs no test
-// framework.
+// The largest pool the result reports meet: every table full, every option in use. Shared by the
+// report tests and the report benchmark, so it needs no test framework.
 #pragma once
 
 #include <cstdint>
@@ -17,17 +16,16 @@ namespace talvora::test_support {
 inline constexpr int MAXIMAL_GAMES = 14;
 inline constexpr int MAXIMAL_PLAYERS_WHO_PLAYED = 90;
 
-// Every result a game can have, so that the matrix marks losers, ties and games
-// not played; picks with two-digit point values whose sum still fits its three
-// columns; tie breaker guesses far from the total; both options taken by some
-// players and not by others.
-inline void FillMaximalRegularGame(WeekResults &results) {
+// Every result a game can have, so that the matrix marks losers, ties and games not played; picks
+// with two-digit point values whose sum still fits its three columns; tie breaker guesses far from
+// the total; both options taken by some players and not by others.
+inline void FillMaximalRegularGame(WeekResults& results) {
   for (int game = 1; game <= MAXIMAL_GAMES; ++game) {
     results.gameResult[game] = static_cast<std::int16_t>(game % 4);
   }
   results.gameResult[MAXIMAL_GAMES + 1] = 999;
   for (int player = 1; player <= MAXIMAL_PLAYERS_WHO_PLAYED; ++player) {
-    PickEntry &entry = results.PickEntries[player];
+    PickEntry& entry = results.PickEntries[player];
     for (int game = 1; game <= MAXIMAL_GAMES; ++game) {
       entry.picks[game] = {.points = static_cast<std::int16_t>(57 + game),
                            .team = static_cast<std::int16_t>(1 + (player + game) % 2)};
@@ -35,8 +33,7 @@ inline void FillMaximalRegularGame(WeekResults &results) {
     entry.tieBreakerGuess = player % 2 == 0 ? "0" : "1998";
     entry.inRightOption = player % 3 == 0 ? "N" : "Y";
     entry.inMondayTieOption = player % 4 == 0 ? "N" : "Y";
-    // Points, right, 999 minus the difference, player number, place and the
-    // amount received.
+    // Points, right, 999 minus the difference, player number, place and the amount received.
     char line[40];
     std::snprintf(line, sizeof line, "%3d%2d%3d%2d%2d%s", 999, 14, 0, player, player, "  99999.99");
     results.RegularResultLine[player] = line;
@@ -44,12 +41,11 @@ inline void FillMaximalRegularGame(WeekResults &results) {
   results.regularLineCount = MAXIMAL_PLAYERS_WHO_PLAYED;
 }
 
-// 99 players with the longest names and the largest figures that fit their
-// columns, 14 games, the season's last week, every option and both deductions.
-// Players 1 to 90 played the week, every tenth of them deleted since; 91 to 99
-// did not play.
-inline void FillMaximalPool(SharedData &data) {
-  PoolDataBase &pool = data.pool;
+// 99 players with the longest names and the largest figures that fit their columns, 14 games, the
+// season's last week, every option and both deductions. Players 1 to 90 played the week, every
+// tenth of them deleted since; 91 to 99 did not play.
+inline void FillMaximalPool(SharedData& data) {
+  PoolDataBase& pool = data.pool;
   pool.PoolParameters[parameter::currentWeek] = 18;
   pool.PoolParameters[parameter::playerSlots] = 99;
   pool.PoolParameters[parameter::weeksInSchedule] = 18;
@@ -64,8 +60,8 @@ inline void FillMaximalPool(SharedData &data) {
   for (int team = 1; team <= 28; ++team)
     pool.TeamNames[team] = "TEAMNAME" + std::to_string(1000 + team);
 
-  WeekResults &results = data.weekResults;
-  auto &copy = results.parameterCopy;
+  WeekResults& results = data.weekResults;
+  auto& copy = results.parameterCopy;
   copy[parameter::maxGamesPerWeek] = 14;
   copy[parameter::regularEntryFee] = 9999;
   copy[parameter::processingExpensePercent] = 100;
@@ -89,7 +85,7 @@ inline void FillMaximalPool(SharedData &data) {
   results.rightCountOut = 99;
   results.mondayTieCountIn = 99;
   results.mondayTieCountOut = 99;
-  for (std::int32_t *amount :
+  for (std::int32_t* amount :
        {&results.regularTotal, &results.processingExpenseAmount, &results.potOfGoldDeduction,
         &results.regularFirstPrize, &results.regularSecondPrize, &results.rightTotal,
         &results.mondayTieTotal, &results.priorYtdPotOfGold, &results.currentYtdPotOfGold,
@@ -97,13 +93,12 @@ inline void FillMaximalPool(SharedData &data) {
         &results.potOfGoldThirdPrize}) {
     *amount = LARGEST_AMOUNT;
   }
-  // The recap's subtotals are worked out from these; they stay within the
-  // picture.
+  // The recap's subtotals are worked out from these; they stay within the picture.
   results.processingExpenseAmount = LARGEST_AMOUNT / 2;
   results.potOfGoldDeduction = LARGEST_AMOUNT / 2;
 
   for (int player = 1; player <= 99; ++player) {
-    PlayerRecord &record = pool.Players[player];
+    PlayerRecord& record = pool.Players[player];
     record.status = player % 10 == 0 ? " " : "A";
     record.lastName = "WASHINGTONSMYTH";
     record.firstName = "CHRISTOPHE";

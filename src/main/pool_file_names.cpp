@@ -30,6 +30,9 @@ bool FileIsPresent(TvrContext& context, const std::string& path) {
 }
 
 void DeleteFileIfPresent(TvrContext& context, const std::string& path) {
+  // A path that ends in its directory names no file: the demonstration pool has no prior-week or
+  // results file of its own, and the data directory itself must never be the one deleted.
+  if (path.empty() || path.back() == '/') return;
   // The handler passes over a missing file while the flag is set, and clears the flag when it
   // does; a file that was there, or a failure that leaves the step, leaves it for us to clear.
   struct MissingFileExpected {

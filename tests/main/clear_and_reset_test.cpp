@@ -28,6 +28,23 @@ class ClearAndResetTest : public PoolsTest {
   PoolDataBase pool;
 };
 
+// The demonstration pool has no prior-week or results file of its own: nothing is deleted, and
+// above all not the data directory that an empty name would leave of the path.
+TEST_F(ClearAndResetTest, APoolWithoutFileNamesDeletesNothing) {
+  data.handOff.demoMode = true;
+  data.handOff.priorWeekFile.clear();
+  data.handOff.resultsFile.clear();
+  files.FailNext(DATA_DIRECTORY, FailureCode::WRITE_PROTECTED);
+  files.FailNext(DATA_DIRECTORY, FailureCode::WRITE_PROTECTED);
+  Keys(F10_KEY);
+
+  ClearAndResetPool(context);
+
+  EXPECT_TRUE(HasFile("WKPR03.DAT"));
+  EXPECT_TRUE(HasFile("WKRS03.DAT"));
+  ExpectAllKeysRead();
+}
+
 TEST_F(ClearAndResetTest, TheProposedAnswersEndTheSeason) {
   Keys(F10_KEY);
 

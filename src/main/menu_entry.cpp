@@ -1,6 +1,7 @@
 // Choosing an entry of a menu table and running it.
 #include "main/menu_entry.h"
 
+#include "console/screen_helpers.h"
 #include "main/demonstration_warning.h"
 
 namespace talvora {
@@ -40,6 +41,27 @@ ExitKey ReadMenuChoice(TvrContext& context, const MenuField& field, std::string&
   EditField(editor, context.console);
   choice = editor.value;
   return editor.exitKey;
+}
+
+namespace {
+constexpr int TITLE_COLUMN = 29;
+constexpr int MENU_NAME_ROW = 2;
+constexpr int MENU_NAME_COLUMN = 34;
+constexpr int FIRST_ENTRY_ROW = 4;
+}  // namespace
+
+void DrawMenuScreen(TvrContext& context, std::string_view menuName, std::span<const char* const> entryTexts) {
+  Console& console = context.console;
+  console.UseNormalColours();
+  console.Clear();
+  PrintMenuHeader(console, context.Parameter(parameter::poolNumber), context.Parameter(parameter::currentWeek),
+                  "TALVORA", TITLE_COLUMN);
+  console.Print(MENU_NAME_ROW, MENU_NAME_COLUMN, menuName);
+  int row = FIRST_ENTRY_ROW;
+  for (const char* text : entryTexts) {
+    console.Print(row, MENU_ENTRY_COLUMN, text);
+    row += 2;
+  }
 }
 
 }  // namespace talvora

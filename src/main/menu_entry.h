@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "console/program_flow.h"
 #include "main/tvr_context.h"
@@ -31,6 +32,13 @@ std::optional<MenuChoice> RunMenuEntry(TvrContext& context, const MenuEntry& ent
 
 // The number of a typed choice: a digit is its number, every other character (a letter too) 0.
 int NumberOfChoice(const std::string& choice);
+
+// The column of the menus' entries.
+inline constexpr int MENU_ENTRY_COLUMN = 21;
+
+// Clears the screen and draws what both menus share: row 1 with the pool, "TALVORA" and the week,
+// the menu's name on row 2, and the entries on every other row from row 4, from column 21.
+void DrawMenuScreen(TvrContext& context, std::string_view menuName, std::span<const char* const> entryTexts);
 
 // Whether Esc leaves the menu (the setup menu) or does nothing (the main menu).
 enum class MenuEscape { IGNORED, LEAVES_MENU };

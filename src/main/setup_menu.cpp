@@ -12,10 +12,6 @@
 namespace talvora {
 namespace {
 
-constexpr int TITLE_COLUMN = 29;
-constexpr int MENU_NAME_COLUMN = 34;
-constexpr int ENTRY_COLUMN = 21;
-constexpr int FIRST_ENTRY_ROW = 4;
 constexpr int OPTION_ROW = 20;
 constexpr int OPTION_COLUMN = 15;
 constexpr int CHOICE_COLUMN = 22;
@@ -59,17 +55,8 @@ constexpr MenuEntry SETUP_MENU_ENTRIES[] = {
 };
 
 void DrawSetupMenu(TvrContext& context) {
+  DrawMenuScreen(context, "SETUP MENU", ENTRY_TEXTS);
   Console& console = context.console;
-  console.UseNormalColours();
-  console.Clear();
-  PrintMenuHeader(console, context.Parameter(parameter::poolNumber), context.Parameter(parameter::currentWeek),
-                  "TALVORA", TITLE_COLUMN);
-  console.Print(2, MENU_NAME_COLUMN, "SETUP MENU");
-  int row = FIRST_ENTRY_ROW;
-  for (const char* text : ENTRY_TEXTS) {
-    console.Print(row, ENTRY_COLUMN, text);
-    row += 2;
-  }
   console.Print(OPTION_ROW, OPTION_COLUMN, "Option ");
   console.Print(BOTTOM_LINE_ROW, ESCAPE_LEGEND_COLUMN, "ESC=EXIT");
 }

@@ -12,10 +12,6 @@
 namespace talvora {
 namespace {
 
-constexpr int TITLE_COLUMN = 29;
-constexpr int MENU_NAME_COLUMN = 34;
-constexpr int ENTRY_COLUMN = 21;
-constexpr int FIRST_ENTRY_ROW = 4;
 constexpr int EXIT_ROW = 20;
 constexpr int OPTION_ROW = 22;
 constexpr int OPTION_COLUMN = 15;
@@ -72,18 +68,9 @@ constexpr MenuEntry MAIN_MENU_ENTRIES[] = {
 };
 
 void DrawMainMenu(TvrContext& context) {
+  DrawMenuScreen(context, "MAIN MENU", ENTRY_TEXTS);
   Console& console = context.console;
-  console.UseNormalColours();
-  console.Clear();
-  PrintMenuHeader(console, context.Parameter(parameter::poolNumber), context.Parameter(parameter::currentWeek),
-                  "TALVORA", TITLE_COLUMN);
-  console.Print(2, MENU_NAME_COLUMN, "MAIN MENU");
-  int row = FIRST_ENTRY_ROW;
-  for (const char* text : ENTRY_TEXTS) {
-    console.Print(row, ENTRY_COLUMN, text);
-    row += 2;
-  }
-  console.Print(EXIT_ROW, ENTRY_COLUMN, " X - Save POOL DATA & Exit to DOS");
+  console.Print(EXIT_ROW, MENU_ENTRY_COLUMN, " X - Save POOL DATA & Exit to DOS");
   if (context.handOff().demoMode) {
     DrawDoubleFrame(console, DEMO_FRAME_TOP, DEMO_FRAME_LEFT, DEMO_FRAME_BOTTOM, DEMO_FRAME_RIGHT);
     console.Print(DEMO_FRAME_TOP + 1, DEMO_TEXT_COLUMN, "DEMO MODE");

@@ -132,7 +132,9 @@ def _sections(demonstration):
                       "port chosen in the printer setup only picks one of the two settings."),
             Paragraph("A printer that cannot be reached is reported on the bottom line, \"PRINTER "
                       "NEEDS ATTENTION\" or \"PRINTER IS NOT ON\". Put it right and press a key: "
-                      "the same output is tried again and the report goes on."),
+                      "the same output is tried again and the report goes on. Press Esc instead "
+                      "to give the printing up and go back to the menu, for instance to change "
+                      "a printer setting that is wrong."),
             Heading("TALVORA_DRIVE_A and TALVORA_DRIVE_B"),
             Paragraph("Drives A: and B:, from which a schedule disk is loaded, are folders. Set "
                       "TALVORA_DRIVE_A to the folder that holds the disk's files, for instance "
@@ -506,7 +508,7 @@ def _sections(demonstration):
                   "POOL PROGRAM ... IS NOT PRESENT IN PATH",
                   "    One of the six programs is missing beside TVR: build again.",
                   "PRINTER NEEDS ATTENTION / PRINTER IS NOT ON",
-                  "    Check the printer and its setting, then press a key.",
+                  "    Check the printer and its setting, then press a key (Esc gives up).",
                   "DISK DRIVE A: NOT READY - RETRY (Y/N)",
                   "    Set TALVORA_DRIVE_A to the schedule disk's folder.",
                   "DISK FULL ON DRIVE ... - RETRY (Y/N)",

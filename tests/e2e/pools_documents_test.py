@@ -77,17 +77,20 @@ def test_a_printer_that_fails_shows_the_message_and_prints_once_when_fixed(conte
     check_equal(read_bytes(printed), manual_as_printed(data), "the manual, printed once")
 
 
-def test_a_printer_command_that_exits_3_shows_the_printer_message(context):
+def test_a_printer_command_that_exits_3_shows_the_printer_message_until_given_up(context):
     data = pools_support.pool_data_directory(context, "failing-printer")
     with pools_support.start_at_main_menu(context, data, environment={"TALVORA_LPT1": "|exit 3"}) as screen:
         print_manual(screen)
         lines = screen.wait_for(" PRINTER IS NOT ON - ")
         check(any("PRESS ANY KEY TO CONTINUE" in line for line in lines), "the message asks for a key")
+        # A printer that stays broken is given up with Esc, back on the menu it was chosen from.
+        screen.send("Escape")
+        screen.wait_for("SETUP MENU")
 
 
 harness.main([
     test_the_manual_goes_to_its_report_file,
     test_the_manual_goes_to_a_printer_that_is_a_file,
     test_a_printer_that_fails_shows_the_message_and_prints_once_when_fixed,
-    test_a_printer_command_that_exits_3_shows_the_printer_message,
+    test_a_printer_command_that_exits_3_shows_the_printer_message_until_given_up,
 ])

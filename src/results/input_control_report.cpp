@@ -65,7 +65,8 @@ OptionColumns OptionColumnsOf(const PoolDataBase& pool) {
 
 // The active players, in name order.
 std::vector<int> ActivePlayersByName(const PoolDataBase& pool) {
-  const int playerSlots = std::clamp<int>(pool.PoolParameters[parameter::playerSlots], 0, LAST_PLAYER);
+  const int playerSlots =
+      std::clamp<int>(pool.PoolParameters[parameter::playerSlots], 0, LAST_PLAYER);
   std::vector<std::pair<std::string, int>> keyed;
   keyed.reserve(static_cast<std::size_t>(playerSlots));
   for (int player = 1; player <= playerSlots; ++player) {

@@ -11,6 +11,20 @@ namespace {
 
 constexpr std::int64_t LARGEST_DIFFERENCE = 999;
 
+// Only the letters a to z have an upper case on the printer; other characters stay as stored.
+char UpperCaseLetter(char character) {
+  return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A')
+                                              : character;
+}
+
+std::string UpperCaseLetters(std::string_view text) {
+  std::string upper(text);
+  for (char& character : upper) character = UpperCaseLetter(character);
+  return upper;
+}
+
+char FirstCharacterOrBlank(std::string_view text) { return text.empty() ? ' ' : text.front(); }
+
 }  // namespace
 
 std::string RightAligned(std::string_view text, int width) {
@@ -66,6 +80,13 @@ void PrintPoolLine(ReportWriter& writer, PoolLineLayout layout, std::int64_t poo
   writer.PrintAt(layout.weekColumn, "WEEK");
   writer.PrintListNumber(week);
   writer.EndLine();
+}
+
+std::string PlayerSortKey(const PlayerRecord& player, int playerNumber) {
+  return UpperCaseLetters(FitToWidth(player.lastName, PlayerRecord::LAST_NAME_WIDTH)) +
+         UpperCaseLetter(FirstCharacterOrBlank(player.firstName)) +
+         UpperCaseLetter(FirstCharacterOrBlank(player.middleInitial)) +
+         TwoCharacterNumber(playerNumber);
 }
 
 }  // namespace talvora

@@ -7,6 +7,7 @@
 
 #include "report/percent_text.h"
 #include "report/report_writer.h"
+#include "shared/pool_data_base.h"
 
 namespace talvora {
 
@@ -52,5 +53,12 @@ inline constexpr PoolLineLayout NARROW_POOL_LINE{78, 71};
 // a list number; the line is ended.
 void PrintPoolLine(ReportWriter& writer, PoolLineLayout layout, std::int64_t poolNumber,
                    std::string_view reportTitle, std::int64_t week);
+
+// The key that puts players in name order: the last name at its full stored width, the first
+// letter of the first name and the middle initial, all in upper case, then the two-character
+// player number. Keys compare by character code (as std::string compares), so a blank sorts
+// before letters and digits, a shorter last name comes before a longer one it begins, and the
+// player number makes every key distinct.
+std::string PlayerSortKey(const PlayerRecord& player, int playerNumber);
 
 }  // namespace talvora

@@ -1,6 +1,7 @@
 // Reports 1 to 10 of the results program, each with the code that prints it.
 #include "results/report_table.h"
 
+#include "results/input_control_report.h"
 #include "results/monetary_recap_report.h"
 #include "results/result_matrix_report.h"
 #include "results/ytd_standings_report.h"
@@ -27,7 +28,7 @@ ReportTable ResultsReportTable() {
       {ReportId::REPORT_MONDAY_TIE, nullptr},
       {ReportId::REPORT_YTD, PrintYtdStandings},
       {ReportId::REPORT_MONETARY, PrintMonetaryRecap},
-      {ReportId::REPORT_INPUT_CONTROL, nullptr},
+      {ReportId::REPORT_INPUT_CONTROL, PrintInputControl},
       {ReportId::REPORT_INDIVIDUAL, nullptr},
   });
 }

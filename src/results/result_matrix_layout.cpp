@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "report/report_fields.h"
 #include "results/week_results_loader.h"
 #include "shared/number_text.h"
 #include "shared/printer_settings.h"
@@ -32,12 +33,6 @@ char UpperCase(char character) {
                                               : character;
 }
 
-std::string UpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& character : upper) character = UpperCase(character);
-  return upper;
-}
-
 char LabelLetter(std::string_view label, int headingLine) {
   return label[static_cast<std::size_t>(headingLine - 1)];
 }
@@ -50,14 +45,6 @@ long WholeNumberOfText(std::string_view text) {
   constexpr double LARGEST = 1e9;
   if (std::isnan(value)) return 0;
   return static_cast<long>(std::clamp(value, -LARGEST, LARGEST));
-}
-
-std::string SortKeyOf(const PlayerRecord& player, int playerNumber) {
-  const char firstInitial = player.firstName.empty() ? ' ' : player.firstName.front();
-  const char middleInitial = player.middleInitial.empty() ? ' ' : player.middleInitial.front();
-  // The player number at the end makes every key distinct, so the order never depends on the sort.
-  return UpperCase(FitToWidth(player.lastName, PlayerRecord::LAST_NAME_WIDTH)) +
-         UpperCase(firstInitial) + UpperCase(middleInitial) + TwoCharacterNumber(playerNumber);
 }
 
 }  // namespace
@@ -165,7 +152,7 @@ std::vector<int> PlayersInNameOrder(const WeekResults& results, const PoolDataBa
   const int lineCount = std::clamp<int>(results.regularLineCount, 0, LAST_RESULT_LINE);
   for (int line = 1; line <= lineCount; ++line) {
     const int player = PlayerNumberOfRegularLine(results.RegularResultLine[line]);
-    if (player != 0) keyed.emplace_back(SortKeyOf(pool.Players[player], player), player);
+    if (player != 0) keyed.emplace_back(PlayerSortKey(pool.Players[player], player), player);
   }
   // Keys compare by character code (std::string compares as unsigned characters).
   std::sort(keyed.begin(), keyed.end());

@@ -66,7 +66,9 @@ void ReadAndRunOneChoice(TvdContext& context, const PlayerOperations& operations
     if (option.exitKey == ExitKey::KEY_ESC) context.StartSuiteProgram("TVR");
     if (option.number < FIRST_LAYOUT || option.number > LAST_OPTION) continue;
     // The layout is remembered for the next time; the game result sheets have no layout.
-    if (IsLayout(option.number)) context.pool().PoolParameters[parameter::pickSheetLayout] = option.number;
+    if (IsLayout(option.number)) {
+      context.pool().PoolParameters[parameter::pickSheetLayout] = option.number;
+    }
     if (!operations.printPickSheets) return;
     context.reports.printCancelled = false;
     operations.printPickSheets(context, static_cast<PickSheetChoice>(option.number));

@@ -1,4 +1,13 @@
-// TVD, until the player program is built: takes the hand-off and gives it back to TVR.
-#include "siblings/placeholder_program.h"
+// TVD, the player program of the suite.
+#include "console/program_main.h"
+#include "players/player_operations.h"
+#include "players/player_program.h"
+#include "players/tvd_context.h"
 
-int main(int argc, char** argv) { return talvora::RunPlaceholderProgramMain(argc, argv, "TVD"); }
+int main(int argc, char** argv) {
+  using namespace talvora;
+  return RunSuiteProgram<TvdContext>(argc, argv, ErrorHandlerVariant::SIBLING_MAIN,
+                                     [](TvdContext& context, const CommandLine&) {
+                                       RunPlayerProgram(context, TvdOperations());
+                                     });
+}

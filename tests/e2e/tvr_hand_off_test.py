@@ -22,9 +22,8 @@ def test_every_cell_survives_tvr_to_tvd_and_back(context):
                         environment={"TALVORA_PROBE_RESULT": result}) as screen:
         screen.wait_for("MAIN MENU")
         screen.send("4")
-        screen.wait_for("PRESS ANY KEY")
-        check(" TVD " in screen.text(), "TVD shows its name")
-        screen.send("Space")
+        screen.wait_for("MAINTAIN PLAYER RECORDS & LISTS")
+        screen.send("Escape")
         screen.wait_for("MAIN MENU")
         screen.send("3")
         screen.wait_until(lambda: os.path.exists(result) and os.path.getsize(result) > 0,

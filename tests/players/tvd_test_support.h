@@ -1,0 +1,134 @@
+// What TVD's tests share: a TVD started by TVR, operations that record their calls, and checks
+// of the screen.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../console/console_test_support.h"
+#include "platform/headless_terminal.h"
+#include "platform/memory_file_system.h"
+#include "platform/memory_printer_devices.h"
+#include "platform/program_start.h"
+#include "players/player_operations.h"
+#include "players/tvd_context.h"
+#include "shared/hand_off_codec.h"
+
+namespace talvora::test_support {
+
+inline const KeyScript F7 = Pressed(static_cast<std::uint8_t>(scan::F1 + 6));
+inline const KeyScript F10 = Pressed(scan::F10);
+inline const KeyScript UP = Pressed(scan::UP);
+inline const KeyScript DOWN = Pressed(scan::DOWN);
+
+inline constexpr std::uint8_t NORMAL = MakeAttribute(7, 1);
+inline constexpr std::uint8_t HIGHLIGHT = MakeAttribute(1, 7);
+
+// Pool 1 in week 5 on an Epson printer, handed over by TVR from its main menu.
+class TvdFixture : public ::testing::Test {
+ protected:
+  TvdFixture() {
+    HandOffState& handOff = data.handOff;
+    handOff.initialised = true;
+    handOff.returnMenu = 1;
+    handOff.playerProgramMode = 1;
+    handOff.programPath = "/suite/";
+    handOff.dataPath = "/pool/";
+    handOff.currentPoolFile = "WKCU01.DAT";
+    handOff.priorWeekFile = "WKPR01.DAT";
+    handOff.resultsFile = "WKRS01.DAT";
+    PoolDataBase& pool = data.pool;
+    pool.PoolParameters[parameter::poolNumber] = 1;
+    pool.PoolParameters[parameter::currentWeek] = 5;
+    pool.PoolParameters[parameter::printerType] = 1;
+    pool.PoolParameters[parameter::pickSheetLayout] = 1;
+    pool.PoolParameters[parameter::paperSize] = 1;
+    pool.PoolParameters[parameter::headingMethod] = 1;
+    pool.PoolParameters[parameter::playerReportPaperSize] = 1;
+    pool.PoolParameters[parameter::playerReportHeadingMethod] = 1;
+    pool.PoolTexts[poolText::poolTitle] = "OFFICE POOL";
+    context.UseColours(7, 1);
+  }
+
+  // Operations that write their name into `ran` and otherwise leave the screen as it is; a
+  // test may replace any of them.
+  PlayerOperations RecordingOperations() {
+    PlayerOperations operations;
+    operations.maintainPlayerRecords = [this](TvdContext&) { ran.push_back("records"); };
+    operations.printPlayerList = [this](TvdContext&) { ran.push_back("list"); };
+    operations.printPlayerLabels = [this](TvdContext&) { ran.push_back("labels"); };
+    operations.printPickSheets = [this](TvdContext&, PickSheetChoice choice) {
+      ran.push_back("sheets " + std::to_string(static_cast<int>(choice)));
+    };
+    return operations;
+  }
+
+  void Keys(const KeyScript& keys) {
+    for (const KeyPress& key : keys) terminal.Press(key);
+  }
+
+  // Runs the operation until TVD hands over to another program, and returns that hand-over.
+  template <typename Operation>
+  ProgramStarted RunUntilHandOver(Operation&& operation) {
+    try {
+      operation();
+    } catch (const ProgramStarted& started) {
+      EXPECT_FALSE(terminal.HasKeysLeft()) << "TVD handed over before its keys were used";
+      return started;
+    }
+    ADD_FAILURE() << "TVD did not hand over";
+    return {};
+  }
+
+  // What the program that was started finds.
+  SharedData HandedOver(const ProgramStarted& started) {
+    SharedData received;
+    EXPECT_TRUE(DecodeHandOff(started.handOffBytes, received));
+    return received;
+  }
+
+  std::string Row(int row) const { return console.RowText(row); }
+
+  ::testing::AssertionResult ShowsAt(int row, int column, const std::string& expected) const {
+    const std::string shown =
+        Row(row).substr(static_cast<std::size_t>(column - 1), expected.size());
+    if (shown == expected) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "row " << row << " column " << column << " shows \"" << shown << "\"";
+  }
+
+  ::testing::AssertionResult RowIsBlank(int row) const {
+    if (Row(row) == std::string(SCREEN_COLUMNS, ' ')) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "row " << row << " shows \"" << Row(row) << "\"";
+  }
+
+  // Each cell of the columns in the attribute.
+  ::testing::AssertionResult InAttribute(int row, int firstColumn, int lastColumn,
+                                         std::uint8_t attribute) const {
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+      if (console.AttributeAt(row, column) != attribute) {
+        return ::testing::AssertionFailure()
+               << "row " << row << " column " << column << " has attribute "
+               << static_cast<int>(console.AttributeAt(row, column));
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  std::int32_t& Parameter(int index) { return data.pool.PoolParameters[index]; }
+
+  HeadlessTerminal terminal;
+  FixedClock clock;
+  Console console{terminal, clock};
+  MemoryFileSystem files;
+  MemoryPrinterDevices printers;
+  RecordingProgramStarter programs;
+  SharedData data;
+  std::vector<std::string> ran;
+  TvdContext context{data, console, ProgramDevices{files, printers, programs},
+                     ErrorHandlerVariant::SIBLING_MAIN};
+};
+
+}  // namespace talvora::test_support

@@ -2,6 +2,7 @@
 #include "results/report_table.h"
 
 #include "results/monetary_recap_report.h"
+#include "results/regular_game_report.h"
 #include "results/result_matrix_report.h"
 #include "results/ytd_standings_report.h"
 
@@ -22,7 +23,7 @@ ReportTable ResultsReportTable() {
       {ReportId::REPORT_MATRIX_EPSON_HP, PrintResultMatrix},
       {ReportId::REPORT_MATRIX_ALL, PrintResultMatrix},
       {ReportId::REPORT_RECAP, nullptr},
-      {ReportId::REPORT_REGULAR, nullptr},
+      {ReportId::REPORT_REGULAR, PrintRegularGameResults},
       {ReportId::REPORT_RIGHT_OPTION, nullptr},
       {ReportId::REPORT_MONDAY_TIE, nullptr},
       {ReportId::REPORT_YTD, PrintYtdStandings},

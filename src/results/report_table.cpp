@@ -4,6 +4,7 @@
 #include "results/monetary_recap_report.h"
 #include "results/regular_game_report.h"
 #include "results/result_matrix_report.h"
+#include "results/right_option_report.h"
 #include "results/ytd_standings_report.h"
 
 namespace talvora {
@@ -24,7 +25,7 @@ ReportTable ResultsReportTable() {
       {ReportId::REPORT_MATRIX_ALL, PrintResultMatrix},
       {ReportId::REPORT_RECAP, nullptr},
       {ReportId::REPORT_REGULAR, PrintRegularGameResults},
-      {ReportId::REPORT_RIGHT_OPTION, nullptr},
+      {ReportId::REPORT_RIGHT_OPTION, PrintRightOptionResults},
       {ReportId::REPORT_MONDAY_TIE, nullptr},
       {ReportId::REPORT_YTD, PrintYtdStandings},
       {ReportId::REPORT_MONETARY, PrintMonetaryRecap},

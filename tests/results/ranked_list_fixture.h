@@ -61,6 +61,19 @@ inline std::string ResultLine(const char* format, int first, int second, int thi
   return line;
 }
 
+// The maximal pool's side options ranked at their widest: every player who played the week in
+// both lists, with three-digit figures and the longest amounts.
+inline void FillMaximalOptionLines(WeekResults& results) {
+  for (int player = 1; player <= MAXIMAL_PLAYERS_WHO_PLAYED; ++player) {
+    results.RightResultLine[player] =
+        ResultLine("%2d%3d%3d%2d%2d%s", 14, 999, 0, player, player, "  99999.99");
+    results.MondayTieResultLine[player] =
+        ResultLine("%3d%3d%2d%2d%2d%s", 0, 999, 14, player, player, "  99999.99");
+  }
+  results.rightLineCount = MAXIMAL_PLAYERS_WHO_PLAYED;
+  results.mondayTieLineCount = MAXIMAL_PLAYERS_WHO_PLAYED;
+}
+
 // The heading of a page without a pool title, after the line it ends: the "POOL" line, the date,
 // the "PAGE" line with "TIE BREAKERS" when it is given, the column headings and a blank line.
 struct PageHeadingText {

@@ -1,6 +1,7 @@
 // Reports 1 to 10 of the results program, each with the code that prints it.
 #include "results/report_table.h"
 
+#include "results/monday_tie_option_report.h"
 #include "results/monetary_recap_report.h"
 #include "results/regular_game_report.h"
 #include "results/result_matrix_report.h"
@@ -26,7 +27,7 @@ ReportTable ResultsReportTable() {
       {ReportId::REPORT_RECAP, nullptr},
       {ReportId::REPORT_REGULAR, PrintRegularGameResults},
       {ReportId::REPORT_RIGHT_OPTION, PrintRightOptionResults},
-      {ReportId::REPORT_MONDAY_TIE, nullptr},
+      {ReportId::REPORT_MONDAY_TIE, PrintMondayTieOptionResults},
       {ReportId::REPORT_YTD, PrintYtdStandings},
       {ReportId::REPORT_MONETARY, PrintMonetaryRecap},
       {ReportId::REPORT_INPUT_CONTROL, nullptr},

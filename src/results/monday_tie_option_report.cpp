@@ -25,8 +25,6 @@ constexpr int PAGE_BREAK_MARGIN = 0;
 constexpr int TIE_BREAKERS_COLUMN = 45;
 constexpr int FIGURE_HEADINGS_COLUMN = 39;
 
-enum class PointValues { NOT_IN_USE, IN_USE };
-
 std::string Figures(std::string_view line, PointValues pointValues) {
   std::string figures =
       " " + DifferenceText(ResultLineNumber(line, KEY_FIRST, KEY_LAST), LargestDifference::PRINTED) +
@@ -42,8 +40,7 @@ std::string Figures(std::string_view line, PointValues pointValues) {
 ReportOutcome PrintMondayTieOptionResults(ResultReportRequest& request) {
   const WeekResults& results = request.context.data.weekResults;
   const auto& copy = results.parameterCopy;
-  const PointValues pointValues =
-      copy[parameter::pointValuesInUse] != 0 ? PointValues::IN_USE : PointValues::NOT_IN_USE;
+  const PointValues pointValues = PointValuesOf(results);
   const bool points = pointValues == PointValues::IN_USE;
   const RankedListReport report{
       .fileName = "MS.RPT",

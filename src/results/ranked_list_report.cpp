@@ -134,6 +134,11 @@ void RankedList::PrintCounts(int playersOut) {
 
 }  // namespace
 
+PointValues PointValuesOf(const WeekResults& results) {
+  return results.parameterCopy[parameter::pointValuesInUse] != 0 ? PointValues::IN_USE
+                                                                 : PointValues::NOT_IN_USE;
+}
+
 ReportOutcome PrintRankedList(ResultReportRequest& request, const RankedListReport& report) {
   ReportState state{request.linesPerPage, false, request.reportDateText};
   ReportRun run(request.context, state);

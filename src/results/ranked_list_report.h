@@ -16,6 +16,11 @@ namespace talvora {
 
 inline constexpr int NO_TIE_BREAKERS_HEADING = 0;
 
+// Whether the processed week was played with point values, which decides the points columns of
+// the regular game and of the Monday night / tie breaker option.
+enum class PointValues { NOT_IN_USE, IN_USE };
+PointValues PointValuesOf(const WeekResults& results);
+
 // The columns every ranked line has, whatever the list: the player number, the place and the
 // amount received.
 inline constexpr int LINE_PLAYER_FIRST = 9;

@@ -30,8 +30,6 @@ constexpr int TIE_BREAKERS_COLUMN = 47;
 constexpr int FIGURE_HEADINGS_COLUMN = 37;
 constexpr int AVERAGES_COLUMN = 28;
 
-enum class PointValues { NOT_IN_USE, IN_USE };
-
 std::string Figures(std::string_view line, PointValues pointValues) {
   std::string figures = " ";
   if (pointValues == PointValues::IN_USE) {
@@ -101,9 +99,7 @@ void PrintAverages(ReportWriter& writer, const RegularGameSums& sums, int games,
 ReportOutcome PrintRegularGameResults(ResultReportRequest& request) {
   const PoolDataBase& pool = request.context.pool();
   const WeekResults& results = request.context.data.weekResults;
-  const PointValues pointValues = results.parameterCopy[parameter::pointValuesInUse] != 0
-                                      ? PointValues::IN_USE
-                                      : PointValues::NOT_IN_USE;
+  const PointValues pointValues = PointValuesOf(results);
   const bool points = pointValues == PointValues::IN_USE;
   const int games =
       GamesOfTheWeek(pool, results.resultsWeek, results.parameterCopy[parameter::maxGamesPerWeek]);

@@ -52,12 +52,20 @@ std::string RightPercentText(std::int64_t right, std::int64_t wrong, PercentForm
   return PercentText(fraction, form);
 }
 
+std::int64_t DifferenceOfStoredKey(std::int64_t storedKey) { return LARGEST_DIFFERENCE - storedKey; }
+
 std::string DifferenceText(std::int64_t storedKey, LargestDifference largest) {
-  const std::int64_t difference = LARGEST_DIFFERENCE - storedKey;
+  const std::int64_t difference = DifferenceOfStoredKey(storedKey);
   if (difference == LARGEST_DIFFERENCE && largest == LargestDifference::BLANK) {
     return std::string(3, ' ');
   }
   return RightAlignedNumber(difference, 3);
+}
+
+const PlayerRecord& ListedPlayer(const PoolDataBase& pool, std::int64_t playerNumber) {
+  static const PlayerRecord NO_PLAYER;
+  if (playerNumber < 1 || playerNumber > LAST_PLAYER) return NO_PLAYER;
+  return pool.Players[static_cast<std::size_t>(playerNumber)];
 }
 
 std::string MondayTieOptionName(std::int32_t optionIsMondayNight) {

@@ -29,9 +29,14 @@ std::string RightPercentText(std::int64_t right, std::int64_t wrong, PercentForm
 // How the difference text shows a stored key of 0, the largest difference (999).
 enum class LargestDifference { PRINTED, BLANK };
 
-// The tie breaker difference of a ranked line, whose columns store 999 minus the difference: the
-// difference without its sign, right-aligned in 3 characters.
+// The tie breaker difference of a ranked line, whose columns store 999 minus the difference.
+std::int64_t DifferenceOfStoredKey(std::int64_t storedKey);
+// That difference without its sign, right-aligned in 3 characters.
 std::string DifferenceText(std::int64_t storedKey, LargestDifference largest);
+
+// The record of the player a result line names. A number outside the table names no one: a
+// record not in use, so that the line prints like a deleted player's.
+const PlayerRecord& ListedPlayer(const PoolDataBase& pool, std::int64_t playerNumber);
 
 // "MONDAY NIGHT OPTION" when the pool's second option is the Monday night option (the flag is
 // nonzero), "TIE BREAKER OPTION" otherwise.

@@ -2,8 +2,11 @@
 #include "results/report_table.h"
 
 #include "results/input_control_report.h"
+#include "results/monday_tie_option_report.h"
 #include "results/monetary_recap_report.h"
+#include "results/regular_game_report.h"
 #include "results/result_matrix_report.h"
+#include "results/right_option_report.h"
 #include "results/ytd_standings_report.h"
 
 namespace talvora {
@@ -23,9 +26,9 @@ ReportTable ResultsReportTable() {
       {ReportId::REPORT_MATRIX_EPSON_HP, PrintResultMatrix},
       {ReportId::REPORT_MATRIX_ALL, PrintResultMatrix},
       {ReportId::REPORT_RECAP, nullptr},
-      {ReportId::REPORT_REGULAR, nullptr},
-      {ReportId::REPORT_RIGHT_OPTION, nullptr},
-      {ReportId::REPORT_MONDAY_TIE, nullptr},
+      {ReportId::REPORT_REGULAR, PrintRegularGameResults},
+      {ReportId::REPORT_RIGHT_OPTION, PrintRightOptionResults},
+      {ReportId::REPORT_MONDAY_TIE, PrintMondayTieOptionResults},
       {ReportId::REPORT_YTD, PrintYtdStandings},
       {ReportId::REPORT_MONETARY, PrintMonetaryRecap},
       {ReportId::REPORT_INPUT_CONTROL, PrintInputControl},

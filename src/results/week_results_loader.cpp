@@ -225,6 +225,10 @@ std::string_view ResultLineFrom(std::string_view line, int first) {
   return start >= line.size() ? std::string_view{} : line.substr(start);
 }
 
+std::string ResultLineField(std::string_view line, int first, int last) {
+  return FitToWidth(ResultLineColumns(line, first, last), last - first + 1);
+}
+
 long ResultLineNumber(std::string_view line, int first, int last) {
   const std::string_view columns = ResultLineColumns(line, first, last);
   const std::size_t start = columns.find_first_not_of(' ');

@@ -37,6 +37,9 @@ WeekResultsOutcome LoadWeekResultsWithMessage(ProgramContext& context, std::stri
 std::string_view ResultLineColumns(std::string_view line, int first, int last);
 // Column first to the end of the line.
 std::string_view ResultLineFrom(std::string_view line, int first);
+// Columns first to last at their full width: the stored characters, and blanks where a damaged
+// line falls short, so that what a report prints after them keeps its columns.
+std::string ResultLineField(std::string_view line, int first, int last);
 // The number those columns hold (leading blanks skipped; 0 when they hold none).
 long ResultLineNumber(std::string_view line, int first, int last);
 

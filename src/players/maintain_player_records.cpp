@@ -1,0 +1,165 @@
+// Maintain player records: the header, the player number screen and the hand-over to the record.
+#include "players/maintain_player_records.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "console/screen_helpers.h"
+#include "players/player_name_lookup.h"
+#include "players/player_record_fields.h"
+#include "players/player_record_screen.h"
+#include "players/tvd_context.h"
+#include "shared/text_lines.h"
+
+namespace talvora {
+namespace {
+
+constexpr int FIRST_WINDOW_ROW = 2;
+constexpr int LAST_WINDOW_ROW = 24;
+constexpr int FIRST_HELP_ROW = 7;
+constexpr int HELP_COLUMN = 10;
+constexpr int NUMBER_ROW = 22;
+constexpr int NUMBER_PROMPT_COLUMN = 15;
+constexpr int NUMBER_FIELD_COLUMN = 30;
+constexpr int NUMBER_LENGTH = 2;
+constexpr int ALL_ASSIGNED_ROW = 23;
+// The number field stands on the blanks at the end of the prompt.
+constexpr std::string_view NUMBER_PROMPT = "Enter PLAYER #     ";
+
+constexpr std::string_view HELP_LINES[] = {
+    "ADD Player:",
+    "    1. You can assign Player # by entering desired #",
+    "    2. You can let Program assign Player # by pressing ENTER",
+    "",
+    "CHANGE Player:",
+    "    1. Enter Player # (Press F9 to Lookup Player #)",
+    "",
+    "DELETE Player:",
+    "    1. Enter Player # (Press F9 to Lookup Player #)",
+    "    2. Press ESC to DELETE",
+};
+
+void DrawHeader(TvdContext& context) {
+  Console& console = context.console;
+  console.UseNormalColours();
+  console.Clear();
+  PrintEntryScreenHeader(console, context.Parameter(parameter::poolNumber),
+                         context.Parameter(parameter::currentWeek), " MAINTAIN PLAYER RECORD ");
+}
+
+void DrawNumberScreen(Console& console) {
+  console.UseNormalColours();
+  for (int row = FIRST_WINDOW_ROW; row <= LAST_WINDOW_ROW; ++row) console.ClearRow(row);
+  int row = FIRST_HELP_ROW;
+  for (std::string_view line : HELP_LINES) console.Print(row++, HELP_COLUMN, line);
+  DrawDoubleFrame(console, 5, 3, 18, 78);
+  ClearBottomLine(console);
+  console.Print(BOTTOM_LINE_ROW, 2, "F9=NAME LOOKUP");
+  console.Print(BOTTOM_LINE_ROW, 71, "ESC=EXIT");
+  console.Print(NUMBER_ROW, NUMBER_PROMPT_COLUMN, NUMBER_PROMPT);
+  console.Print(NUMBER_ROW, NUMBER_PROMPT_COLUMN + static_cast<int>(NUMBER_PROMPT.size()),
+                "< 1 TO 99");
+}
+
+void AskPlayerNumber(TvdContext& context) {
+  FieldEditor& editor = context.editor;
+  editor.length = NUMBER_LENGTH;
+  editor.row = NUMBER_ROW;
+  editor.column = NUMBER_FIELD_COLUMN;
+  editor.kind = FieldKind::FIELD_DIGITS;
+  ResetFieldKeys(editor);
+  for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_F9, ExitKey::KEY_ESC}) {
+    editor.enabledKeys.Enable(key);
+  }
+  editor.value = std::string(NUMBER_LENGTH, ' ');
+  EditField(editor, context.console);
+}
+
+void ShowAllNumbersAssigned(Console& console) {
+  console.UseHighlightColours();
+  console.Print(ALL_ASSIGNED_ROW, NUMBER_PROMPT_COLUMN, " ALL 99 PLAYER #'S ARE ASSIGNED ALREADY ");
+  console.UseNormalColours();
+  SoundAlert(console);
+}
+
+// A free number opens as a new player; its figures stay as the slot holds them.
+void PrepareNewPlayer(PlayerRecord& record) {
+  record.status = std::string(PlayerRecord::STATUS_WIDTH, ' ');
+  for (int index = 0; index < RECORD_FIELD_COUNT; ++index) {
+    const PlayerRecordField& field = FieldOf(static_cast<RecordField>(index));
+    if (std::holds_alternative<RecordText>(field.value)) StoreEditedValue(field, record, "");
+  }
+  record.printIndividual = -1;
+}
+
+enum class NumberScreenStep { ASK_AGAIN, DRAW_AGAIN, LEAVE };
+
+// Acts on the number the operator gave: opens the record, or says why it is asked again.
+NumberScreenStep OpenPlayer(TvdContext& context, const std::string& typed) {
+  int playerNumber = 0;
+  if (typed.empty()) {
+    playerNumber = LowestFreePlayer(context.pool());
+    if (playerNumber == 0) {
+      ShowAllNumbersAssigned(context.console);
+      return NumberScreenStep::ASK_AGAIN;
+    }
+  } else {
+    const double rounded = RoundToWhole(DecimalValue(typed));
+    if (!(rounded >= 1 && rounded <= LAST_PLAYER)) {
+      SoundAlert(context.console);
+      return NumberScreenStep::ASK_AGAIN;
+    }
+    playerNumber = static_cast<int>(rounded);
+  }
+  PlayerRecord& record = context.pool().Players[playerNumber];
+  if (!record.InUse()) PrepareNewPlayer(record);
+  PlayerRecordScreen(context, playerNumber);
+  return NumberScreenStep::DRAW_AGAIN;
+}
+
+NumberScreenStep NumberScreenKey(TvdContext& context) {
+  AskPlayerNumber(context);
+  switch (context.editor.exitKey) {
+    case ExitKey::KEY_F9:
+      PlayerNameLookup(context);
+      DrawHeader(context);
+      return NumberScreenStep::DRAW_AGAIN;
+    case ExitKey::KEY_ESC:
+      return NumberScreenStep::LEAVE;
+    default:
+      break;
+  }
+  return OpenPlayer(context, context.editor.value);
+}
+
+}  // namespace
+
+int HighestActivePlayer(const PoolDataBase& pool) {
+  for (int player = LAST_PLAYER; player >= 1; --player) {
+    if (pool.Players[player].InUse()) return player;
+  }
+  return 1;
+}
+
+int LowestFreePlayer(const PoolDataBase& pool) {
+  for (int player = 1; player <= LAST_PLAYER; ++player) {
+    if (!pool.Players[player].InUse()) return player;
+  }
+  return 0;
+}
+
+void MaintainPlayerRecords(TvdContext& context) {
+  DrawHeader(context);
+  for (;;) {
+    DrawNumberScreen(context.console);
+    NumberScreenStep step = NumberScreenStep::ASK_AGAIN;
+    while (step == NumberScreenStep::ASK_AGAIN) step = NumberScreenKey(context);
+    if (step == NumberScreenStep::LEAVE) break;
+  }
+  // The pool data base file holds the players up to this count, so it follows every number that
+  // was added or deleted here.
+  context.pool().PoolParameters[parameter::playerSlots] = HighestActivePlayer(context.pool());
+}
+
+}  // namespace talvora

@@ -1,0 +1,49 @@
+// The delete question of the player record screen and what deleting a player clears.
+#include "players/player_deletion.h"
+
+#include <string_view>
+
+#include "console/screen_helpers.h"
+#include "players/tvd_context.h"
+
+namespace talvora {
+namespace {
+
+constexpr std::string_view DELETE_QUESTION =
+    " Are you SURE you want to DELETE this Player N (Y/N) ";
+// The proposed answer stands inside the question, just before " (Y/N)".
+constexpr std::string_view PROPOSED_ANSWER = "N (Y/N)";
+
+int AnswerColumn() {
+  const auto offset = DELETE_QUESTION.find(PROPOSED_ANSWER);
+  return CentredColumn(static_cast<int>(DELETE_QUESTION.size())) + static_cast<int>(offset);
+}
+
+bool IsPlayerNumber(int playerNumber) { return playerNumber >= 1 && playerNumber <= LAST_PLAYER; }
+
+}  // namespace
+
+bool ConfirmPlayerDelete(TvdContext& context, int playerNumber) {
+  const YesNoAnswer answer =
+      AskBottomLineQuestion(context.console, context.editor, context.bottomLine, DELETE_QUESTION,
+                            AnswerColumn(), YesNoAnswer::NO);
+  if (answer != YesNoAnswer::YES) return false;
+  DeletePlayer(context.pool(), playerNumber);
+  return true;
+}
+
+void DeletePlayer(PoolDataBase& pool, int playerNumber) {
+  if (!IsPlayerNumber(playerNumber)) return;
+  PlayerRecord freeNumber;
+  freeNumber.printIndividual = -1;
+  pool.Players[playerNumber] = freeNumber;
+  const int games = GamesPerWeekInTable(pool);
+  for (int game = 1; game <= games; ++game) {
+    pool.PlayerPicks[playerNumber][game][1] = 0;
+    pool.PlayerPicks[playerNumber][game][2] = 0;
+  }
+  for (int item = 1; item <= LAST_ENTRY_TEXT; ++item)
+    pool.PlayerEntryTexts[playerNumber][item].clear();
+}
+
+}  // namespace talvora

@@ -3,6 +3,7 @@
 
 #include "results/monetary_recap_report.h"
 #include "results/result_matrix_report.h"
+#include "results/results_recap_report.h"
 #include "results/ytd_standings_report.h"
 
 namespace talvora {
@@ -21,7 +22,7 @@ ReportTable ResultsReportTable() {
   return ReportTable({
       {ReportId::REPORT_MATRIX_EPSON_HP, PrintResultMatrix},
       {ReportId::REPORT_MATRIX_ALL, PrintResultMatrix},
-      {ReportId::REPORT_RECAP, nullptr},
+      {ReportId::REPORT_RECAP, PrintResultsRecap},
       {ReportId::REPORT_REGULAR, nullptr},
       {ReportId::REPORT_RIGHT_OPTION, nullptr},
       {ReportId::REPORT_MONDAY_TIE, nullptr},

@@ -1,6 +1,7 @@
 // Reports 1 to 10 of the results program, each with the code that prints it.
 #include "results/report_table.h"
 
+#include "results/individual_results_report.h"
 #include "results/monetary_recap_report.h"
 #include "results/result_matrix_report.h"
 #include "results/results_recap_report.h"
@@ -29,7 +30,7 @@ ReportTable ResultsReportTable() {
       {ReportId::REPORT_YTD, PrintYtdStandings},
       {ReportId::REPORT_MONETARY, PrintMonetaryRecap},
       {ReportId::REPORT_INPUT_CONTROL, nullptr},
-      {ReportId::REPORT_INDIVIDUAL, nullptr},
+      {ReportId::REPORT_INDIVIDUAL, PrintIndividualResults},
   });
 }
 

@@ -131,7 +131,8 @@ TEST_F(ReportRunnerTest, TheResultsTableSendsEachBuiltReportToItsFile) {
   RunChosenReports(context, REPORT_STREAM);
   std::vector<std::string> written;
   for (const auto& [path, bytes] : files.files) written.push_back(path);
-  EXPECT_EQ(written, (std::vector<std::string>{"/reports/MRECAP.RPT", "/reports/PG2.RPT",
+  EXPECT_EQ(written, (std::vector<std::string>{"/reports/ARECAP.RPT", "/reports/INDIV.RPT",
+                                               "/reports/MRECAP.RPT", "/reports/PG2.RPT",
                                                "/reports/RGMTX1.RPT", "/reports/RGMTX2.RPT"}));
 }
 

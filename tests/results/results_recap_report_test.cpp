@@ -127,7 +127,7 @@ TEST_P(AllSectionsFixture, EachListHasItsHeadingsAndColumns) {
       Heading() +
           Lines({"** REGULAR GAME **", Columns({{38, "TIE BREAKERS"}}),
                  Columns({{5, "PLACE"}, {30, "POINTS  RIGHT  DIFF   RECEIVE"}}), "",
-                 Columns({{6, " 1"}, {10, SMITH}, {30, " 105     9      9      $30.00"}}),
+                 Columns({{6, " 1"}, {10, SMITH}, {30, " 105      9      9      $30.00"}}),
                  "", "** GAMES RIGHT OPTION **", Columns({{37, "TIE BREAKERS"}}),
                  Columns({{5, "PLACE"}, {30, "RIGHT  POINTS   DIFF  RECEIVE"}}), "",
                  Columns({{6, " 1"}, {10, DOE}, {31, " 9     105"}, {46, "  9     $12.00"}}),

@@ -3,7 +3,6 @@
 #include "results/results_recap_report.h"
 
 #include <algorithm>
-#include <array>
 
 #include "report/report_fields.h"
 #include "report/report_framework.h"

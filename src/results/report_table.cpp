@@ -1,11 +1,13 @@
 // Reports 1 to 10 of the results program, each with the code that prints it.
 #include "results/report_table.h"
 
+#include "results/individual_results_report.h"
 #include "results/input_control_report.h"
 #include "results/monday_tie_option_report.h"
 #include "results/monetary_recap_report.h"
 #include "results/regular_game_report.h"
 #include "results/result_matrix_report.h"
+#include "results/results_recap_report.h"
 #include "results/right_option_report.h"
 #include "results/ytd_standings_report.h"
 
@@ -25,14 +27,14 @@ ReportTable ResultsReportTable() {
   return ReportTable({
       {ReportId::REPORT_MATRIX_EPSON_HP, PrintResultMatrix},
       {ReportId::REPORT_MATRIX_ALL, PrintResultMatrix},
-      {ReportId::REPORT_RECAP, nullptr},
+      {ReportId::REPORT_RECAP, PrintResultsRecap},
       {ReportId::REPORT_REGULAR, PrintRegularGameResults},
       {ReportId::REPORT_RIGHT_OPTION, PrintRightOptionResults},
       {ReportId::REPORT_MONDAY_TIE, PrintMondayTieOptionResults},
       {ReportId::REPORT_YTD, PrintYtdStandings},
       {ReportId::REPORT_MONETARY, PrintMonetaryRecap},
       {ReportId::REPORT_INPUT_CONTROL, PrintInputControl},
-      {ReportId::REPORT_INDIVIDUAL, nullptr},
+      {ReportId::REPORT_INDIVIDUAL, PrintIndividualResults},
   });
 }
 

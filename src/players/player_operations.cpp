@@ -1,10 +1,13 @@
 // The one place where each operation of TVD's menus is named.
 #include "players/player_operations.h"
 
+#include "players/pick_sheets.h"
+
 namespace talvora {
 
 PlayerOperations TvdOperations() {
   PlayerOperations operations;
+  operations.printPickSheets = PrintPickSheets;
   return operations;
 }
 

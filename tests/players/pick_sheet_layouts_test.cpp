@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,8 @@ struct OptionCase {
   std::string secondLine;
 };
 
+void PrintTo(const OptionCase& testCase, std::ostream* out) { *out << testCase.name; }
+
 class OptionLinesTest : public SheetFixture, public ::testing::WithParamInterface<OptionCase> {};
 
 TEST_P(OptionLinesTest, RightHalfFollowsTheOptionsInUse) {
@@ -202,6 +205,8 @@ struct NoticeCase {
   std::vector<int> dayCodes;
   std::string notice;
 };
+
+void PrintTo(const NoticeCase& testCase, std::ostream* out) { *out << testCase.name; }
 
 class NoticeLineTest : public SheetFixture, public ::testing::WithParamInterface<NoticeCase> {};
 

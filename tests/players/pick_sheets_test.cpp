@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,8 @@ struct RefusalCase {
   std::string shown;
 };
 
+void PrintTo(const RefusalCase& testCase, std::ostream* out) { *out << testCase.name; }
+
 class RefusedValueTest : public PickSheetsFixture, public ::testing::WithParamInterface<RefusalCase> {};
 
 // A refused number sounds the alert and is edited again from the rejected text; F10 on it prints
@@ -416,6 +419,8 @@ struct DemonstrationCase {
   std::string pageEnd;
   std::string end;
 };
+
+void PrintTo(const DemonstrationCase& testCase, std::ostream* out) { *out << testCase.name; }
 
 class DemonstrationSheetsTest : public PickSheetsFixture,
                                 public ::testing::WithParamInterface<DemonstrationCase> {};

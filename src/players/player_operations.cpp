@@ -2,12 +2,14 @@
 #include "players/player_operations.h"
 
 #include "players/maintain_player_records.h"
+#include "players/pick_sheets.h"
 
 namespace talvora {
 
 PlayerOperations TvdOperations() {
   PlayerOperations operations;
   operations.maintainPlayerRecords = MaintainPlayerRecords;
+  operations.printPickSheets = PrintPickSheets;
   return operations;
 }
 

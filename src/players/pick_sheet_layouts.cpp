@@ -1,0 +1,428 @@
+// The text of one sheet: the four pick-sheet layouts and the game result sheet.
+#include "players/pick_sheet_layouts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/screen_helpers.h"
+#include "shared/number_text.h"
+
+namespace talvora {
+namespace {
+
+constexpr int AWAY_TEAM_FIELD = 1;
+constexpr int HOME_TEAM_FIELD = 2;
+constexpr int DATE_FIELD = 3;
+// The packed date is the day code followed by MMDDYY.
+constexpr std::int64_t DAY_CODE_UNIT = 1'000'000;
+constexpr int TEAM_NAME_WIDTH = 12;
+constexpr int NAME_LINE_WIDTH = 37;
+
+// The half-page layouts keep room for nine rows of two games, the full-page ones for 18 games,
+// so that every sheet of a layout has the same length.
+constexpr int HALF_PAGE_ROWS = 9;
+constexpr int FULL_PAGE_GAMES = 18;
+constexpr int STUB_GRID_ROWS = 3;
+constexpr int STUB_GRID_COLUMNS[] = {1, 13, 26, 39, 52, 65};
+// The sixth grid column is headed only when games 16 to 18 need it.
+constexpr int FIVE_GRID_COLUMNS_GAMES = 15;
+
+constexpr char GENERIC_NAME[] = "NAME_______________________________";
+constexpr char GENERIC_NUMBER[] = "____";
+constexpr char TEAR_LINE[] = " -KEEP TOP-    -SEND BOTTOM-     -PLACE RULER OR FOLD ALONG THIS LINE AND TEAR-";
+constexpr int STUB_RULE_WIDTH = 80;
+
+struct Day {
+  char letter;
+  std::string_view name;
+};
+
+Day DayOf(std::int64_t code) {
+  switch (code) {
+    case 1:
+      return {'M', "MONDAY"};
+    case 2:
+      return {'T', "TUESDAY"};
+    case 3:
+      return {'W', "WEDNESDAY"};
+    case 4:
+      return {'T', "THURSDAY"};
+    case 5:
+      return {'F', "FRIDAY"};
+    case 6:
+      return {'S', "SATURDAY"};
+    default:
+      return {' ', ""};
+  }
+}
+
+bool WeekInTable(int week) { return week >= 1 && week <= LAST_SCHEDULE_WEEK; }
+
+const auto& GameOf(const PoolDataBase& pool, int week, int game) {
+  return pool.Schedule[static_cast<std::size_t>(week)][static_cast<std::size_t>(game)];
+}
+
+std::int64_t DayCodeOf(std::int32_t packedDate) { return packedDate / DAY_CODE_UNIT; }
+
+std::string TeamName(const PoolDataBase& pool, std::int32_t team) {
+  if (team < 1 || team > LAST_TEAM_NAME) return {};
+  return pool.TeamNames[static_cast<std::size_t>(team)].substr(0, TEAM_NAME_WIDTH);
+}
+
+std::string TwoDigits(std::int64_t value) {
+  const int digits = static_cast<int>(value % 100);
+  return std::string{static_cast<char>('0' + digits / 10), static_cast<char>('0' + digits % 10)};
+}
+
+std::string WithoutTrailingBlanks(std::string_view text) {
+  const std::size_t last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
+}
+
+std::string UpperCase(std::string text) {
+  for (char& character : text) {
+    const auto byte = static_cast<unsigned char>(character);
+    if (byte < 128) character = static_cast<char>(std::toupper(byte));
+  }
+  return text;
+}
+
+struct SheetGame {
+  int number;
+  std::string awayTeam;
+  std::string homeTeam;
+  Day day;
+};
+
+// Everything one sheet shows, worked out from the pool before the first line is written.
+struct SheetFacts {
+  PickSheetChoice choice = PickSheetChoice::HALF_PAGE_WITH_STUB;
+  int week = 0;
+  std::optional<int> playerNumber;
+  std::string nameLine;
+  std::vector<SheetGame> games;
+  std::string dateText;
+  int earliestDay = NO_EARLIEST_DAY;
+  int poolNumber = 0;
+  bool points = false;
+  bool shortLabels = false;
+  bool mondayNight = false;
+  bool rightOption = false;
+  bool mondayTieOption = false;
+  bool earlyNotice = false;
+
+  bool resultSheet() const { return choice == PickSheetChoice::GAME_RESULT_SHEETS; }
+  bool fullPage() const {
+    return choice == PickSheetChoice::FULL_PAGE_WITH_STUB || choice == PickSheetChoice::FULL_PAGE_WITHOUT_STUB;
+  }
+  bool stub() const {
+    return choice == PickSheetChoice::HALF_PAGE_WITH_STUB || choice == PickSheetChoice::FULL_PAGE_WITH_STUB;
+  }
+  int gameCount() const { return static_cast<int>(games.size()); }
+  // Rows of the half-page game lines and columns of the stub's grid.
+  int halfPageRows() const { return (gameCount() + 1) / 2; }
+  int stubColumns() const { return (gameCount() + 2) / 3; }
+  std::string_view answerBlanks() const { return points ? "  ____ __" : "  __"; }
+  std::string_view answerHeading() const { return points ? "GM  PNTS TM" : "GM  TM"; }
+};
+
+// First name, the middle initial unless it is blank, last name; upper case, centred in 37
+// columns by the blanks in front of it.
+std::string NameLine(const PlayerRecord& player) {
+  std::string name = WithoutTrailingBlanks(player.firstName.substr(0, PlayerRecord::FIRST_NAME_WIDTH)) + " ";
+  const std::string initial = player.middleInitial.substr(0, PlayerRecord::MIDDLE_INITIAL_WIDTH);
+  if (!initial.empty() && initial != " ") name += initial + " ";
+  name += WithoutTrailingBlanks(player.lastName.substr(0, PlayerRecord::LAST_NAME_WIDTH));
+  // The fields are cut to their widths, so the name is at most 28 characters and the centring
+  // column, (37 - length) / 2 with a half to the even number, is the count of blanks in front.
+  const int blanks = CentredColumn(static_cast<int>(name.size()), NAME_LINE_WIDTH);
+  return std::string(static_cast<std::size_t>(blanks), ' ') + UpperCase(std::move(name));
+}
+
+std::string DateText(const PoolDataBase& pool, int week) {
+  if (!WeekInTable(week)) return "00-00-00";
+  const std::int64_t date = std::llabs(static_cast<std::int64_t>(GameOf(pool, week, 1)[DATE_FIELD])) % DAY_CODE_UNIT;
+  return TwoDigits(date / 10000) + "-" + TwoDigits(date / 100) + "-" + TwoDigits(date);
+}
+
+bool Flag(const PoolDataBase& pool, int index) { return pool.PoolParameters[static_cast<std::size_t>(index)] != 0; }
+
+SheetFacts FactsOf(const PoolDataBase& pool, PickSheetChoice choice, int week, std::optional<int> playerNumber) {
+  SheetFacts facts;
+  facts.choice = choice;
+  facts.week = week;
+  if (!facts.resultSheet() && playerNumber && *playerNumber >= 1 && *playerNumber <= LAST_PLAYER) {
+    facts.playerNumber = playerNumber;
+    facts.nameLine = NameLine(pool.Players[static_cast<std::size_t>(*playerNumber)]);
+  }
+  const int games = SheetGameCount(pool, week);
+  for (int game = 1; game <= games; ++game) {
+    const auto& slot = GameOf(pool, week, game);
+    facts.games.push_back({game, TeamName(pool, slot[AWAY_TEAM_FIELD]), TeamName(pool, slot[HOME_TEAM_FIELD]),
+                           DayOf(DayCodeOf(slot[DATE_FIELD]))});
+  }
+  facts.dateText = DateText(pool, week);
+  facts.earliestDay = EarliestDay(pool, week);
+  facts.poolNumber = pool.PoolParameters[parameter::poolNumber];
+  facts.points = Flag(pool, parameter::pointValuesInUse) && !facts.resultSheet();
+  facts.shortLabels = Flag(pool, parameter::shortSheetLabels);
+  facts.mondayNight = Flag(pool, parameter::optionIsMondayNight);
+  facts.rightOption = Flag(pool, parameter::rightOptionInUse);
+  facts.mondayTieOption = Flag(pool, parameter::mondayTieOptionInUse);
+  facts.earlyNotice = Flag(pool, parameter::sendEarlyNotice);
+  return facts;
+}
+
+class SheetWriter {
+ public:
+  SheetWriter(ReportWriter& writer, const SheetFacts& facts) : writer_(writer), facts_(facts) {}
+
+  void Write() {
+    if (facts_.fullPage()) {
+      WriteFullPage();
+    } else {
+      WriteHalfPage();
+    }
+    NoticeLine();
+    EmptyLines(1);
+    if (facts_.stub()) Stub();
+  }
+
+ private:
+  void WriteHalfPage() {
+    const int rows = facts_.halfPageRows();
+    if (facts_.stub()) {
+      // The half page with a stub is the tight one: single spacing throughout.
+      EmptyLines(1);
+      HeaderLine();
+      EmptyLines(1);
+      HalfPageHeadings();
+      for (int row = 1; row <= rows; ++row) HalfPageGameLine(row);
+      if (rows < HALF_PAGE_ROWS) EmptyLines(HALF_PAGE_ROWS - rows);
+      OptionLines();
+      return;
+    }
+    EmptyLines(2);
+    HeaderLine();
+    EmptyLines(2);
+    HalfPageHeadings();
+    for (int row = 1; row <= rows; ++row) {
+      EmptyLines(1);
+      HalfPageGameLine(row);
+    }
+    if (rows < HALF_PAGE_ROWS) EmptyLines(2 * (HALF_PAGE_ROWS - rows));
+    EmptyLines(2);
+    OptionLines();
+    EmptyLines(2);
+  }
+
+  void WriteFullPage() {
+    const int games = facts_.gameCount();
+    EmptyLines(2);
+    HeaderLine();
+    EmptyLines(2);
+    writer_.PrintAt(13, facts_.points ? "GAME  POINTS  TEAM  1=AWAY TEAM       2=HOME TEAM"
+                                      : "GAME  TEAM  1=AWAY TEAM       2=HOME TEAM");
+    writer_.EndLine();
+    for (const SheetGame& game : facts_.games) {
+      EmptyLines(1);
+      FullPageGameLine(game);
+    }
+    if (games < FULL_PAGE_GAMES) EmptyLines(2 * (FULL_PAGE_GAMES - games));
+    EmptyLines(2);
+    OptionLines();
+    EmptyLines(2);
+  }
+
+  void EmptyLines(int count) {
+    for (int line = 0; line < count; ++line) writer_.EndLine();
+  }
+
+  void PrintNumber(std::int64_t number) { writer_.PrintListNumber(number); }
+
+  void PrintPlayerLabel(int column, int shortColumn) {
+    writer_.PrintAt(facts_.shortLabels ? shortColumn : column, facts_.shortLabels ? "P" : "PLAYER");
+    if (facts_.playerNumber) {
+      PrintNumber(*facts_.playerNumber);
+    } else {
+      writer_.Print(GENERIC_NUMBER);
+    }
+  }
+
+  void PrintNameOrBlank() {
+    if (facts_.playerNumber) {
+      writer_.PrintAt(23, facts_.nameLine);
+    } else {
+      writer_.PrintAt(24, GENERIC_NAME);
+    }
+  }
+
+  void PrintPoolLabel() {
+    writer_.PrintAt(facts_.shortLabels ? 75 : 73, facts_.shortLabels ? "PL" : "POOL");
+    PrintNumber(facts_.poolNumber);
+    writer_.EndLine();
+  }
+
+  void PrintWeek(int column) {
+    writer_.PrintAt(column, "WEEK");
+    PrintNumber(facts_.week);
+  }
+
+  void HeaderLine() {
+    writer_.PrintAt(5, facts_.dateText);
+    PrintWeek(15);
+    if (facts_.resultSheet()) {
+      writer_.PrintAt(35, "* RESULT SHEET *");
+    } else {
+      PrintNameOrBlank();
+      PrintPlayerLabel(61, 67);
+    }
+    PrintPoolLabel();
+  }
+
+  void HalfPageHeadings() {
+    const std::string_view heading =
+        facts_.points ? "GM  PNTS TM  1=AWAY TEAM  2=HOME TEAM" : "GM  TM  1=AWAY TEAM  2=HOME TEAM";
+    writer_.PrintAt(1, heading);
+    writer_.PrintAt(42, heading);
+    writer_.EndLine();
+  }
+
+  // Number, day letter and the answer blanks, then the two teams at the columns of its side.
+  void HalfPageEntry(const SheetGame& game, int firstColumn) {
+    const int nameOffset = facts_.points ? 13 : 8;
+    writer_.PrintAt(firstColumn, TwoCharacterNumber(game.number) + game.day.letter +
+                                     std::string(facts_.answerBlanks().substr(1)));
+    writer_.PrintAt(firstColumn + nameOffset, game.awayTeam);
+    writer_.PrintAt(firstColumn + nameOffset + 13, game.homeTeam);
+  }
+
+  void HalfPageGameLine(int row) {
+    const int rows = facts_.halfPageRows();
+    HalfPageEntry(facts_.games[static_cast<std::size_t>(row - 1)], 1);
+    if (row + rows <= facts_.gameCount()) HalfPageEntry(facts_.games[static_cast<std::size_t>(row + rows - 1)], 42);
+    writer_.EndLine();
+  }
+
+  void FullPageGameLine(const SheetGame& game) {
+    std::string line = TwoCharacterNumber(game.number) + "   ";
+    if (facts_.points) line += " ____   ";
+    line += " __   ";
+    line += FitToWidth(game.awayTeam, TEAM_NAME_WIDTH) + "  AT  " + FitToWidth(game.homeTeam, TEAM_NAME_WIDTH);
+    line += "  ";
+    line += game.day.name;
+    writer_.PrintAt(14, line);
+    writer_.EndLine();
+  }
+
+  std::string_view MondayTieOptionEntry() const {
+    return facts_.mondayNight ? "__ Enter X for Monday Night Option" : "__ Enter X for Tie Breaker Game Option";
+  }
+
+  void OptionLines() {
+    writer_.PrintAt(1, facts_.mondayNight ? "_____ Enter Total Monday Night Points" : "_____ Enter Tie Breaker Game Points");
+    if (facts_.resultSheet()) {
+      writer_.EndLine();
+      EmptyLines(1);
+      return;
+    }
+    if (facts_.rightOption) {
+      writer_.PrintAt(42, "__ Enter X for Games Right Option");
+    } else if (facts_.mondayTieOption) {
+      writer_.PrintAt(42, MondayTieOptionEntry());
+    }
+    writer_.EndLine();
+    writer_.PrintAt(1, "(REQUIRED)");
+    if (facts_.rightOption && facts_.mondayTieOption) writer_.PrintAt(42, MondayTieOptionEntry());
+    writer_.EndLine();
+  }
+
+  void NoticeLine() {
+    if (facts_.earlyNotice && facts_.earliestDay != NO_EARLIEST_DAY) {
+      writer_.PrintAt(facts_.resultSheet() ? 22 : 16, facts_.resultSheet() ? "*** " : "*** SEND EARLY - ");
+      writer_.Print("FIRST GAME IS ON " + std::string(DayOf(facts_.earliestDay).name) + " ***");
+    }
+    writer_.EndLine();
+  }
+
+  void Stub() {
+    writer_.Print(TEAR_LINE);
+    writer_.EndLine();
+    writer_.Print(std::string(STUB_RULE_WIDTH, '-'));
+    writer_.EndLine();
+    EmptyLines(1);
+    StubHeaderLine();
+    EmptyLines(1);
+    StubGridHeading();
+    for (int row = 1; row <= STUB_GRID_ROWS; ++row) {
+      EmptyLines(1);
+      StubGridRow(row);
+    }
+    EmptyLines(1);
+    OptionLines();
+  }
+
+  void StubHeaderLine() {
+    PrintPlayerLabel(1, 6);
+    PrintWeek(13);
+    PrintNameOrBlank();
+    PrintPoolLabel();
+  }
+
+  void StubGridHeading() {
+    const int headings = facts_.gameCount() > FIVE_GRID_COLUMNS_GAMES ? 6 : 5;
+    for (int column = 0; column < headings; ++column) writer_.PrintAt(STUB_GRID_COLUMNS[column], facts_.answerHeading());
+    writer_.EndLine();
+  }
+
+  void StubGridRow(int row) {
+    const int columns = std::min(facts_.stubColumns(), static_cast<int>(std::size(STUB_GRID_COLUMNS)));
+    for (int column = 1; column <= columns; ++column) {
+      const int game = STUB_GRID_ROWS * (column - 1) + row;
+      if (game > facts_.gameCount()) break;
+      writer_.PrintAt(STUB_GRID_COLUMNS[column - 1], TwoCharacterNumber(game) + std::string(facts_.answerBlanks()));
+    }
+    writer_.EndLine();
+  }
+
+  ReportWriter& writer_;
+  const SheetFacts& facts_;
+};
+
+}  // namespace
+
+int SheetGameCount(const PoolDataBase& pool, int week) {
+  if (!WeekInTable(week)) return 0;
+  const int slots = GamesPerWeekInTable(pool);
+  int games = 0;
+  while (games < slots && GameOf(pool, week, games + 1)[AWAY_TEAM_FIELD] != 0) ++games;
+  return games;
+}
+
+int EarliestDay(const PoolDataBase& pool, int week) {
+  const bool mondayNight = Flag(pool, parameter::optionIsMondayNight);
+  // In a Monday night pool a Monday game is the option's game and does not make the sheet early.
+  const std::int64_t first = mondayNight ? 2 : 1;
+  const std::int64_t last = mondayNight ? 8 : 5;
+  std::int64_t earliest = NO_EARLIEST_DAY;
+  const int games = SheetGameCount(pool, week);
+  for (int game = 1; game <= games; ++game) {
+    const std::int64_t code = DayCodeOf(GameOf(pool, week, game)[DATE_FIELD]);
+    if (code >= first && code <= last) earliest = std::min(earliest, code);
+  }
+  return static_cast<int>(earliest);
+}
+
+void WriteSheet(ReportWriter& writer, const PoolDataBase& pool, PickSheetChoice choice, int week,
+                std::optional<int> playerNumber) {
+  const SheetFacts facts = FactsOf(pool, choice, week, playerNumber);
+  SheetWriter(writer, facts).Write();
+}
+
+}  // namespace talvora

@@ -21,8 +21,7 @@ const ReportFunction& ReportTable::Find(ReportId report) const {
   return NOTHING_TO_PRINT;
 }
 
-// A report whose printing is not written yet has no function here; it is still offered on the
-// menu and in the stream, and prints nothing.
+// Every report of the menu, with the function that prints it.
 ReportTable ResultsReportTable() {
   return ReportTable({
       {ReportId::REPORT_MATRIX_EPSON_HP, PrintResultMatrix},

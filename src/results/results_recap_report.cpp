@@ -35,23 +35,10 @@ ListColumns ColumnsOf(RankedList list) {
   return list == RankedList::YTD_STANDINGS ? ListColumns{8, 15} : ListColumns{9, 11};
 }
 
-// A figure as stored, at its full width: blanks where a short line has none, so that the columns
-// after it stay in place.
-std::string Field(std::string_view line, int firstColumn, int lastColumn) {
-  return FitToWidth(ResultLineColumns(line, firstColumn, lastColumn), lastColumn - firstColumn + 1);
-}
-
 // The tie breaker difference from the columns that store 999 minus it; the largest difference
 // (a stored 0) is left blank.
 std::string Difference(std::string_view line, int firstColumn, int lastColumn) {
   return DifferenceText(ResultLineNumber(line, firstColumn, lastColumn), LargestDifference::BLANK);
-}
-
-// A player number outside the table names no one, and prints as a player no longer in use.
-const PlayerRecord& PlayerOf(const PoolDataBase& pool, int playerNumber) {
-  static const PlayerRecord noPlayer;
-  if (playerNumber < 1 || playerNumber > LAST_PLAYER) return noPlayer;
-  return pool.Players[static_cast<std::size_t>(playerNumber)];
 }
 
 }  // namespace
@@ -113,7 +100,7 @@ int RankedListLines::PlayerNumber(RankedList list, std::string_view line) const 
 
 std::string RankedListLines::NameOf(RankedList list, std::string_view line) const {
   const int playerNumber = PlayerNumber(list, line);
-  return FixedWidthName(PlayerOf(pool_, playerNumber), playerNumber, nameLayout_);
+  return FixedWidthName(ListedPlayer(pool_, playerNumber), playerNumber, nameLayout_);
 }
 
 void RankedListLines::PrintColumnHeadings(RankedList list) {
@@ -150,33 +137,33 @@ void RankedListLines::PrintColumnHeadings(RankedList list) {
 void RankedListLines::PrintLine(RankedList list, std::string_view line, LineExtent extent) {
   const bool whole = extent == LineExtent::WHOLE_LINE;
   const ListColumns columns = ColumnsOf(list);
-  writer_.PrintAt(PLACE_COLUMN, Field(line, columns.placeFirst, columns.placeFirst + 1));
+  writer_.PrintAt(PLACE_COLUMN, ResultLineField(line, columns.placeFirst, columns.placeFirst + 1));
   writer_.PrintAt(NAME_COLUMN, NameOf(list, line));
   switch (list) {
     case RankedList::REGULAR:
-      if (PointValues()) writer_.Print(" " + Field(line, 1, 3) + "    ");
-      writer_.Print(" " + Field(line, 4, 5));
+      if (PointValues()) writer_.Print(" " + ResultLineField(line, 1, 3) + "    ");
+      writer_.Print(" " + ResultLineField(line, 4, 5));
       writer_.Print("    " + Difference(line, 6, 8));
       if (whole) writer_.Print("    " + std::string(ResultLineFrom(line, 13)));
       break;
     case RankedList::RIGHT_OPTION:
-      writer_.PrintAt(31, Field(line, 1, 2) + "     " + Field(line, 3, 5));
+      writer_.PrintAt(31, ResultLineField(line, 1, 2) + "     " + ResultLineField(line, 3, 5));
       writer_.PrintAt(46, Difference(line, 6, 8));
       if (whole) writer_.Print("   " + std::string(ResultLineFrom(line, 13)));
       break;
     case RankedList::MONDAY_TIE:
       writer_.PrintAt(31, Difference(line, 1, 3) + " ");
-      if (PointValues()) writer_.Print("   " + Field(line, 4, 6) + "  ");
-      writer_.Print("   " + Field(line, 7, 8));
+      if (PointValues()) writer_.Print("   " + ResultLineField(line, 4, 6) + "  ");
+      writer_.Print("   " + ResultLineField(line, 7, 8));
       if (whole) writer_.Print("    " + std::string(ResultLineFrom(line, 13)));
       break;
     case RankedList::YTD_STANDINGS: {
-      if (PointValues()) writer_.Print(" " + Field(line, 1, 4) + "   ");
-      writer_.Print(" " + Field(line, 5, 7) + "   " + Field(line, 10, 12));
+      if (PointValues()) writer_.Print(" " + ResultLineField(line, 1, 4) + "   ");
+      writer_.Print(" " + ResultLineField(line, 5, 7) + "   " + ResultLineField(line, 10, 12));
       const std::string percent = RightPercentText(ResultLineNumber(line, 5, 7),
                                                    ResultLineNumber(line, 10, 12),
                                                    PercentForm::LONG_FORM);
-      writer_.Print("  " + percent + " " + Field(line, 13, 14));
+      writer_.Print("  " + percent + " " + ResultLineField(line, 13, 14));
       if (whole) writer_.Print(" " + std::string(ResultLineColumns(line, 17, 30)));
       break;
     }

@@ -46,12 +46,6 @@ constexpr std::string_view BLANK_AND_AMOUNT = " #####.##";
 
 std::string Blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
 
-// The stored characters of a field at its full width, blanks where a damaged line falls short,
-// so that the columns after it stay in place.
-std::string StoredField(std::string_view line, int firstColumn, int lastColumn) {
-  return FitToWidth(ResultLineColumns(line, firstColumn, lastColumn), lastColumn - firstColumn + 1);
-}
-
 // The number a field holds, kept within 32 bits so that the sums over 99 lines stay exact.
 std::int64_t StoredNumber(std::string_view line, int firstColumn, int lastColumn) {
   return std::clamp<long>(ResultLineNumber(line, firstColumn, lastColumn),
@@ -94,11 +88,11 @@ StandingsColumns ColumnsOf(const WeekResults& results, const PoolDataBase& pool)
 // One standings line: its fields as stored, and the numbers the report works with.
 struct StandingLine {
   explicit StandingLine(std::string_view line)
-      : pointsText(StoredField(line, 1, 4)),
-        rightText(StoredField(line, 5, 7)),
-        wrongText(StoredField(line, 10, 12)),
-        weeksText(StoredField(line, 13, 14)),
-        placeText(StoredField(line, 15, 16)),
+      : pointsText(ResultLineField(line, 1, 4)),
+        rightText(ResultLineField(line, 5, 7)),
+        wrongText(ResultLineField(line, 10, 12)),
+        weeksText(ResultLineField(line, 13, 14)),
+        placeText(ResultLineField(line, 15, 16)),
         points(StoredNumber(line, 1, 4)),
         right(StoredNumber(line, 5, 7)),
         playerNumber(StoredNumber(line, 8, 9)),
@@ -116,14 +110,6 @@ struct StandingLine {
   std::int64_t wrong;
   std::int64_t weeks;
 };
-
-// A player number outside the table names no one; it prints like a deleted player with no
-// figures.
-const PlayerRecord& PlayerOf(const PoolDataBase& pool, std::int64_t playerNumber) {
-  static const PlayerRecord noPlayer;
-  if (playerNumber < 1 || playerNumber > LAST_PLAYER) return noPlayer;
-  return pool.Players[static_cast<std::size_t>(playerNumber)];
-}
 
 // Everything the player won this year. The pot of gold share counts in every week, also before
 // the pot of gold column appears at the end of the year.
@@ -308,7 +294,7 @@ void StandingsReport::PrintNarrowHeadLines() {
 }
 
 void StandingsReport::PrintPlayerLine(const StandingLine& line) {
-  const PlayerRecord& player = PlayerOf(pool_, line.playerNumber);
+  const PlayerRecord& player = ListedPlayer(pool_, line.playerNumber);
   PrintPlaceNameAndPicks(line, player);
   if (layout_ == StandingsLayout::WIDE) {
     PrintWideWinnings(player);

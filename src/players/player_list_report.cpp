@@ -62,7 +62,9 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
   return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+bool IsBlank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
 
 // The keys end with the two-character number, so that they are unique and equal names keep the
 // order of their numbers; a blank before 1 to 9 makes the character order the numeric order.
@@ -94,7 +96,8 @@ std::string LastDigitOf(std::int32_t value) {
 }
 
 int StoredSequenceIndex(SequenceQuestion question) {
-  return question == SequenceQuestion::LABELS ? parameter::labelSequence : parameter::playerListSequence;
+  return question == SequenceQuestion::LABELS ? parameter::labelSequence
+                                              : parameter::playerListSequence;
 }
 
 void StartSequenceField(TvdContext& context, SequenceQuestion question) {
@@ -106,7 +109,8 @@ void StartSequenceField(TvdContext& context, SequenceQuestion question) {
   editor.value = LastDigitOf(context.Parameter(StoredSequenceIndex(question)));
   ResetFieldKeys(editor);
   editor.autoExit = true;
-  for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_F10, ExitKey::KEY_ESC}) editor.enabledKeys.Enable(key);
+  for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_F10, ExitKey::KEY_ESC})
+    editor.enabledKeys.Enable(key);
   // The labels' sequence keeps its highlight and leads down to their second question.
   if (question == SequenceQuestion::LABELS) {
     editor.keepHighlight = true;
@@ -189,17 +193,20 @@ class PlayerListPrintout {
     writer.PrintAt(NUMBER_COLUMN, TwoCharacterNumber(number));
     writer.PrintAt(NAME_COLUMN, ListedName(player));
     writer.PrintAt(DEPARTMENT_COLUMN, FitToWidth(player.deptCode, PlayerRecord::DEPT_CODE_WIDTH));
-    if (player.weekPrepaidThru > 0) writer.PrintAt(PAID_THRU_COLUMN, TwoCharacterNumber(player.weekPrepaidThru));
+    if (player.weekPrepaidThru > 0)
+      writer.PrintAt(PAID_THRU_COLUMN, TwoCharacterNumber(player.weekPrepaidThru));
     writer.PrintAt(PRINT_INDIVIDUAL_COLUMN, player.printIndividual != 0 ? "YES" : "NO");
     writer.PrintAt(NOTES_COLUMN, FitToWidth(player.notes, PlayerRecord::NOTES_WIDTH));
     writer.EndLine();
     int lines = 2;
     if (!IsBlank(player.addressLine1) || !IsBlank(player.homePhone)) {
-      PrintAddressLine(writer, player.addressLine1, "H-" + FitToWidth(player.homePhone, PlayerRecord::PHONE_WIDTH));
+      PrintAddressLine(writer, player.addressLine1,
+                       "H-" + FitToWidth(player.homePhone, PlayerRecord::PHONE_WIDTH));
       ++lines;
     }
     if (!IsBlank(player.addressLine2) || !IsBlank(player.workPhone)) {
-      PrintAddressLine(writer, player.addressLine2, "W-" + FitToWidth(player.workPhone, PlayerRecord::PHONE_WIDTH));
+      PrintAddressLine(writer, player.addressLine2,
+                       "W-" + FitToWidth(player.workPhone, PlayerRecord::PHONE_WIDTH));
       ++lines;
     }
     if (!IsBlank(player.addressLine3)) {
@@ -210,7 +217,8 @@ class PlayerListPrintout {
     return lines;
   }
 
-  static void PrintAddressLine(ReportWriter& writer, std::string_view address, std::string_view phone) {
+  static void PrintAddressLine(ReportWriter& writer, std::string_view address,
+                               std::string_view phone) {
     writer.PrintAt(ADDRESS_COLUMN, FitToWidth(address, PlayerRecord::ADDRESS_LINE_WIDTH));
     if (!phone.empty()) writer.PrintAt(PHONE_COLUMN, phone);
     writer.EndLine();
@@ -270,7 +278,8 @@ SequenceAnswer AskSequence(TvdContext& context, SequenceQuestion question) {
     if (editor.exitKey == ExitKey::KEY_ESC) return SequenceAnswer::ESCAPED;
     const double chosen = RoundToWhole(DecimalValue(editor.value));
     if (chosen >= 1 && chosen <= LAST_SEQUENCE) {
-      context.pool().PoolParameters[StoredSequenceIndex(question)] = static_cast<std::int32_t>(chosen);
+      context.pool().PoolParameters[StoredSequenceIndex(question)] =
+          static_cast<std::int32_t>(chosen);
       return SequenceAnswer::CHOSEN;
     }
     SoundAlert(context.console);
@@ -297,7 +306,8 @@ void EndQuestionsBelowMenu(TvdContext& context) {
 void PrintPlayerList(TvdContext& context) {
   ShowSequenceChoices(context, "PLAYER LIST SEQUENCE:");
   if (AskSequence(context, SequenceQuestion::PLAYER_LIST) == SequenceAnswer::CHOSEN) {
-    const auto sequence = static_cast<PlayerSequence>(context.Parameter(parameter::playerListSequence));
+    const auto sequence =
+        static_cast<PlayerSequence>(context.Parameter(parameter::playerListSequence));
     PlayerListPrintout(context, sequence).Print();
   }
   EndQuestionsBelowMenu(context);

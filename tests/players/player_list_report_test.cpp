@@ -30,12 +30,14 @@ std::string Heading(int page, std::string_view title = "OFFICE POOL", int titleC
   std::string text = Lines({""});
   if (!title.empty()) text += Lines({Columns({{titleColumn, title}}), ""});
   const std::string poolLine =
-      poolAndWeek.empty() ? Columns({{1, "POOL 3 "}, {30, "P L A Y E R   L I S T"}, {71, "WEEK 7 "}})
-                          : std::string(poolAndWeek);
+      poolAndWeek.empty()
+          ? Columns({{1, "POOL 3 "}, {30, "P L A Y E R   L I S T"}, {71, "WEEK 7 "}})
+          : std::string(poolAndWeek);
   const std::string pageText = "PAGE " + std::to_string(page) + " ";
-  return text + Lines({poolLine, Columns({{71, date}}),
-                       Columns({{46, "PAID"}, {51, "PRINT"}, {71, pageText}}),
-                       Columns({{3, "#"}, {40, "DEPT"}, {46, "THRU"}, {51, "INDVL"}, {57, "NOTES"}}), ""});
+  return text +
+         Lines({poolLine, Columns({{71, date}}),
+                Columns({{46, "PAID"}, {51, "PRINT"}, {71, pageText}}),
+                Columns({{3, "#"}, {40, "DEPT"}, {46, "THRU"}, {51, "INDVL"}, {57, "NOTES"}}), ""});
 }
 
 const std::string NO_NOTES = Padded("", 15);
@@ -45,13 +47,24 @@ class PlayerListTest : public test_support::PlayerReportFixture {
   // Four players of which two have the same name, one in lower case, and a department each but
   // one; a free number and a player in use above playerSlots are never listed.
   void AddFourPlayers() {
-    AddPlayer(2, {.lastName = "Baker", .firstName = "Ann", .middleInitial = "L", .deptCode = "SALES",
-                  .addressLine1 = "12 Elm St", .addressLine2 = "Springfield", .addressLine3 = "IL 62701",
-                  .homePhone = "555-1234", .workPhone = "555-9876", .notes = "CAPTAIN",
+    AddPlayer(2, {.lastName = "Baker",
+                  .firstName = "Ann",
+                  .middleInitial = "L",
+                  .deptCode = "SALES",
+                  .addressLine1 = "12 Elm St",
+                  .addressLine2 = "Springfield",
+                  .addressLine3 = "IL 62701",
+                  .homePhone = "555-1234",
+                  .workPhone = "555-9876",
+                  .notes = "CAPTAIN",
                   .weekPrepaidThru = 9});
     AddPlayer(3, {.lastName = "Zimmer", .firstName = "Eve", .deptCode = "SALES"});
-    AddPlayer(5, {.lastName = "Baker", .firstName = "Ann", .middleInitial = "L", .deptCode = "ACCT",
-                  .homePhone = "555-0000", .weekPrepaidThru = 12});
+    AddPlayer(5, {.lastName = "Baker",
+                  .firstName = "Ann",
+                  .middleInitial = "L",
+                  .deptCode = "ACCT",
+                  .homePhone = "555-0000",
+                  .weekPrepaidThru = 12});
     AddPlayer(12, {.lastName = "Aaron", .firstName = "Above"});
     AddPlayer(10, {.lastName = "adams", .firstName = "Carl", .printIndividual = 0});
     data.pool.PoolParameters[parameter::playerSlots] = 10;
@@ -66,16 +79,24 @@ class PlayerListTest : public test_support::PlayerReportFixture {
 };
 
 // The lines of the four players of AddFourPlayers.
-const std::string ADAMS = Lines({Columns({{2, "10"}, {7, "adams Carl  "}, {40, "     "}, {52, "NO"}, {57, NO_NOTES}}), ""});
+const std::string ADAMS = Lines(
+    {Columns({{2, "10"}, {7, "adams Carl  "}, {40, "     "}, {52, "NO"}, {57, NO_NOTES}}), ""});
 const std::string BAKER_2 =
-    Lines({Columns({{2, " 2"}, {7, "Baker Ann L"}, {40, "SALES"}, {47, " 9"}, {52, "YES"}, {57, Padded("CAPTAIN", 15)}}),
+    Lines({Columns({{2, " 2"},
+                    {7, "Baker Ann L"},
+                    {40, "SALES"},
+                    {47, " 9"},
+                    {52, "YES"},
+                    {57, Padded("CAPTAIN", 15)}}),
            Columns({{10, Padded("12 Elm St", 25)}, {40, "H-555-1234        "}}),
            Columns({{10, Padded("Springfield", 25)}, {40, "W-555-9876        "}}),
            Columns({{10, Padded("IL 62701", 25)}}), ""});
-const std::string BAKER_5 =
-    Lines({Columns({{2, " 5"}, {7, "Baker Ann L"}, {40, "ACCT "}, {47, "12"}, {52, "YES"}, {57, NO_NOTES}}),
-           Columns({{10, Padded("", 25)}, {40, "H-555-0000        "}}), ""});
-const std::string ZIMMER = Lines({Columns({{2, " 3"}, {7, "Zimmer Eve  "}, {40, "SALES"}, {52, "YES"}, {57, NO_NOTES}}), ""});
+const std::string BAKER_5 = Lines(
+    {Columns(
+         {{2, " 5"}, {7, "Baker Ann L"}, {40, "ACCT "}, {47, "12"}, {52, "YES"}, {57, NO_NOTES}}),
+     Columns({{10, Padded("", 25)}, {40, "H-555-0000        "}}), ""});
+const std::string ZIMMER = Lines(
+    {Columns({{2, " 3"}, {7, "Zimmer Eve  "}, {40, "SALES"}, {52, "YES"}, {57, NO_NOTES}}), ""});
 
 TEST_F(PlayerListTest, ByNameToTheReportFileForAllOtherPrinters) {
   AddFourPlayers();
@@ -97,13 +118,15 @@ struct SequenceCase {
 
 void PrintTo(const SequenceCase& testCase, std::ostream* out) { *out << testCase.name; }
 
-class PlayerSequenceTest : public PlayerListTest, public ::testing::WithParamInterface<SequenceCase> {};
+class PlayerSequenceTest : public PlayerListTest,
+                           public ::testing::WithParamInterface<SequenceCase> {};
 
 // By department the players without one come first; equal names keep their numbers' order; by
 // number 2 comes before 10.
 TEST_P(PlayerSequenceTest, OrdersThePlayersInUseUpToPlayerSlots) {
   AddFourPlayers();
-  EXPECT_EQ(PlayersInSequence(data.pool, static_cast<PlayerSequence>(GetParam().sequence)), GetParam().order);
+  EXPECT_EQ(PlayersInSequence(data.pool, static_cast<PlayerSequence>(GetParam().sequence)),
+            GetParam().order);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, PlayerSequenceTest,
@@ -175,7 +198,8 @@ TEST_F(PlayerListTest, EscWhilePrintingEndsTheListWithoutItsCount) {
 
 TEST_F(PlayerListTest, WithoutPlayersTheHeadingAndACountOfNought) {
   data.pool.PoolTexts[poolText::poolTitle].clear();
-  EXPECT_EQ(Print(Typed("1")), " " + Heading(1, "") + Lines({Columns({{7, "PLAYER COUNT 0 "}})}) + "\f");
+  EXPECT_EQ(Print(Typed("1")),
+            " " + Heading(1, "") + Lines({Columns({{7, "PLAYER COUNT 0 "}})}) + "\f");
 }
 
 // Players of two lines each, and optionally one of three, on an Epson page of 60 lines with the
@@ -188,24 +212,32 @@ struct PageBreakCase {
 
 void PrintTo(const PageBreakCase& testCase, std::ostream* out) { *out << testCase.name; }
 
-class PlayerListPageBreakTest : public PlayerListTest, public ::testing::WithParamInterface<PageBreakCase> {};
+class PlayerListPageBreakTest : public PlayerListTest,
+                                public ::testing::WithParamInterface<PageBreakCase> {};
 
 TEST_P(PlayerListPageBreakTest, APlayerStartsANewPageOnceFiftyFiveLinesAreUsed) {
   UsePrinter(PRINTER_EPSON);
   ASSERT_EQ(context.reports.linesPerPage, 60);
   std::string expected = data.printer.printerResetCodes + " " + data.printer.letterPageCodes +
                          data.printer.letterSpacingCodes + Heading(1);
-  const auto name = [](int number) { return "Player" + std::string(1, static_cast<char>('A' + number)); };
+  const auto name = [](int number) {
+    return "Player" + std::string(1, static_cast<char>('A' + number));
+  };
   for (int number = 1; number <= 26; ++number) {
     const bool threeLines = GetParam().oneThreeLinePlayer && number == 1;
-    AddPlayer(number, {.lastName = name(number), .firstName = "Pat", .homePhone = threeLines ? "555" : ""});
-    if (number == GetParam().firstPlayerOfPageTwo) expected += data.printer.pageEndCodes + Heading(2);
+    AddPlayer(number,
+              {.lastName = name(number), .firstName = "Pat", .homePhone = threeLines ? "555" : ""});
+    if (number == GetParam().firstPlayerOfPageTwo)
+      expected += data.printer.pageEndCodes + Heading(2);
     const std::string number2 = std::string(number < 10 ? " " : "") + std::to_string(number);
-    expected += Lines({Columns({{2, number2}, {7, name(number) + " Pat  "}, {40, "     "}, {52, "YES"}, {57, NO_NOTES}})});
-    if (threeLines) expected += Lines({Columns({{10, Padded("", 25)}, {40, "H-555             "}})});
+    expected += Lines({Columns(
+        {{2, number2}, {7, name(number) + " Pat  "}, {40, "     "}, {52, "YES"}, {57, NO_NOTES}})});
+    if (threeLines)
+      expected += Lines({Columns({{10, Padded("", 25)}, {40, "H-555             "}})});
     expected += Lines({""});
   }
-  expected += Lines({Columns({{7, "PLAYER COUNT 26 "}})}) + data.printer.pageEndCodes + data.printer.reportEndCodes;
+  expected += Lines({Columns({{7, "PLAYER COUNT 26 "}})}) + data.printer.pageEndCodes +
+              data.printer.reportEndCodes;
   EXPECT_EQ(Print(Typed("3")), expected);
 }
 
@@ -219,8 +251,13 @@ TEST_F(PlayerListTest, HeadingsOnTheFirstPageOnlyNeverBreakAPage) {
   UsePrintOptions(1, 2);
   ASSERT_EQ(context.reports.linesPerPage, 260);
   for (int number = 1; number <= LAST_PLAYER; ++number) {
-    AddPlayer(number, {.lastName = "Player", .firstName = "Pat", .addressLine1 = "1 Road",
-                       .addressLine2 = "Town", .addressLine3 = "State", .homePhone = "1", .workPhone = "2"});
+    AddPlayer(number, {.lastName = "Player",
+                       .firstName = "Pat",
+                       .addressLine1 = "1 Road",
+                       .addressLine2 = "Town",
+                       .addressLine3 = "State",
+                       .homePhone = "1",
+                       .workPhone = "2"});
   }
   const std::string report = Print(Typed("1"));
   // The heading's 8 lines, 99 players of five lines and the count: the one form feed is the
@@ -228,7 +265,8 @@ TEST_F(PlayerListTest, HeadingsOnTheFirstPageOnlyNeverBreakAPage) {
   EXPECT_EQ(std::count(report.begin(), report.end(), '\f'), 1);
   EXPECT_EQ(report.find("PAGE 2 "), std::string::npos);
   EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 8 + 99 * 5 + 1);
-  EXPECT_TRUE(report.ends_with(Lines({Columns({{7, "PLAYER COUNT 99 "}})}) + "\f" + data.printer.reportEndCodes));
+  EXPECT_TRUE(report.ends_with(Lines({Columns({{7, "PLAYER COUNT 99 "}})}) + "\f" +
+                               data.printer.reportEndCodes));
 }
 
 struct PrinterCase {
@@ -239,7 +277,8 @@ struct PrinterCase {
 
 void PrintTo(const PrinterCase& testCase, std::ostream* out) { *out << testCase.name; }
 
-class PlayerListPrinterTest : public PlayerListTest, public ::testing::WithParamInterface<PrinterCase> {};
+class PlayerListPrinterTest : public PlayerListTest,
+                              public ::testing::WithParamInterface<PrinterCase> {};
 
 // Straight to the printer: the reset, the layout's paper-size and spacing strings on the reset's
 // line, and the page-end and report-end strings after the count.
@@ -254,9 +293,9 @@ TEST_P(PlayerListPrinterTest, ThePrinterGetsTheListWithItsControlStrings) {
   const bool legal = GetParam().paperSize == 2 && GetParam().printerType == PRINTER_LASERJET;
   const std::string layout = legal ? codes.legalPageCodes + codes.legalSpacingCodes
                                    : codes.letterPageCodes + codes.letterSpacingCodes;
-  EXPECT_EQ(printers.printed["LPT1:"], codes.printerResetCodes + " " + layout + Heading(1) + ZIMMER +
-                                           Lines({Columns({{7, "PLAYER COUNT 1 "}})}) + codes.pageEndCodes +
-                                           codes.reportEndCodes);
+  EXPECT_EQ(printers.printed["LPT1:"], codes.printerResetCodes + " " + layout + Heading(1) +
+                                           ZIMMER + Lines({Columns({{7, "PLAYER COUNT 1 "}})}) +
+                                           codes.pageEndCodes + codes.reportEndCodes);
   EXPECT_TRUE(files.files.empty());
 }
 
@@ -299,9 +338,12 @@ class PlayerListDemonstrationTest : public PlayerListTest,
   std::string ExpectedList() {
     const PoolDataBase& pool = data.pool;
     const PrinterSettings& codes = data.printer;
-    const auto trimmed = [](const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); };
+    const auto trimmed = [](const std::string& text) {
+      return text.substr(0, text.find_last_not_of(' ') + 1);
+    };
     const auto upper = [](std::string text) {
-      for (char& character : text) character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+      for (char& character : text)
+        character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
       return text;
     };
     std::vector<int> order;
@@ -311,15 +353,18 @@ class PlayerListDemonstrationTest : public PlayerListTest,
     std::sort(order.begin(), order.end(), [&](int a, int b) {
       const PlayerRecord& first = pool.Players[a];
       const PlayerRecord& second = pool.Players[b];
-      return std::make_tuple(upper(first.lastName), upper(first.firstName), upper(first.middleInitial), a) <
-             std::make_tuple(upper(second.lastName), upper(second.firstName), upper(second.middleInitial), b);
+      return std::make_tuple(upper(first.lastName), upper(first.firstName),
+                             upper(first.middleInitial),
+                             a) < std::make_tuple(upper(second.lastName), upper(second.firstName),
+                                                  upper(second.middleInitial), b);
     });
     const std::string title = pool.PoolTexts[poolText::poolTitle];
     const int titleColumn = title.size() == 29 ? 26 : 0;
     EXPECT_NE(titleColumn, 0) << "a title of another length than the shipped ones: " << title;
-    const std::string poolLine = Columns({{1, "POOL " + std::to_string(pool.PoolParameters[parameter::poolNumber]) + " "},
-                                          {30, "P L A Y E R   L I S T"},
-                                          {71, "WEEK " + std::to_string(pool.PoolParameters[parameter::currentWeek]) + " "}});
+    const std::string poolLine = Columns(
+        {{1, "POOL " + std::to_string(pool.PoolParameters[parameter::poolNumber]) + " "},
+         {30, "P L A Y E R   L I S T"},
+         {71, "WEEK " + std::to_string(pool.PoolParameters[parameter::currentWeek]) + " "}});
     const bool legal = GetParam().paperSize == 2 && GetParam().printerType == PRINTER_LASERJET;
     std::string expected = codes.printerResetCodes + " " +
                            (legal ? codes.legalPageCodes + codes.legalSpacingCodes
@@ -331,19 +376,24 @@ class PlayerListDemonstrationTest : public PlayerListTest,
     for (int number : order) {
       const PlayerRecord& player = pool.Players[number];
       if (lines >= limit - 5) {
-        expected += codes.pageEndCodes + Heading(++page, title, titleColumn, poolLine, DEMONSTRATION_DATE);
+        expected +=
+            codes.pageEndCodes + Heading(++page, title, titleColumn, poolLine, DEMONSTRATION_DATE);
         lines = 8;
       }
       const std::string number2 = (number < 10 ? " " : "") + std::to_string(number);
-      const std::string paid = player.weekPrepaidThru > 0 ? std::to_string(player.weekPrepaidThru) : "";
+      const std::string paid =
+          player.weekPrepaidThru > 0 ? std::to_string(player.weekPrepaidThru) : "";
       expected += Lines({Columns({{2, number2},
-                                  {7, trimmed(player.lastName) + " " + trimmed(player.firstName) + " " + player.middleInitial},
+                                  {7, trimmed(player.lastName) + " " + trimmed(player.firstName) +
+                                          " " + player.middleInitial},
                                   {40, player.deptCode},
                                   {47, std::string(paid.size() == 1 ? " " : "") + paid},
                                   {52, player.printIndividual != 0 ? "YES" : "NO"},
                                   {57, player.notes}})});
       ++lines;
-      const auto blank = [](const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; };
+      const auto blank = [](const std::string& text) {
+        return text.find_first_not_of(' ') == std::string::npos;
+      };
       if (!blank(player.addressLine1) || !blank(player.homePhone)) {
         expected += Lines({Columns({{10, player.addressLine1}, {40, "H-" + player.homePhone}})});
         ++lines;
@@ -360,7 +410,8 @@ class PlayerListDemonstrationTest : public PlayerListTest,
       ++lines;
     }
     EXPECT_GE(order.size(), 20u);
-    return expected + Lines({Columns({{7, "PLAYER COUNT " + std::to_string(order.size()) + " "}})}) +
+    return expected +
+           Lines({Columns({{7, "PLAYER COUNT " + std::to_string(order.size()) + " "}})}) +
            codes.pageEndCodes + codes.reportEndCodes;
   }
 };

@@ -180,9 +180,11 @@ class PlayerReportFixture : public ::testing::Test {
   std::string Row(int row) const { return console.RowText(row); }
 
   ::testing::AssertionResult ShowsAt(int row, int column, std::string_view expected) const {
-    const std::string shown = Row(row).substr(static_cast<std::size_t>(column - 1), expected.size());
+    const std::string shown =
+        Row(row).substr(static_cast<std::size_t>(column - 1), expected.size());
     if (shown == expected) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "row " << row << " column " << column << " shows \"" << shown << "\"";
+    return ::testing::AssertionFailure()
+           << "row " << row << " column " << column << " shows \"" << shown << "\"";
   }
 
   // After the questions the menu is on the screen as it was: rows 16 to 23 blank and row 25 the

@@ -3,12 +3,16 @@
 
 #include "players/maintain_player_records.h"
 #include "players/pick_sheets.h"
+#include "players/player_labels_report.h"
+#include "players/player_list_report.h"
 
 namespace talvora {
 
 PlayerOperations TvdOperations() {
   PlayerOperations operations;
   operations.maintainPlayerRecords = MaintainPlayerRecords;
+  operations.printPlayerList = PrintPlayerList;
+  operations.printPlayerLabels = PrintPlayerLabels;
   operations.printPickSheets = PrintPickSheets;
   return operations;
 }

@@ -1,0 +1,316 @@
+// The player list ("PLYRLST.RPT"), and the orders, names and questions it shares with the labels.
+#include "players/player_list_report.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "console/screen_helpers.h"
+#include "platform/clock.h"
+#include "report/report_fields.h"
+#include "shared/number_text.h"
+#include "shared/text_lines.h"
+
+namespace talvora {
+namespace {
+
+constexpr char LIST_FILE_NAME[] = "PLYRLST.RPT";
+constexpr std::string_view LIST_TITLE = "P L A Y E R   L I S T";
+
+// The questions' rows below the menu.
+constexpr int TITLE_ROW = 16;
+constexpr int FIRST_CHOICE_ROW = 17;
+constexpr int OPTION_ROW = 20;
+constexpr int LAST_QUESTION_ROW = 23;
+constexpr int SEQUENCE_COLUMN = 22;
+// The rows are blanked up to column 79, as far as the questions reach.
+constexpr int QUESTION_ROW_WIDTH = 79;
+
+// The list is centred over the whole 80 columns, with the week and the date at column 71.
+constexpr int LIST_WIDTH = 80;
+constexpr PoolLineLayout LIST_POOL_LINE{LIST_WIDTH, 71};
+constexpr int RIGHT_COLUMN = 71;
+// A player starts a new page once the page holds this many lines fewer than its length.
+constexpr int PAGE_BREAK_MARGIN = 5;
+// With headings only on the first page the page length is raised so far that the list never
+// breaks, however many players it has.
+constexpr int ONE_HEADING_ALLOWANCE = 2000;
+constexpr std::int32_t HEADINGS_ON_FIRST_PAGE_ONLY = 2;
+
+constexpr int NUMBER_COLUMN = 2;
+constexpr int NAME_COLUMN = 7;
+constexpr int ADDRESS_COLUMN = 10;
+constexpr int DEPARTMENT_COLUMN = 40;
+constexpr int PHONE_COLUMN = 40;
+constexpr int PAID_THRU_COLUMN = 47;
+constexpr int PRINT_INDIVIDUAL_COLUMN = 52;
+constexpr int NOTES_COLUMN = 57;
+
+constexpr int LAST_SEQUENCE = 3;
+
+// Upper case for the sort keys: the letters a to z only, as the names are typed.
+std::string UpperCase(std::string text) {
+  for (char& character : text) {
+    if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
+  }
+  return text;
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+bool IsBlank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// The keys end with the two-character number, so that they are unique and equal names keep the
+// order of their numbers; a blank before 1 to 9 makes the character order the numeric order.
+std::string NameKey(const PlayerRecord& player, int number) {
+  return UpperCase(FitToWidth(player.lastName, PlayerRecord::LAST_NAME_WIDTH)) +
+         UpperCase(FitToWidth(player.firstName, PlayerRecord::FIRST_NAME_WIDTH)) +
+         UpperCase(FitToWidth(player.middleInitial, PlayerRecord::MIDDLE_INITIAL_WIDTH)) +
+         TwoCharacterNumber(number);
+}
+
+std::string SortKey(const PlayerRecord& player, int number, PlayerSequence sequence) {
+  switch (sequence) {
+    case PlayerSequence::BY_NAME:
+      break;
+    case PlayerSequence::BY_DEPARTMENT_AND_NAME:
+      // The department code as stored: players without one come first, as blanks sort before
+      // letters and digits.
+      return FitToWidth(player.deptCode, PlayerRecord::DEPT_CODE_WIDTH) + NameKey(player, number);
+    case PlayerSequence::BY_PLAYER_NUMBER:
+      return TwoCharacterNumber(number);
+  }
+  return NameKey(player, number);
+}
+
+// The last digit of the stored sequence's number text, as the field starts with it.
+std::string LastDigitOf(std::int32_t value) {
+  const std::string text = NumberText(value);
+  return text.substr(text.size() - 1);
+}
+
+int StoredSequenceIndex(SequenceQuestion question) {
+  return question == SequenceQuestion::LABELS ? parameter::labelSequence
+                                              : parameter::playerListSequence;
+}
+
+void StartSequenceField(TvdContext& context, SequenceQuestion question) {
+  FieldEditor& editor = context.editor;
+  editor.row = OPTION_ROW;
+  editor.column = SEQUENCE_COLUMN;
+  editor.kind = FieldKind::FIELD_DIGITS;
+  editor.length = 1;
+  editor.value = LastDigitOf(context.Parameter(StoredSequenceIndex(question)));
+  ResetFieldKeys(editor);
+  editor.autoExit = true;
+  for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_F10, ExitKey::KEY_ESC})
+    editor.enabledKeys.Enable(key);
+  // The labels' sequence keeps its highlight and leads down to their second question.
+  if (question == SequenceQuestion::LABELS) {
+    editor.keepHighlight = true;
+    editor.enabledKeys.Enable(ExitKey::KEY_DOWN);
+  }
+}
+
+// MM-DD-YY.
+std::string DateText(const CalendarDate& date) {
+  const auto twoDigits = [](int value) {
+    const int kept = ((value % 100) + 100) % 100;
+    return std::string(1, static_cast<char>('0' + kept / 10)) + static_cast<char>('0' + kept % 10);
+  };
+  return twoDigits(date.month) + "-" + twoDigits(date.day) + "-" + twoDigits(date.year);
+}
+
+// One run of the player list: its heading, its pages and the lines of each player.
+class PlayerListPrintout {
+ public:
+  PlayerListPrintout(TvdContext& context, PlayerSequence sequence)
+      : context_(context), sequence_(sequence), today_(context.console.Today()) {}
+
+  void Print() {
+    const std::vector<int> players = PlayersInSequence(context_.pool(), sequence_);
+    context_.reports.printCancelled = false;
+    ReportRun run(context_, context_.reports);
+    OpenPlayerReport(run, LIST_FILE_NAME);
+    run.WriteLayoutCodes(LayoutCodes::PAPER_SIZE_AND_SPACING);
+    run.BeginPages([&] { return PrintHeading(run.writer()); }, PageBreakMargin());
+    for (int number : players) {
+      run.BreakPageIfFull();
+      run.CountLines(PrintPlayer(run.writer(), number));
+      if (run.PollForCancel()) break;
+    }
+    if (!run.cancelled()) {
+      ReportWriter& writer = run.writer();
+      writer.PrintAt(NAME_COLUMN, "PLAYER COUNT");
+      writer.PrintListNumber(static_cast<std::int64_t>(players.size()));
+      writer.EndLine();
+    }
+    run.Close();
+  }
+
+ private:
+  // The margin against linesPerPage that gives the list's own line limit.
+  int PageBreakMargin() const {
+    const bool oneHeading =
+        context_.Parameter(parameter::playerReportHeadingMethod) == HEADINGS_ON_FIRST_PAGE_ONLY;
+    return PAGE_BREAK_MARGIN - (oneHeading ? ONE_HEADING_ALLOWANCE : 0);
+  }
+
+  // Returns the lines it printed: 6, or 8 with the pool's title.
+  int PrintHeading(ReportWriter& writer) {
+    ++page_;
+    writer.EndLine();
+    int lines = 1 + PrintPoolTitle(writer, context_.Text(poolText::poolTitle), LIST_WIDTH);
+    PrintPoolLine(writer, LIST_POOL_LINE, context_.Parameter(parameter::poolNumber), LIST_TITLE,
+                  context_.Parameter(parameter::currentWeek));
+    writer.PrintAt(RIGHT_COLUMN, DateText(today_));
+    writer.EndLine();
+    writer.PrintAt(46, "PAID");
+    writer.PrintAt(51, "PRINT");
+    writer.PrintAt(RIGHT_COLUMN, "PAGE");
+    writer.PrintListNumber(page_);
+    writer.EndLine();
+    writer.PrintAt(3, "#");
+    writer.PrintAt(DEPARTMENT_COLUMN, "DEPT");
+    writer.PrintAt(46, "THRU");
+    writer.PrintAt(51, "INDVL");
+    writer.PrintAt(NOTES_COLUMN, "NOTES");
+    writer.EndLine();
+    writer.EndLine();
+    return lines + 5;
+  }
+
+  // The name line, the address and phone lines that hold something, and an empty line; returns
+  // how many lines that made.
+  int PrintPlayer(ReportWriter& writer, int number) {
+    const PlayerRecord& player = context_.pool().Players[static_cast<std::size_t>(number)];
+    writer.PrintAt(NUMBER_COLUMN, TwoCharacterNumber(number));
+    writer.PrintAt(NAME_COLUMN, ListedName(player));
+    writer.PrintAt(DEPARTMENT_COLUMN, FitToWidth(player.deptCode, PlayerRecord::DEPT_CODE_WIDTH));
+    if (player.weekPrepaidThru > 0)
+      writer.PrintAt(PAID_THRU_COLUMN, TwoCharacterNumber(player.weekPrepaidThru));
+    writer.PrintAt(PRINT_INDIVIDUAL_COLUMN, player.printIndividual != 0 ? "YES" : "NO");
+    writer.PrintAt(NOTES_COLUMN, FitToWidth(player.notes, PlayerRecord::NOTES_WIDTH));
+    writer.EndLine();
+    int lines = 2;
+    if (!IsBlank(player.addressLine1) || !IsBlank(player.homePhone)) {
+      PrintAddressLine(writer, player.addressLine1,
+                       "H-" + FitToWidth(player.homePhone, PlayerRecord::PHONE_WIDTH));
+      ++lines;
+    }
+    if (!IsBlank(player.addressLine2) || !IsBlank(player.workPhone)) {
+      PrintAddressLine(writer, player.addressLine2,
+                       "W-" + FitToWidth(player.workPhone, PlayerRecord::PHONE_WIDTH));
+      ++lines;
+    }
+    if (!IsBlank(player.addressLine3)) {
+      PrintAddressLine(writer, player.addressLine3, {});
+      ++lines;
+    }
+    writer.EndLine();
+    return lines;
+  }
+
+  static void PrintAddressLine(ReportWriter& writer, std::string_view address,
+                               std::string_view phone) {
+    writer.PrintAt(ADDRESS_COLUMN, FitToWidth(address, PlayerRecord::ADDRESS_LINE_WIDTH));
+    if (!phone.empty()) writer.PrintAt(PHONE_COLUMN, phone);
+    writer.EndLine();
+  }
+
+  TvdContext& context_;
+  PlayerSequence sequence_;
+  // One date for the whole list, also when it prints past midnight.
+  CalendarDate today_;
+  int page_ = 0;
+};
+
+}  // namespace
+
+std::vector<int> PlayersInSequence(const PoolDataBase& pool, PlayerSequence sequence) {
+  std::vector<std::pair<std::string, int>> keyed;
+  const int slots = PlayerSlotsInTable(pool);
+  for (int number = 1; number <= slots; ++number) {
+    const PlayerRecord& player = pool.Players[static_cast<std::size_t>(number)];
+    if (player.InUse()) keyed.emplace_back(SortKey(player, number, sequence), number);
+  }
+  // By character code: std::string compares its characters as unsigned bytes.
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<int> numbers;
+  numbers.reserve(keyed.size());
+  for (const auto& entry : keyed) numbers.push_back(entry.second);
+  return numbers;
+}
+
+std::string ListedName(const PlayerRecord& player) {
+  std::string name(WithoutTrailingBlanks(player.lastName));
+  name += ' ';
+  name += WithoutTrailingBlanks(player.firstName);
+  name += ' ';
+  name += FitToWidth(player.middleInitial, PlayerRecord::MIDDLE_INITIAL_WIDTH);
+  return name;
+}
+
+void ShowSequenceChoices(TvdContext& context, std::string_view title) {
+  Console& console = context.console;
+  console.UseNormalColours();
+  console.Print(TITLE_ROW, 17, title);
+  console.Print(FIRST_CHOICE_ROW, 21, " 1 - NAME");
+  console.Print(FIRST_CHOICE_ROW + 1, 21, " 2 - DEPT/NAME");
+  console.Print(FIRST_CHOICE_ROW + 2, 21, " 3 - PLAYER #");
+  SaveBottomLine(console, context.bottomLine, BottomLineSlot::SLOT_SCREENS);
+  console.Print(BOTTOM_LINE_ROW, 2, "F10=CONTINUE");
+  console.Print(BOTTOM_LINE_ROW, 71, "ESC=EXIT");
+  console.Print(OPTION_ROW, 14, "Option");
+}
+
+SequenceAnswer AskSequence(TvdContext& context, SequenceQuestion question) {
+  FieldEditor& editor = context.editor;
+  for (;;) {
+    StartSequenceField(context, question);
+    EditField(editor, context.console);
+    if (editor.exitKey == ExitKey::KEY_ESC) return SequenceAnswer::ESCAPED;
+    const double chosen = RoundToWhole(DecimalValue(editor.value));
+    if (chosen >= 1 && chosen <= LAST_SEQUENCE) {
+      context.pool().PoolParameters[StoredSequenceIndex(question)] =
+          static_cast<std::int32_t>(chosen);
+      return SequenceAnswer::CHOSEN;
+    }
+    SoundAlert(context.console);
+  }
+}
+
+void OpenPlayerReport(ReportRun& run, std::string_view fileName) {
+  run.OpenOutput(fileName);
+  if (run.outputFailure()) return;
+  run.ShowPrinterNeedsAttention();
+  run.WriteResetCodes();
+  if (!run.outputFailure()) run.ShowCancelMessage();
+}
+
+void EndQuestionsBelowMenu(TvdContext& context) {
+  Console& console = context.console;
+  console.UseNormalColours();
+  for (int row = TITLE_ROW; row <= LAST_QUESTION_ROW; ++row) {
+    console.Print(row, 1, std::string(QUESTION_ROW_WIDTH, ' '));
+  }
+  RestoreBottomLine(console, context.bottomLine, BottomLineSlot::SLOT_SCREENS);
+}
+
+void PrintPlayerList(TvdContext& context) {
+  ShowSequenceChoices(context, "PLAYER LIST SEQUENCE:");
+  if (AskSequence(context, SequenceQuestion::PLAYER_LIST) == SequenceAnswer::CHOSEN) {
+    const auto sequence =
+        static_cast<PlayerSequence>(context.Parameter(parameter::playerListSequence));
+    PlayerListPrintout(context, sequence).Print();
+  }
+  EndQuestionsBelowMenu(context);
+}
+
+}  // namespace talvora

@@ -240,14 +240,13 @@ void IndividualResults::PrintMessages() {
 }  // namespace
 
 ReportOutcome PrintIndividualResults(ResultReportRequest& request) {
-  ReportState state{request.linesPerPage, false, request.reportDateText};
+  ReportState state = ReportStateOf(request);
   ReportRun run(request.context, state);
   run.Open(request.menuLineNumber, "INDIV.RPT");
   IndividualResults(request, run).Print();
   // Every page has ended with its own page end.
   run.Close(ReportEnding::REPORT_END_ONLY);
-  return state.printCancelled || run.cancelled() ? ReportOutcome::CANCELLED
-                                                 : ReportOutcome::PRINTED;
+  return OutcomeOf(state, run);
 }
 
 }  // namespace talvora

@@ -198,7 +198,7 @@ void InputControlDocument::PrintOptionColumns(std::string_view option, std::stri
 
 ReportOutcome PrintInputControl(ResultReportRequest& request) {
   ProgramContext& context = request.context;
-  ReportState state{request.linesPerPage, false, request.reportDateText};
+  ReportState state = ReportStateOf(request);
   ReportRun run(context, state);
 
   // The report number shows while the players are sorted, before the output is opened.
@@ -214,8 +214,7 @@ ReportOutcome PrintInputControl(ResultReportRequest& request) {
     InputControlDocument(context, run).Print(players);
   }
   run.Close();
-  return state.printCancelled || run.cancelled() ? ReportOutcome::CANCELLED
-                                                 : ReportOutcome::PRINTED;
+  return OutcomeOf(state, run);
 }
 
 }  // namespace talvora

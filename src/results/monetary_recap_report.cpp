@@ -224,14 +224,13 @@ void MonetaryRecap::PrintBlankLines(int count) {
 }  // namespace
 
 ReportOutcome PrintMonetaryRecap(ResultReportRequest& request) {
-  ReportState state{request.linesPerPage, false, request.reportDateText};
+  ReportState state = ReportStateOf(request);
   ReportRun run(request.context, state);
   run.Open(request.menuLineNumber, "MRECAP.RPT");
   // One page in one pass: the recap has no page breaks and does not look for Esc.
   MonetaryRecap(request.context, run, request.reportDateText).Print();
   run.Close();
-  return state.printCancelled || run.cancelled() ? ReportOutcome::CANCELLED
-                                                 : ReportOutcome::PRINTED;
+  return OutcomeOf(state, run);
 }
 
 }  // namespace talvora

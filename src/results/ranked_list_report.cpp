@@ -140,13 +140,12 @@ PointValues PointValuesOf(const WeekResults& results) {
 }
 
 ReportOutcome PrintRankedList(ResultReportRequest& request, const RankedListReport& report) {
-  ReportState state{request.linesPerPage, false, request.reportDateText};
+  ReportState state = ReportStateOf(request);
   ReportRun run(request.context, state);
   run.Open(request.menuLineNumber, report.fileName);
   RankedList(request.context, run, report, request.reportDateText).Print();
   run.Close();
-  return state.printCancelled || run.cancelled() ? ReportOutcome::CANCELLED
-                                                 : ReportOutcome::PRINTED;
+  return OutcomeOf(state, run);
 }
 
 }  // namespace talvora

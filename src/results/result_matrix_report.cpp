@@ -342,9 +342,7 @@ ReportOutcome PrintResultMatrix(ResultReportRequest& request) {
   const MatrixMarking marking = request.reportId == ReportId::REPORT_MATRIX_ALL
                                     ? MatrixMarking::STAR_MARKS
                                     : MatrixMarking::BOLD_PRINT;
-  ReportState state{.linesPerPage = request.linesPerPage,
-                    .printCancelled = false,
-                    .reportDateText = request.reportDateText};
+  ReportState state = ReportStateOf(request);
   const BoldPrintSuspension boldPrint(request.context.data.printer, marking);
   ReportRun run(request.context, state);
   run.Open(request.menuLineNumber,

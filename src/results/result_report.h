@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/program_context.h"
+#include "report/report_framework.h"
 
 namespace talvora {
 
@@ -40,5 +41,12 @@ struct ResultReportRequest {
 };
 
 enum class ReportOutcome { PRINTED, CANCELLED };
+
+// The state a report's run starts from: the menu's page length and date text, nothing cancelled.
+ReportState ReportStateOf(const ResultReportRequest& request);
+
+// What a report tells the menu once its run is closed: cancelled when the operator pressed Esc
+// or the output could not be written.
+ReportOutcome OutcomeOf(const ReportState& state, const ReportRun& run);
 
 }  // namespace talvora

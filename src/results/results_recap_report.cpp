@@ -304,14 +304,13 @@ void ResultsRecap::PrintListLines(RankedList list, int limit) {
 }  // namespace
 
 ReportOutcome PrintResultsRecap(ResultReportRequest& request) {
-  ReportState state{request.linesPerPage, false, request.reportDateText};
+  ReportState state = ReportStateOf(request);
   ReportRun run(request.context, state);
   run.Open(request.menuLineNumber, "ARECAP.RPT");
   // One page: the limits keep every section on it, so the recap never breaks a page.
   ResultsRecap(request.context, run, request.reportDateText).Print();
   run.Close();
-  return state.printCancelled || run.cancelled() ? ReportOutcome::CANCELLED
-                                                 : ReportOutcome::PRINTED;
+  return OutcomeOf(state, run);
 }
 
 }  // namespace talvora

@@ -412,7 +412,7 @@ ReportOutcome PrintYtdStandings(ResultReportRequest& request) {
   const bool wide = layout == StandingsLayout::WIDE;
   const PrinterSettings& codes = context.data.printer;
 
-  ReportState state{request.linesPerPage, false, request.reportDateText};
+  ReportState state = ReportStateOf(request);
   ReportRun run(context, state);
   run.Open(request.menuLineNumber, wide ? "PG1.RPT" : "PG2.RPT",
            wide ? std::string_view(codes.compressedOnCodes) : std::string_view());
@@ -420,8 +420,7 @@ ReportOutcome PrintYtdStandings(ResultReportRequest& request) {
   // A cancelled wide report still goes back to normal print before it ends.
   if (wide) run.writer().PrintControl(codes.compressedOffCodes);
   run.Close();
-  return state.printCancelled || run.cancelled() ? ReportOutcome::CANCELLED
-                                                 : ReportOutcome::PRINTED;
+  return OutcomeOf(state, run);
 }
 
 }  // namespace talvora

@@ -1,0 +1,16 @@
+// What the report menu hands to each result report, and what a report tells it back.
+#include "results/result_report.h"
+
+namespace talvora {
+
+ReportState ReportStateOf(const ResultReportRequest& request) {
+  return ReportState{.linesPerPage = request.linesPerPage,
+                     .printCancelled = false,
+                     .reportDateText = request.reportDateText};
+}
+
+ReportOutcome OutcomeOf(const ReportState& state, const ReportRun& run) {
+  return state.printCancelled || run.cancelled() ? ReportOutcome::CANCELLED : ReportOutcome::PRINTED;
+}
+
+}  // namespace talvora

@@ -105,6 +105,11 @@ class RecordScreen {
       editor_.enabledKeys.Enable(key);
     }
     editor_.value = StartingValue(layout, record_);
+    // A figure is edited one column right of where it is shown: its minus sign, or the end of a
+    // figure too long for the field, would otherwise stand beside what is being typed.
+    if (IsNumberField(layout)) {
+      console_.ClearRow(layout.row, ValueColumnOf(layout, option_), SCREEN_COLUMNS);
+    }
     EditField(editor_, console_);
   }
 

@@ -18,6 +18,7 @@ using namespace test_support;
 KeyScript ToField(int place) { return ENTER * place; }
 
 constexpr int YTD_RIGHT_PLACE = 12;
+constexpr int YTD_TOTAL_POINTS_PLACE = 14;
 constexpr int YTD_REGULAR_1ST_AMOUNT_PLACE = 16;
 constexpr int YTD_MONDAY_OPTION_WEEKS_PLAYED_PLACE = 23;
 
@@ -265,6 +266,20 @@ TEST_F(MaintainPlayerRecordsTest, AFigureIsShownAgainAsStoredAfterItsEdit) {
   EXPECT_EQ(Player(7).ytdTotalPoints, 12345);
   EXPECT_TRUE(ShowsAt(6, 72, " 12345   "));
   EXPECT_EQ(console.AttributeAt(6, 73), NORMAL);
+}
+
+TEST_F(MaintainPlayerRecordsTest, AFigureBeingEditedStandsAloneBesideItsLabel) {
+  PlayerRecord& bob = AddPlayer(7, "Bob", "Smith");
+  bob.ytdRight = -5;
+  bob.ytdTotalPoints = 12345;
+  // While -5 is edited from column 73, the minus sign it was shown with must not stand before it.
+  RunUntilKeysRunOut(Typed("7") + ENTER + ToField(YTD_RIGHT_PLACE));
+  EXPECT_TRUE(EditingAt(4, 73));
+  EXPECT_TRUE(ShowsAt(4, 72, " -5      "));
+  // A figure offered cut to its field must not show the rest of the stored one after the field.
+  RunUntilKeysRunOut(Typed("7") + ENTER + ToField(YTD_TOTAL_POINTS_PLACE));
+  EXPECT_TRUE(EditingAt(6, 73));
+  EXPECT_TRUE(ShowsAt(6, 72, " 1234    "));
 }
 
 struct SecondOptionCase {

@@ -283,7 +283,8 @@ class PickSheetRun {
     console_.Print(TEST_LINE_NOTE_ROW, 1, std::string(BLANKED_ROW_WIDTH, ' '));
   }
 
-  // A one-letter Y/N answer with autoExit; an answer emptied with Ctrl+End keeps "Y".
+  // A one-letter Y/N answer with autoExit, as typed: an answer emptied with Ctrl+End is neither
+  // "Y" nor "N".
   std::optional<std::string> AskYesNo(int row, int column) {
     editor_.row = row;
     editor_.column = column;
@@ -296,7 +297,7 @@ class PickSheetRun {
     editor_.enabledKeys.Enable(ExitKey::KEY_ESC);
     EditField(editor_, console_);
     if (editor_.exitKey == ExitKey::KEY_ESC) return std::nullopt;
-    return editor_.value.empty() ? std::string("Y") : editor_.value;
+    return editor_.value;
   }
 
   TestLines AskForTestLines() {

@@ -341,6 +341,17 @@ TEST_F(PickSheetsFixture, TestLinesUntilTheOperatorGoesOn) {
   EXPECT_EQ(Row(21), std::string(80, ' '));
 }
 
+TEST_F(PickSheetsFixture, AnEmptiedAnswerToAnotherTestLineGoesOnToTheSheets) {
+  UsePrinter(PRINTER_EPSON);
+  const std::string testLine = std::string(79, 'X') + "\r\n" + FORM_FEED;
+  // An emptied first answer is not "N": a test line. An emptied second one is not "Y": the sheets.
+  Run(PickSheetChoice::GAME_RESULT_SHEETS,
+      DOWN + Value("2") + F10 + CTRL_END + ENTER + CTRL_END + ENTER + ESC);
+  EXPECT_EQ(ReportFile("PKSHT5.RPT"), "\x1bP \x1b" "2" + testLine +
+                                          Sheet(PickSheetChoice::GAME_RESULT_SHEETS, 2) + CUTTING_LINE +
+                                          FORM_FEED);
+}
+
 TEST_F(PickSheetsFixture, TestLineScreenAndEscAtTheAlignmentQuestion) {
   RunUntilKeysRunOut(PickSheetChoice::GAME_RESULT_SHEETS, F10 + Typed("Y"));
   EXPECT_EQ(Row(20), std::string(30, '_') + "  < Represents Perforation in paper" + std::string(15, ' '));

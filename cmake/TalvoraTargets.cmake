@@ -35,6 +35,8 @@ function(talvora_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # Test helpers that more than one test folder uses live in tests/support/.
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     TALVORA_DATA_DIR="${TALVORA_DATA_DIR}"
     TALVORA_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")

@@ -22,6 +22,7 @@
 #include "shared/pool_file_reader.h"
 #include "shared/printer_settings.h"
 #include "shared/shared_data.h"
+#include "support/report_lines.h"
 
 namespace talvora::test_support {
 
@@ -32,27 +33,6 @@ inline const KeyScript DOWN = Pressed(scan::DOWN);
 inline constexpr std::uint8_t NORMAL = MakeAttribute(7, 1);
 inline constexpr std::uint8_t HIGHLIGHT = MakeAttribute(1, 7);
 inline constexpr char REPORT_DIRECTORY[] = "/reports/";
-
-// A report line: each text at its column (counted from 1), blanks before it.
-inline std::string Columns(std::initializer_list<std::pair<int, std::string_view>> pieces) {
-  std::string line;
-  for (const auto& [column, text] : pieces) {
-    const std::size_t start = static_cast<std::size_t>(column - 1);
-    if (line.size() < start) line.resize(start, ' ');
-    line += text;
-  }
-  return line;
-}
-
-// Lines joined by carriage return and line feed, each one ended.
-inline std::string Lines(std::initializer_list<std::string_view> lines) {
-  std::string text;
-  for (std::string_view line : lines) {
-    text += line;
-    text += "\r\n";
-  }
-  return text;
-}
 
 inline std::string Padded(std::string_view text, std::size_t width) {
   std::string padded(text);

@@ -26,6 +26,7 @@
 #include "shared/shared_data.h"
 
 #include "maximal_result_pool.h"
+#include "support/report_lines.h"
 
 namespace talvora::test_support {
 
@@ -66,29 +67,6 @@ struct ResultReportFixture : ::testing::Test {
     return found == files.files.end() ? "(no " + name + ")" : found->second;
   }
 };
-
-// A report line: each text at its column (counted from 1), blanks before it.
-inline std::string Columns(std::initializer_list<std::pair<int, std::string_view>> pieces) {
-  std::string line;
-  for (const auto& [column, text] : pieces) {
-    const std::size_t start = static_cast<std::size_t>(column - 1);
-    if (line.size() < start) line.resize(start, ' ');
-    line += text;
-  }
-  return line;
-}
-
-inline std::string Blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
-
-// Lines joined by carriage return and line feed, each one ended.
-inline std::string Lines(std::initializer_list<std::string_view> lines) {
-  std::string text;
-  for (std::string_view line : lines) {
-    text += line;
-    text += "\r\n";
-  }
-  return text;
-}
 
 // The lines of a report as the printer shows them: the control strings of the printer taken out,
 // split at the line ends.

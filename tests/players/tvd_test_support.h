@@ -7,14 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "../console/console_test_support.h"
-#include "platform/headless_terminal.h"
-#include "platform/memory_file_system.h"
-#include "platform/memory_printer_devices.h"
-#include "platform/program_start.h"
 #include "players/player_operations.h"
 #include "players/tvd_context.h"
-#include "shared/hand_off_codec.h"
+#include "support/scripted_program.h"
 
 namespace talvora::test_support {
 
@@ -27,7 +22,7 @@ inline constexpr std::uint8_t NORMAL = MakeAttribute(7, 1);
 inline constexpr std::uint8_t HIGHLIGHT = MakeAttribute(1, 7);
 
 // Pool 1 in week 5 on an Epson printer, handed over by TVR from its main menu.
-class TvdFixture : public ::testing::Test {
+class TvdFixture : public ScriptedProgram {
  protected:
   TvdFixture() {
     HandOffState& handOff = data.handOff;
@@ -65,45 +60,6 @@ class TvdFixture : public ::testing::Test {
     return operations;
   }
 
-  void Keys(const KeyScript& keys) {
-    for (const KeyPress& key : keys) terminal.Press(key);
-  }
-
-  // Runs the operation until TVD hands over to another program, and returns that hand-over.
-  template <typename Operation>
-  ProgramStarted RunUntilHandOver(Operation&& operation) {
-    try {
-      operation();
-    } catch (const ProgramStarted& started) {
-      EXPECT_FALSE(terminal.HasKeysLeft()) << "TVD handed over before its keys were used";
-      return started;
-    }
-    ADD_FAILURE() << "TVD did not hand over";
-    return {};
-  }
-
-  // What the program that was started finds.
-  SharedData HandedOver(const ProgramStarted& started) {
-    SharedData received;
-    EXPECT_TRUE(DecodeHandOff(started.handOffBytes, received));
-    return received;
-  }
-
-  std::string Row(int row) const { return console.RowText(row); }
-
-  ::testing::AssertionResult ShowsAt(int row, int column, const std::string& expected) const {
-    const std::string shown =
-        Row(row).substr(static_cast<std::size_t>(column - 1), expected.size());
-    if (shown == expected) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "row " << row << " column " << column << " shows \"" << shown << "\"";
-  }
-
-  ::testing::AssertionResult RowIsBlank(int row) const {
-    if (Row(row) == std::string(SCREEN_COLUMNS, ' ')) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "row " << row << " shows \"" << Row(row) << "\"";
-  }
-
   // Each cell of the columns in the attribute.
   ::testing::AssertionResult InAttribute(int row, int firstColumn, int lastColumn,
                                          std::uint8_t attribute) const {
@@ -119,15 +75,8 @@ class TvdFixture : public ::testing::Test {
 
   std::int32_t& Parameter(int index) { return data.pool.PoolParameters[index]; }
 
-  HeadlessTerminal terminal;
-  FixedClock clock;
-  Console console{terminal, clock};
-  MemoryFileSystem files;
-  MemoryPrinterDevices printers;
-  RecordingProgramStarter programs;
-  SharedData data;
   std::vector<std::string> ran;
-  TvdContext context{data, console, ProgramDevices{files, printers, programs},
+  TvdContext context{data, console, Devices(),
                      ErrorHandlerVariant::SIBLING_MAIN};
 };
 

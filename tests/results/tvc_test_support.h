@@ -7,13 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../console/console_test_support.h"
-#include "platform/headless_terminal.h"
-#include "platform/memory_file_system.h"
-#include "platform/memory_printer_devices.h"
-#include "platform/program_start.h"
 #include "results/tvc_context.h"
-#include "shared/hand_off_codec.h"
+#include "support/scripted_program.h"
 
 namespace talvora::test_support {
 
@@ -92,7 +87,7 @@ inline std::string FileBytes(const std::vector<std::string>& lines) {
   return bytes;
 }
 
-class TvcFixture : public ::testing::Test {
+class TvcFixture : public ScriptedProgram {
  protected:
   TvcFixture() {
     HandOffState& handOff = data.handOff;
@@ -140,60 +135,14 @@ class TvcFixture : public ::testing::Test {
     return outcome;
   }
 
-  void Keys(const KeyScript& keys) {
-    for (const KeyPress& key : keys) terminal.Press(key);
-  }
-
-  // Runs the operation until TVC hands over to another program, and returns that hand-over.
-  template <typename Operation>
-  ProgramStarted RunUntilHandOver(Operation&& operation) {
-    try {
-      operation();
-    } catch (const ProgramStarted& started) {
-      EXPECT_FALSE(terminal.HasKeysLeft()) << "TVC handed over before its keys were used";
-      return started;
-    }
-    ADD_FAILURE() << "TVC did not hand over";
-    return {};
-  }
-
-  // What the program that was started finds.
-  SharedData HandedOver(const ProgramStarted& started) {
-    SharedData received;
-    EXPECT_TRUE(DecodeHandOff(started.handOffBytes, received));
-    return received;
-  }
-
-  std::string Row(int row) const { return console.RowText(row); }
-
-  ::testing::AssertionResult ShowsAt(int row, int column, const std::string& expected) const {
-    const std::string shown =
-        Row(row).substr(static_cast<std::size_t>(column - 1), expected.size());
-    if (shown == expected) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "row " << row << " column " << column << " shows \"" << shown << "\"";
-  }
-
-  ::testing::AssertionResult RowIsBlank(int row) const {
-    if (Row(row) == std::string(SCREEN_COLUMNS, ' ')) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "row " << row << " shows \"" << Row(row) << "\"";
-  }
-
   std::string& reportStream() { return data.pool.PoolTexts[poolText::reportStreamFlags]; }
 
-  HeadlessTerminal terminal;
-  FixedClock clock;
-  Console console{terminal, clock};
-  MemoryFileSystem files;
-  MemoryPrinterDevices printers;
-  RecordingProgramStarter programs;
-  SharedData data;
   std::vector<ReportId> printed;
   std::vector<ResultReportRequest> requests;
   std::vector<bool> printedInStream;
   std::string optionRowWhilePrinting;
   std::set<ReportId> pollingReports;
-  TvcContext context{data, console, ProgramDevices{files, printers, programs}, RecordingReports()};
+  TvcContext context{data, console, Devices(), RecordingReports()};
 };
 
 }  // namespace talvora::test_support

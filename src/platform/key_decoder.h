@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/terminal.h"
 
@@ -21,5 +22,12 @@ struct ControlKeyCodes {
 // The PC key for what curses read, or nothing for a key the suite has no use for. Enter is 13
 // and Backspace 8 whichever of the usual codes the terminal sends for them.
 std::optional<KeyPress> DecodeKey(CursesInput input, int code, const ControlKeyCodes& controlKeys);
+
+// An Esc that arrives together with more characters starts a sequence the terminal's description
+// does not know (a function key of another terminal type, Alt and a key). Given the characters
+// read after the Esc so far (function keys the library decoded count as any character), tells
+// whether the sequence is whole: a control sequence (Esc [ parameters and a final character, and
+// the console's Esc [ [ letter), Esc O and one character, or Esc and one character.
+bool EscapeSequenceIsWhole(std::u32string_view afterEscape);
 
 }  // namespace talvora

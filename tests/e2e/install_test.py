@@ -2,6 +2,7 @@
 talvora command in the data directory, as a new user does."""
 
 import os
+import shutil
 import subprocess
 
 import harness
@@ -31,7 +32,13 @@ def test_install_init_and_start_the_installed_suite(context):
                 "the programs side by side in lib/talvora/")
     talvora = os.path.join(prefix, "bin", "talvora")
     check(os.access(talvora, os.X_OK), "the talvora command in bin/")
-    check(os.path.isfile(os.path.join(prefix, "share", "man", "man1", "talvora.1")), "the man page")
+    manual_page = os.path.join(prefix, "share", "man", "man1", "talvora.1")
+    check(os.path.isfile(manual_page), "the man page")
+    if shutil.which("man"):
+        shown = subprocess.run(["man", "--warnings", "-l", manual_page], capture_output=True, text=True,
+                               timeout=30, env=dict(os.environ, MANWIDTH="80", MANPAGER="cat", PAGER="cat"))
+        check(shown.returncode == 0 and "talvora init" in shown.stdout and not shown.stderr.strip(),
+              f"man talvora: {shown.stderr}")
     check(os.path.isfile(os.path.join(prefix, "share", "talvora", "DEFAULT.DAT")), "the shipped files")
 
     help_text = run(talvora, "--help")

@@ -59,9 +59,21 @@ def test_tvc_and_tvd_started_by_hand_in_a_terminal_leave_it_untouched(context):
             check_equal(screen.terminal_modes_after(), screen.terminal_modes_before(), "line modes")
 
 
+def test_scripts_demo_checks_its_argument_and_the_terminal_before_it_builds(context):
+    demo = os.path.join(tvr_support.SCRIPTS, "demo")
+    for arguments, status, message in ((["DEMO3"], 2, 'unknown demonstration "DEMO3"'),
+                                       (["DEMO1", "DEMO2"], 2, "usage: scripts/demo [DEMO1 | DEMO2]"),
+                                       (["demo2"], 1, "run it in a terminal window of 80 x 25")):
+        result = subprocess.run([demo, *arguments], stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                                timeout=harness.DEFAULT_TIMEOUT)
+        check_equal(result.returncode, status, f"scripts/demo {arguments}: exit status")
+        check(message in result.stderr and result.stdout == "", f"scripts/demo {arguments}: {result.stderr}")
+
+
 harness.main([
     test_help_and_version_need_no_terminal,
     test_an_unknown_argument_prints_the_usage_on_standard_error,
     test_the_other_programs_started_by_hand_say_they_are_started_from_tvr,
     test_tvc_and_tvd_started_by_hand_in_a_terminal_leave_it_untouched,
+    test_scripts_demo_checks_its_argument_and_the_terminal_before_it_builds,
 ])

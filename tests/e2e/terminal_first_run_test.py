@@ -1,7 +1,14 @@
 """The terminals a new user may have: one that cannot place the cursor, a TERM that does not
 match the terminal's keys, NO_COLOR, and the cursor shape the terminal gets back."""
 
+import fcntl
+import os
+import select
 import signal
+import struct
+import subprocess
+import termios
+import time
 
 import harness
 from harness import check, check_equal
@@ -78,10 +85,33 @@ def test_no_color_keeps_the_layout_and_the_highlight(context):
         check(title.reverse and not label.reverse, f"the title highlighted: {title}, {label}")
 
 
+def test_a_window_of_80_by_24_is_asked_once_to_become_80_by_25(context):
+    # A terminal of its own, 80 x 24, that grows on no request: what the program writes is read raw.
+    controller, terminal = os.openpty()
+    fcntl.ioctl(terminal, termios.TIOCSWINSZ, struct.pack("HHHH", 24, 80, 0, 0))
+    program = subprocess.Popen([os.path.join(context.bin, "terminal_probe")], stdin=terminal, stdout=terminal,
+                               stderr=terminal, env=dict(os.environ, TERM="xterm-256color",
+                                                         ASAN_OPTIONS="detect_leaks=0"))
+    os.close(terminal)
+    written = b""
+    try:
+        deadline = time.monotonic() + harness.DEFAULT_TIMEOUT
+        while b"Please enlarge" not in written and time.monotonic() < deadline:
+            if select.select([controller], [], [], 0.1)[0]:
+                written += os.read(controller, 65536)
+    finally:
+        program.send_signal(signal.SIGTERM)
+        program.wait(timeout=harness.DEFAULT_TIMEOUT)
+        os.close(controller)
+    check(b"Please enlarge" in written, f"the notice: {written[-200:]!r}")
+    check_equal(written.count(b"\x1b[8;25;80t"), 1, "requests to become 80 x 25")
+
+
 harness.main([
     test_a_terminal_that_cannot_place_the_cursor_is_refused,
     test_an_unknown_sequence_in_a_field_is_dropped_whole_with_the_tone,
     test_the_cursor_gets_the_terminals_own_shape_back,
     test_the_cursor_shape_is_given_back_after_a_signal_too,
     test_no_color_keeps_the_layout_and_the_highlight,
+    test_a_window_of_80_by_24_is_asked_once_to_become_80_by_25,
 ])

@@ -168,7 +168,9 @@ class ResultsEntrySession {
   void EditField(int field) {
     editor_.row = RowOf(field);
     editor_.column = ColumnOf(field);
-    editor_.kind = FieldKind::FIELD_DIGITS;
+    // The kind that keeps a typed 0, which is a result of its own (no play); what it lets through
+    // besides digits is refused when the field is left.
+    editor_.kind = FieldKind::FIELD_DECIMAL_ZEROS;
     editor_.length = LengthOf(field);
     editor_.value = ValueOf(field);
     ResetFieldKeys(editor_);
@@ -184,7 +186,10 @@ class ResultsEntrySession {
   bool Accept(int field) {
     const std::string typed = std::string(ItemOf(editor_.value));
     const int highest = field == TotalField() ? HIGHEST_TIE_BREAKER_TOTAL : HIGHEST_RESULT_CODE;
-    if (!typed.empty() && static_cast<int>(DecimalValue(typed)) > highest) {
+    const bool digitsOnly = std::all_of(typed.begin(), typed.end(), [](char character) {
+      return character >= '0' && character <= '9';
+    });
+    if (!digitsOnly || (!typed.empty() && static_cast<int>(DecimalValue(typed)) > highest)) {
       ShowValue(field);
       return false;
     }

@@ -215,6 +215,16 @@ TEST_F(ResultsEntryTest, AFullDiskIsAskedAboutAndRetried) {
   EXPECT_EQ(handedOver().pool.PoolParameters[parameter::currentWeek], 2);
 }
 
+TEST_F(ResultsEntryTest, AWriteProtectedDiskIsRetriedWithTheProposedY) {
+  files.FailNext(PRIOR_WEEK, FailureCode::WRITE_PROTECTED);
+  ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed("Y")), Stop::WAITING_FOR_A_KEY);
+  EXPECT_NE(Row(25).find("TRYING TO WRITE ON PROTECTED DISK ON DRIVE C:"), std::string::npos);
+  EXPECT_TRUE(files.files.empty());
+  files.FailNext(PRIOR_WEEK, FailureCode::WRITE_PROTECTED);
+  ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed("Y") + ENTER), Stop::HANDED_TO_TVR);
+  EXPECT_EQ(files.files.size(), 3u);
+}
+
 TEST_F(ResultsEntryTest, EndsAtOnceWhenNotStartedFromTvr) {
   data = SharedData{};
   EXPECT_EQ(Run(NO_KEYS), Stop::ENDED);

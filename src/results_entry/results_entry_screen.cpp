@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/bottom_line_message.h"
 #include "console/program_flow.h"
 #include "console/screen_helpers.h"
 #include "results_entry/results_summary.h"
@@ -205,18 +206,6 @@ class ResultsEntrySession {
     return std::nullopt;
   }
 
-  // The message stays until a key is pressed; row 25 is then as it was.
-  void ShowBottomLineMessage(const std::string& message) {
-    SoundAlert(console_);
-    SaveBottomLine(console_, context_.bottomLine, BottomLineSlot::SLOT_SCREENS);
-    console_.UseHighlightColours();
-    console_.ClearRow(BOTTOM_LINE_ROW);
-    PrintCentred(console_, BOTTOM_LINE_ROW, message);
-    console_.UseNormalColours();
-    WaitForKey(console_);
-    RestoreBottomLine(console_, context_.bottomLine, BottomLineSlot::SLOT_SCREENS);
-  }
-
   std::string EmptyFieldMessage(int field) const {
     if (field == TotalField()) return " ENTER THE TIE BREAKER GAME TOTAL POINTS - PRESS ANY KEY ";
     return " ENTER THE RESULT OF GAME " + std::to_string(field) + " - PRESS ANY KEY ";
@@ -247,11 +236,11 @@ class ResultsEntrySession {
   // Nothing back means the operator goes on editing at `field`.
   std::optional<ResultsEntryOutcome> Finish(int& field) {
     if (context_.handOff().demoMode) {
-      ShowBottomLineMessage("THIS OPTION IS NOT VALID IN DEMO MODE - PRESS ANY KEY");
+      ShowDemonstrationWarning(console_, context_.bottomLine);
       return std::nullopt;
     }
     if (const std::optional<int> empty = FirstEmptyField()) {
-      ShowBottomLineMessage(EmptyFieldMessage(*empty));
+      ShowBottomLineMessageUntilKey(console_, context_.bottomLine, EmptyFieldMessage(*empty));
       field = *empty;
       return std::nullopt;
     }

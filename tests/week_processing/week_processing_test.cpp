@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ struct WeekCase {
   std::vector<std::string> mondayTie = {};
   std::vector<std::string> ytd = {};
 };
+
+// The case's name, in place of its bytes, where a test reports it.
+void PrintTo(const WeekCase& week, std::ostream* stream) { *stream << week.name; }
 
 void NoSettings(PoolDataBase&) {}
 

@@ -1,11 +1,10 @@
-// Enter player picks: the player number screen, the season's end, and TVA's start and hand-back.
+// Enter player picks: the player number screen and the screen that says the season is over.
 #include "pick_entry/enter_player_picks.h"
 
 #include <string>
 #include <string_view>
 
 #include "console/program_context.h"
-#include "console/program_flow.h"
 #include "console/screen_helpers.h"
 #include "pick_entry/bottom_line_notice.h"
 #include "pick_entry/entry_status_list.h"
@@ -184,21 +183,6 @@ void EnterPlayerPicks(ProgramContext& context) {
     return;
   }
   NumberScreen(context, week).Run();
-}
-
-void RunPickEntryProgram(ProgramContext& context) {
-  // Only TVR hands over a pool to enter picks into; started any other way there is none.
-  if (!context.handOff().initialised) throw EndProgram{"TVA is started from TVR.", 0};
-  context.console.HideCursor();
-  context.console.UseNormalColours();
-  for (;;) {
-    EnterPlayerPicks(context);
-    try {
-      context.StartSuiteProgram("TVR");
-    } catch (const ReturnToMenu&) {
-      // TVR could not be started; the error handler has said so, and the picks go on.
-    }
-  }
 }
 
 }  // namespace talvora

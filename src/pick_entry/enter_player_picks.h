@@ -9,8 +9,4 @@ class ProgramContext;
 // no games to pick, says so instead and waits for Esc.
 void EnterPlayerPicks(ProgramContext& context);
 
-// TVA from its start to its hand-back: ends at once unless TVR started it, and otherwise enters
-// picks until Esc hands the pool back to TVR.
-void RunPickEntryProgram(ProgramContext& context);
-
 }  // namespace talvora

@@ -1,6 +1,6 @@
 // TVA, the pick entry program of the suite.
 #include "console/program_main.h"
-#include "pick_entry/enter_player_picks.h"
+#include "pick_entry/pick_entry_program.h"
 
 int main(int argc, char** argv) {
   using namespace talvora;

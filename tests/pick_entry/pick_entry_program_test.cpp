@@ -1,6 +1,6 @@
 // TVA from TVR's hand-over to its hand-back: the player number screen, the players it refuses,
 // the season's end, the entry status list and the lookup.
-#include "pick_entry/enter_player_picks.h"
+#include "pick_entry/pick_entry_program.h"
 
 #include <gtest/gtest.h>
 

@@ -319,9 +319,11 @@ def _sections(demonstration):
                   "F10         check the sheet and store it",
                   "F8          take the player out of the week (Y to confirm)",
                   "Esc         leave the sheet without storing it"),
-            Paragraph("Any other key sounds the tone and the cursor stays, so a wrong key never "
-                      "moves you on. A sheet of 14 games without point values is 14 digits, the "
-                      "guess, Enter, the options and F10."),
+            Paragraph("In the fields that move on by themselves any other key sounds the tone "
+                      "and the cursor stays, so a wrong key never moves you on; points and a guess "
+                      "out of range are refused the same way when you leave the field. A sheet of "
+                      "14 games without point values is 14 digits, the guess, Enter, the options "
+                      "and F10."),
             Paragraph("F10 checks the whole sheet before it stores it: every game picked, each "
                       "points value from 1 to the number of games used exactly once (\"POINTS 7 "
                       "USED TWICE\", \"POINTS 3 NOT USED\"), and the guess. The message stands "

@@ -2,6 +2,7 @@
 // typing from one to the next, and the checks before an entry is stored.
 #include "pick_entry/pick_entry_screen.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,15 @@ std::string Leader(const std::string& label) {
   std::string text = label + " ";
   text.resize(static_cast<std::size_t>(FIELD_COLUMN - LABEL_COLUMN - 1), '.');
   return text;
+}
+
+// The points a field holds, or 0 when it holds no number. A field is at most two cells long.
+int PointsOf(const std::string& value) {
+  if (value.empty() || value.size() > 2) return 0;
+  if (!std::all_of(value.begin(), value.end(), [](char character) { return character >= '0' && character <= '9'; })) {
+    return 0;
+  }
+  return std::stoi(value);
 }
 
 struct FieldLayout {
@@ -167,7 +177,10 @@ class EntryScreen {
       case EntryFieldKind::PICK:
         return {gameRow, FIELD_COLUMN, 1, FieldKind::FIELD_UPPER, true};
       case EntryFieldKind::POINTS:
-        return {gameRow, POINTS_COLUMN, PointsLength(), FieldKind::FIELD_DIGITS, PointsLength() == 1};
+        // A one-digit field takes any key, so that a wrong one sounds the tone at once as in the
+        // pick fields; two digits are typed as a number and checked when the field is left.
+        if (PointsLength() == 1) return {gameRow, POINTS_COLUMN, 1, FieldKind::FIELD_UPPER, true};
+        return {gameRow, POINTS_COLUMN, 2, FieldKind::FIELD_DIGITS, false};
       case EntryFieldKind::GUESS:
         // Leading zeros are kept while typing, so that a guess of 0 is not taken for no guess.
         return {GUESS_ROW, FIELD_COLUMN, GUESS_LENGTH, FieldKind::FIELD_DECIMAL_ZEROS, false};
@@ -271,8 +284,8 @@ class EntryScreen {
           entry_.points[field.game] = 0;
           return true;
         }
-        if (!value.empty() && std::stoi(value) <= week_.gameCount) {
-          entry_.points[field.game] = std::stoi(value);
+        if (const int points = PointsOf(value); points >= 1 && points <= week_.gameCount) {
+          entry_.points[field.game] = points;
           return true;
         }
         notice_.Show("POINTS ARE 1 TO " + std::to_string(week_.gameCount));

@@ -153,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"PointsMissing", true, Typed("14" "2\r" "11" "22" "45\r" "YN") + F10,
                     "POINTS 3 NOT USED", 7, POINTS_COLUMN},
         RefusalCase{"PointsAboveTheGames", true, Typed("15"), "POINTS ARE 1 TO 4", 6, POINTS_COLUMN},
+        RefusalCase{"PointsOfALetter", true, Typed("1a"), "POINTS ARE 1 TO 4", 6, POINTS_COLUMN},
+        RefusalCase{"PointsOfZero", true, Typed("10"), "POINTS ARE 1 TO 4", 6, POINTS_COLUMN},
         RefusalCase{"PickMissing", false, Typed("1") + DOWN + Typed("12" "45\r" "YN") + F10,
                     "GAME 2 IS NOT PICKED", 7, PICK_COLUMN},
         RefusalCase{"GuessMissing", false, Typed("1212") + F10, "THE TOTAL POINTS GUESS IS REQUIRED",

@@ -89,7 +89,10 @@ void ChangeScheduleCounts(PoolDataBase& pool, int weeks, int games) {
   games = std::clamp(games, 0, LAST_GAME);
   const int oldGames = GamesPerWeekInTable(pool);
   const std::int16_t tieBreakerFigure = pool.WeekGameResults[static_cast<std::size_t>(oldGames + 1)];
-  for (int slot = games + 1; slot <= LAST_WEEK_GAME_RESULT; ++slot) pool.WeekGameResults[static_cast<std::size_t>(slot)] = 0;
+  // The old tie-breaker slot becomes a game's result slot when the count grows: it starts empty.
+  for (int slot = std::min(games, oldGames) + 1; slot <= LAST_WEEK_GAME_RESULT; ++slot) {
+    pool.WeekGameResults[static_cast<std::size_t>(slot)] = 0;
+  }
   pool.WeekGameResults[static_cast<std::size_t>(games + 1)] = tieBreakerFigure;
 
   for (int week = 1; week <= LAST_SCHEDULE_WEEK; ++week) {

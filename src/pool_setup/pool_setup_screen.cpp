@@ -106,7 +106,8 @@ constexpr std::array<FieldLayout, FIELD_COUNT> FIELD_LAYOUTS = {{
     RightField("Background Colour (0-7)", 7, DIGITS, 1),
     RightField("Warning Tone (Y/N)", 8, YES_NO, 1),
     RightField("Reports to Files (Y/N)", 9, YES_NO, 1),
-    {"Report Path", REPORT_PATH_ROW, LEFT_LABEL_COLUMN, WIDE_LABEL_WIDTH, FieldKind::FIELD_TEXT, REPORT_PATH_LENGTH},
+    {"Report Path", REPORT_PATH_ROW, LEFT_LABEL_COLUMN, WIDE_LABEL_WIDTH, FieldKind::FIELD_TEXT,
+     REPORT_PATH_LENGTH},
 }};
 
 const FieldLayout& LayoutOf(SetupField field) { return FIELD_LAYOUTS[static_cast<std::size_t>(field)]; }
@@ -254,7 +255,8 @@ class PoolSetup {
       const auto field = static_cast<SetupField>(index);
       const FieldLayout& layout = LayoutOf(field);
       console_.Print(layout.row, layout.labelColumn, DottedLabel(layout.label, layout.labelWidth));
-      console_.Print(layout.row, PlaceOf(field).column, Text(field).substr(0, static_cast<std::size_t>(layout.length)));
+      console_.Print(layout.row, PlaceOf(field).column,
+                     Text(field).substr(0, static_cast<std::size_t>(layout.length)));
     }
     console_.Print(PRINTER_ROW, LEFT_LABEL_COLUMN, PrinterText());
     ClearBottomLine(console_);
@@ -264,8 +266,8 @@ class PoolSetup {
   }
 
   std::string PrinterText() const {
-    static constexpr std::array<std::string_view, 4> TYPES = {"not set up", "Epson and compatibles",
-                                                              "HP LaserJet II and compatibles", "all other printers"};
+    static constexpr std::array<std::string_view, 4> TYPES = {
+        "not set up", "Epson and compatibles", "HP LaserJet II and compatibles", "all other printers"};
     const std::int32_t type = pool_.PoolParameters[parameter::printerType];
     const std::string_view name = type >= 0 && type <= 3 ? TYPES[static_cast<std::size_t>(type)] : TYPES[0];
     const std::string& port = pool_.PoolTexts[poolText::printerPort];
@@ -292,9 +294,12 @@ class PoolSetup {
         return Refusal{field, " PERCENTAGES ARE FROM 0 TO 100 "};
     }
     if (Text(SetupField::MONDAY_OR_TIE) != "M" && Text(SetupField::MONDAY_OR_TIE) != "T")
-      return Refusal{SetupField::MONDAY_OR_TIE, " M FOR THE MONDAY NIGHT OPTION, T FOR THE TIE BREAKER OPTION "};
-    if (Number(SetupField::PROCESSING_EXPENSE_PERCENT) + Number(SetupField::POT_OF_GOLD_DEDUCTION) >= FULL_PERCENT)
-      return Refusal{SetupField::POT_OF_GOLD_DEDUCTION, " EXPENSE + POT OF GOLD DEDUCTION LEAVE NOTHING TO DISTRIBUTE "};
+      return Refusal{SetupField::MONDAY_OR_TIE,
+                     " M FOR THE MONDAY NIGHT OPTION, T FOR THE TIE BREAKER OPTION "};
+    if (Number(SetupField::PROCESSING_EXPENSE_PERCENT) + Number(SetupField::POT_OF_GOLD_DEDUCTION) >=
+        FULL_PERCENT)
+      return Refusal{SetupField::POT_OF_GOLD_DEDUCTION,
+                     " EXPENSE + POT OF GOLD DEDUCTION LEAVE NOTHING TO DISTRIBUTE "};
     if (Number(SetupField::POT_OF_GOLD_DEDUCTION) > 0 && PotOfGoldShares() > FULL_PERCENT)
       return Refusal{SetupField::POT_OF_GOLD_FIRST, " THE POT OF GOLD PLACES ADD UP TO MORE THAN 100% "};
     if (Number(SetupField::FOREGROUND) > LAST_FOREGROUND)
@@ -330,13 +335,15 @@ class PoolSetup {
   }
 
   bool KeepRestInPot(std::int32_t shares) {
-    const std::string question = " PLACES PAY " + std::to_string(shares) +
-                                 "%, THE REST STAYS IN THE POT - OK? N (Y/N) ";
+    const std::string question =
+        " PLACES PAY " + std::to_string(shares) + "%, THE REST STAYS IN THE POT - OK? N (Y/N) ";
     return AskBottomLineQuestion(console_, context_.editor, context_.bottomLine, question,
                                  AnswerColumnOf(question), YesNoAnswer::NO) == YesNoAnswer::YES;
   }
 
-  void StoreParameter(SetupField field, std::int32_t value) { pool_.PoolParameters[ParameterOf(field)] = value; }
+  void StoreParameter(SetupField field, std::int32_t value) {
+    pool_.PoolParameters[ParameterOf(field)] = value;
+  }
 
   void Store() {
     for (int index = 0; index < FIELD_COUNT; ++index) {

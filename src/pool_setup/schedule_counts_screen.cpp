@@ -52,7 +52,6 @@ class ScheduleCounts {
     CountsStep step = CountsStep::WEEKS;
     for (;;) {
       if (step == CountsStep::CHOICE) {
-        context_.editor.autoExit = true;
         const ExitKey key = EditChoice();
         message_.Dismiss();
         if (key == ExitKey::KEY_ESC) return;
@@ -75,8 +74,9 @@ class ScheduleCounts {
         continue;
       }
       const bool weeks = step == CountsStep::WEEKS;
-      const ExitKey key = EditFieldAt(context_, weeks ? WEEKS_FIELD : GAMES_FIELD, weeks ? weeks_ : games_,
-                                      {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_ESC});
+      const ExitKey key =
+          EditFieldAt(context_, weeks ? WEEKS_FIELD : GAMES_FIELD, weeks ? weeks_ : games_,
+                      {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_ESC});
       message_.Dismiss();
       if (key == ExitKey::KEY_ESC) return;
       (weeks ? weeks_ : games_) = context_.editor.value;
@@ -94,11 +94,13 @@ class ScheduleCounts {
     console_.Clear();
     PrintEntryScreenHeader(console_, context_.Parameter(parameter::poolNumber),
                            context_.Parameter(parameter::currentWeek), " SCHEDULE & TEAMS ");
-    console_.Print(WEEKS_ROW, LABEL_COLUMN,
-                   DottedLabel("Weeks in Schedule (1 TO " + std::to_string(MAX_WEEKS_IN_SCHEDULE) + ")", LABEL_WIDTH));
+    console_.Print(
+        WEEKS_ROW, LABEL_COLUMN,
+        DottedLabel("Weeks in Schedule (1 TO " + std::to_string(MAX_WEEKS_IN_SCHEDULE) + ")", LABEL_WIDTH));
     console_.Print(WEEKS_ROW, COUNT_COLUMN, weeks_);
-    console_.Print(GAMES_ROW, LABEL_COLUMN,
-                   DottedLabel("Game Slots per Week (1 TO " + std::to_string(MAX_GAMES_PER_WEEK) + ")", LABEL_WIDTH));
+    console_.Print(
+        GAMES_ROW, LABEL_COLUMN,
+        DottedLabel("Game Slots per Week (1 TO " + std::to_string(MAX_GAMES_PER_WEEK) + ")", LABEL_WIDTH));
     console_.Print(GAMES_ROW, COUNT_COLUMN, games_);
     console_.Print(TEAM_NAMES_ROW, CHOICE_TEXT_COLUMN, "1 - Team Names");
     console_.Print(WEEKS_CHOICE_ROW, CHOICE_TEXT_COLUMN, "2 - Weeks and Games");

@@ -28,7 +28,8 @@ int GamesOfWeek(const PoolDataBase& pool, int week) {
 
 int MostGamesOfAnyWeek(const PoolDataBase& pool, int weeks) {
   int most = 0;
-  for (int week = 1; week <= std::min(weeks, LAST_SCHEDULE_WEEK); ++week) most = std::max(most, GamesOfWeek(pool, week));
+  for (int week = 1; week <= std::min(weeks, LAST_SCHEDULE_WEEK); ++week)
+    most = std::max(most, GamesOfWeek(pool, week));
   return most;
 }
 
@@ -62,11 +63,14 @@ bool IsCalendarDate(std::int32_t monthDayYear) {
   const int year = 2000 + monthDayYear % 100;
   static constexpr std::array<int, 12> DAYS_IN_MONTH = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (month < 1 || month > 12 || day < 1) return false;
-  const int days = DAYS_IN_MONTH[static_cast<std::size_t>(month - 1)] + (month == 2 && IsLeapYear(year) ? 1 : 0);
+  const int days =
+      DAYS_IN_MONTH[static_cast<std::size_t>(month - 1)] + (month == 2 && IsLeapYear(year) ? 1 : 0);
   return day <= days;
 }
 
-std::int32_t PackedDate(int dayCode, std::int32_t monthDayYear) { return dayCode * DAY_CODE_UNIT + monthDayYear; }
+std::int32_t PackedDate(int dayCode, std::int32_t monthDayYear) {
+  return dayCode * DAY_CODE_UNIT + monthDayYear;
+}
 
 int DayCodeOf(std::int32_t packedDate) { return packedDate / DAY_CODE_UNIT; }
 

@@ -12,10 +12,6 @@
 
 namespace talvora {
 
-// The keys that move through a screen of labelled fields and leave it.
-inline constexpr std::initializer_list<ExitKey> FIELD_RING_KEYS = {
-    ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_F10, ExitKey::KEY_ESC};
-
 // Where and how one field is edited.
 struct FieldPlace {
   int row;

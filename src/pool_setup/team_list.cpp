@@ -62,7 +62,8 @@ std::optional<int> PickTeamFromList(ProgramContext& context) {
     for (int index = page * TEAMS_PER_PAGE;
          index < std::min(static_cast<int>(teams.size()), (page + 1) * TEAMS_PER_PAGE); ++index) {
       const int onPage = index - page * TEAMS_PER_PAGE;
-      console.Print(FIRST_ROW + onPage % ROWS_PER_COLUMN, FIRST_COLUMN + onPage / ROWS_PER_COLUMN * COLUMN_WIDTH,
+      console.Print(FIRST_ROW + onPage % ROWS_PER_COLUMN,
+                    FIRST_COLUMN + onPage / ROWS_PER_COLUMN * COLUMN_WIDTH,
                     ListLine(teams[static_cast<std::size_t>(index)]));
     }
     console.Print(PICK_ROW, PICK_LABEL_COLUMN, "Pick TEAM #");

@@ -1,12 +1,9 @@
 // The team list: the pool's teams by name, to pick one by its number.
 #pragma once
 
-#include <array>
 #include <optional>
-#include <string>
 
 #include "console/program_context.h"
-#include "shared/pool_data_base.h"
 
 namespace talvora {
 

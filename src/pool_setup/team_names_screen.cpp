@@ -48,7 +48,8 @@ class TeamNames {
  public:
   explicit TeamNames(ProgramContext& context)
       : context_(context), console_(context.console), pool_(context.pool()), message_(context) {
-    for (int team = 1; team <= TeamCountInTable(pool_); ++team) names_[static_cast<std::size_t>(team)] = pool_.TeamNames[static_cast<std::size_t>(team)];
+    for (int team = 1; team <= TeamCountInTable(pool_); ++team)
+      names_[static_cast<std::size_t>(team)] = pool_.TeamNames[static_cast<std::size_t>(team)];
   }
 
   void Run() {
@@ -59,9 +60,10 @@ class TeamNames {
         shownPage = PageOf(team);
         Draw(shownPage);
       }
-      const ExitKey key = EditFieldAt(context_, PlaceOf(team), Name(team),
-                                      {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_PGUP,
-                                       ExitKey::KEY_PGDN, ExitKey::KEY_F10, ExitKey::KEY_ESC});
+      const ExitKey key =
+          EditFieldAt(context_, PlaceOf(team), Name(team),
+                      {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_PGUP,
+                       ExitKey::KEY_PGDN, ExitKey::KEY_F10, ExitKey::KEY_ESC});
       message_.Dismiss();
       if (key == ExitKey::KEY_ESC) return;
       if (!TakeName(team, context_.editor.value)) continue;
@@ -95,12 +97,14 @@ class TeamNames {
     console_.Clear();
     PrintEntryScreenHeader(console_, context_.Parameter(parameter::poolNumber),
                            context_.Parameter(parameter::currentWeek), " TEAM NAMES ");
-    for (int team = page * NAMES_PER_PAGE + 1; team <= std::min((page + 1) * NAMES_PER_PAGE, LAST_TEAM_NAME); ++team) {
+    for (int team = page * NAMES_PER_PAGE + 1; team <= std::min((page + 1) * NAMES_PER_PAGE, LAST_TEAM_NAME);
+         ++team) {
       const FieldPlace place = PlaceOf(team);
       console_.Print(place.row, place.column - NUMBER_WIDTH, NumberOfTeamText(team));
       console_.Print(place.row, place.column, Name(team).substr(0, TEAM_NAME_LENGTH));
     }
-    PrintCentred(console_, PAGE_ROW, "PAGE " + std::to_string(page + 1) + " OF " + std::to_string(PAGE_COUNT));
+    PrintCentred(console_, PAGE_ROW,
+                 "PAGE " + std::to_string(page + 1) + " OF " + std::to_string(PAGE_COUNT));
     ClearBottomLine(console_);
     console_.Print(BOTTOM_LINE_ROW, 2, "F10=CONTINUE");
     console_.Print(BOTTOM_LINE_ROW, PAGE_LEGEND_COLUMN, "PGUP/PGDN=PAGE");

@@ -63,7 +63,8 @@ std::string TwoDigits(std::int32_t value) {
 
 // A date as MMDDYY with its leading zero: 090726.
 std::string DateText(std::int32_t monthDayYear) {
-  return TwoDigits(monthDayYear / 10000) + TwoDigits(monthDayYear / 100 % 100) + TwoDigits(monthDayYear % 100);
+  return TwoDigits(monthDayYear / 10000) + TwoDigits(monthDayYear / 100 % 100) +
+         TwoDigits(monthDayYear % 100);
 }
 
 // A date field holds exactly six digits, MMDDYY.
@@ -92,9 +93,9 @@ class WeekSchedule {
     for (;;) {
       Load(week);
       Draw(week);
-      const ExitKey key = EditFieldAt(context_, FieldPlace{WEEK_ROW, WEEK_COLUMN, FieldKind::FIELD_DIGITS, 2},
-                                      std::to_string(week),
-                                      {ExitKey::KEY_ENTER, ExitKey::KEY_PGUP, ExitKey::KEY_PGDN, ExitKey::KEY_ESC});
+      const ExitKey key = EditFieldAt(
+          context_, FieldPlace{WEEK_ROW, WEEK_COLUMN, FieldKind::FIELD_DIGITS, 2}, std::to_string(week),
+          {ExitKey::KEY_ENTER, ExitKey::KEY_PGUP, ExitKey::KEY_PGDN, ExitKey::KEY_ESC});
       message_.Dismiss();
       if (key == ExitKey::KEY_ESC) return;
       if (key == ExitKey::KEY_PGDN) {
@@ -155,7 +156,8 @@ class WeekSchedule {
     console_.Print(HEADING_ROW, DATE_COLUMN, "DATE (MMDDYY)");
     for (int game = 1; game <= slots_; ++game) {
       console_.Print(FIRST_GAME_ROW + game - 1, GAME_NUMBER_COLUMN, TwoDigitText(game));
-      for (int column = 0; column < GAME_COLUMN_COUNT; ++column) ShowField({game, static_cast<GameColumn>(column)});
+      for (int column = 0; column < GAME_COLUMN_COUNT; ++column)
+        ShowField({game, static_cast<GameColumn>(column)});
     }
     ClearBottomLine(console_);
     console_.Print(BOTTOM_LINE_ROW, 2, "ENTER=GAMES");
@@ -163,7 +165,9 @@ class WeekSchedule {
     console_.Print(BOTTOM_LINE_ROW, ESCAPE_LEGEND_COLUMN, "ESC=EXIT");
   }
 
-  static std::string TwoDigitText(int number) { return number < 10 ? " " + std::to_string(number) : std::to_string(number); }
+  static std::string TwoDigitText(int number) {
+    return number < 10 ? " " + std::to_string(number) : std::to_string(number);
+  }
 
   // A field's text with what it names beside it: a team's name, a day's name.
   void ShowField(GameSlotPosition position) {
@@ -189,15 +193,15 @@ class WeekSchedule {
     ShowGameLegends();
     GameSlotPosition position{1, GameColumn::AWAY};
     for (;;) {
-      const FieldPlace place = PlaceOf(position);
-      std::initializer_list<ExitKey> keys = {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP,
-                                             ExitKey::KEY_F10,   ExitKey::KEY_ESC,  ExitKey::KEY_F9};
-      const ExitKey key = EditFieldAt(context_, place, Text(position), keys);
+      const ExitKey key = EditFieldAt(context_, PlaceOf(position), Text(position),
+                                      {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP,
+                                       ExitKey::KEY_F10, ExitKey::KEY_ESC, ExitKey::KEY_F9});
       message_.Dismiss();
       if (key == ExitKey::KEY_ESC) return;
       Text(position) = context_.editor.value;
       if (key == ExitKey::KEY_F9 && IsTeamColumn(position.column)) {
-        if (const std::optional<int> team = PickTeamFromList(context_)) Text(position) = std::to_string(*team);
+        if (const std::optional<int> team = PickTeamFromList(context_))
+          Text(position) = std::to_string(*team);
         Draw(week);
         ShowGameLegends();
       }
@@ -221,18 +225,21 @@ class WeekSchedule {
   void EndWeekAt(int game) {
     for (int later = game; later <= slots_; ++later) {
       texts_[static_cast<std::size_t>(later)] = {};
-      for (int column = 0; column < GAME_COLUMN_COUNT; ++column) ShowField({later, static_cast<GameColumn>(column)});
+      for (int column = 0; column < GAME_COLUMN_COUNT; ++column)
+        ShowField({later, static_cast<GameColumn>(column)});
     }
   }
 
   GameSlotPosition Next(GameSlotPosition position) {
     if (position.column == GameColumn::AWAY && Number(position) == 0) return {1, GameColumn::AWAY};
-    if (position.column != GameColumn::DATE) return {position.game, static_cast<GameColumn>(static_cast<int>(position.column) + 1)};
+    if (position.column != GameColumn::DATE)
+      return {position.game, static_cast<GameColumn>(static_cast<int>(position.column) + 1)};
     return {position.game < slots_ ? position.game + 1 : 1, GameColumn::AWAY};
   }
 
   static GameSlotPosition Previous(GameSlotPosition position) {
-    if (position.column != GameColumn::AWAY) return {position.game, static_cast<GameColumn>(static_cast<int>(position.column) - 1)};
+    if (position.column != GameColumn::AWAY)
+      return {position.game, static_cast<GameColumn>(static_cast<int>(position.column) - 1)};
     if (position.game == 1) return position;
     return {position.game - 1, GameColumn::DATE};
   }
@@ -246,15 +253,20 @@ class WeekSchedule {
       for (GameColumn column : {GameColumn::AWAY, GameColumn::HOME}) {
         const GameSlotPosition position{game, column};
         const int team = Number(position);
-        if (!NamesTeam(pool_, team)) return Refuse(position, " TEAM " + Text(position) + " IS NOT A TEAM OF THE POOL ");
-        if (column == GameColumn::HOME && team == Number(away)) return Refuse(position, " A TEAM CANNOT PLAY ITSELF ");
-        if (playing[static_cast<std::size_t>(team)]) return Refuse(position, " TEAM " + std::to_string(team) + " PLAYS TWICE THIS WEEK ");
+        if (!NamesTeam(pool_, team))
+          return Refuse(position, " TEAM " + Text(position) + " IS NOT A TEAM OF THE POOL ");
+        if (column == GameColumn::HOME && team == Number(away))
+          return Refuse(position, " A TEAM CANNOT PLAY ITSELF ");
+        if (playing[static_cast<std::size_t>(team)])
+          return Refuse(position, " TEAM " + std::to_string(team) + " PLAYS TWICE THIS WEEK ");
         playing[static_cast<std::size_t>(team)] = true;
       }
       const GameSlotPosition day{game, GameColumn::DAY};
-      if (Number(day) < FIRST_DAY_CODE || Number(day) > LAST_DAY_CODE) return Refuse(day, " THE DAY CODE IS FROM 1 TO 9 ");
+      if (Number(day) < FIRST_DAY_CODE || Number(day) > LAST_DAY_CODE)
+        return Refuse(day, " THE DAY CODE IS FROM 1 TO 9 ");
       const GameSlotPosition date{game, GameColumn::DATE};
-      if (!MonthDayYearOfText(Text(date))) return Refuse(date, " THE DATE IS A DAY OF THE CALENDAR AS MMDDYY ");
+      if (!MonthDayYearOfText(Text(date)))
+        return Refuse(date, " THE DATE IS A DAY OF THE CALENDAR AS MMDDYY ");
     }
     return std::nullopt;
   }
@@ -271,9 +283,9 @@ class WeekSchedule {
     WeekSlots slots{};
     for (int game = 1; game <= slots_; ++game) {
       if (Number({game, GameColumn::AWAY}) == 0) break;
-      slots[static_cast<std::size_t>(game)] = {0, Number({game, GameColumn::AWAY}), Number({game, GameColumn::HOME}),
-                                               PackedDate(Number({game, GameColumn::DAY}),
-                                                          *MonthDayYearOfText(Text({game, GameColumn::DATE})))};
+      slots[static_cast<std::size_t>(game)] = {
+          0, Number({game, GameColumn::AWAY}), Number({game, GameColumn::HOME}),
+          PackedDate(Number({game, GameColumn::DAY}), *MonthDayYearOfText(Text({game, GameColumn::DATE})))};
     }
     return slots;
   }
@@ -282,15 +294,17 @@ class WeekSchedule {
   bool ProcessedWeekKeptAsItWas(int week) {
     if (week >= context_.Parameter(parameter::currentWeek)) return false;
     if (TypedSlots() == pool_.Schedule[static_cast<std::size_t>(week)]) return false;
-    static constexpr char QUESTION[] = " WEEK IS PROCESSED: PRINTED RESULTS WILL NO LONGER MATCH - STORE? N (Y/N) ";
-    return AskBottomLineQuestion(console_, context_.editor, context_.bottomLine, QUESTION, AnswerColumnOf(QUESTION),
-                                 YesNoAnswer::NO) == YesNoAnswer::NO;
+    static constexpr char QUESTION[] =
+        " WEEK IS PROCESSED: PRINTED RESULTS WILL NO LONGER MATCH - STORE? N (Y/N) ";
+    return AskBottomLineQuestion(console_, context_.editor, context_.bottomLine, QUESTION,
+                                 AnswerColumnOf(QUESTION), YesNoAnswer::NO) == YesNoAnswer::NO;
   }
 
   void Store(int week) {
     const WeekSlots slots = TypedSlots();
     auto& stored = pool_.Schedule[static_cast<std::size_t>(week)];
-    for (int game = 1; game <= slots_; ++game) stored[static_cast<std::size_t>(game)] = slots[static_cast<std::size_t>(game)];
+    for (int game = 1; game <= slots_; ++game)
+      stored[static_cast<std::size_t>(game)] = slots[static_cast<std::size_t>(game)];
   }
 
   ProgramContext& context_;

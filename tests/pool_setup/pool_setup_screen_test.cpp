@@ -47,31 +47,38 @@ TEST_P(PoolSetupRefusals, SoundTheToneShowTheMessageAndEditTheFieldAgainWithNoth
 
 INSTANTIATE_TEST_SUITE_P(
     PoolSetupScreen, PoolSetupRefusals,
-    ::testing::Values(
-        RefusalCase{"APercentageOf101", ENTER * 2 + Retyped("101"), " PERCENTAGES ARE FROM 0 TO 100 ", 6, LEFT},
-        RefusalCase{"AFeeOfThreeDecimals", ENTER + Retyped("12.345"), " FEES ARE DOLLARS AND CENTS FROM 0 TO 9999.99 ", 5, LEFT},
-        RefusalCase{"AFeeAbove9999_99", ENTER * 7 + Retyped("10000"), " FEES ARE DOLLARS AND CENTS FROM 0 TO 9999.99 ", 11, LEFT},
-        RefusalCase{"AFeeWithTwoPoints", ENTER * 10 + Retyped("1.2.3"), " FEES ARE DOLLARS AND CENTS FROM 0 TO 9999.99 ", 14, LEFT},
-        RefusalCase{"NeitherMondayNorTieBreaker", ENTER * 9 + Retyped("X"),
-                    " M FOR THE MONDAY NIGHT OPTION, T FOR THE TIE BREAKER OPTION ", 13, LEFT},
-        RefusalCase{"ExpenseAndDeductionLeaveNothing", ENTER * 2 + Retyped("60") + ENTER * 8 + Retyped("40"),
-                    " EXPENSE + POT OF GOLD DEDUCTION LEAVE NOTHING TO DISTRIBUTE ", 5, RIGHT},
-        RefusalCase{"PotOfGoldSharesAddingTo110", ENTER * 12 + Retyped("60"),
-                    " THE POT OF GOLD PLACES ADD UP TO MORE THAN 100% ", 6, RIGHT},
-        RefusalCase{"AForegroundOf16", ENTER * 17 + Retyped("16"), " THE FOREGROUND COLOUR IS FROM 0 TO 15 ", 11, RIGHT},
-        RefusalCase{"ABackgroundOf8", ENTER * 18 + Retyped("8"), " THE BACKGROUND COLOUR IS FROM 0 TO 7 ", 12, RIGHT},
-        RefusalCase{"ForegroundAndBackgroundTheSame", ENTER * 17 + Retyped("1"), " FOREGROUND AND BACKGROUND MUST DIFFER ", 12, RIGHT},
-        RefusalCase{"AReportPathThatIsNoDirectory", ENTER * 21 + Retyped("/home/pool/nothing"),
-                    " THE REPORT PATH IS NOT A DIRECTORY THAT CAN BE WRITTEN ", 16, WIDE},
-        RefusalCase{"ReportsToFilesWithoutAPath", ENTER * 20 + Retyped("Y") + Retyped(""),
-                    " REPORTS TO FILES NEED A REPORT PATH ", 16, WIDE}),
+    ::testing::Values(RefusalCase{"APercentageOf101", ENTER * 2 + Retyped("101"),
+                                  " PERCENTAGES ARE FROM 0 TO 100 ", 6, LEFT},
+                      RefusalCase{"AFeeOfThreeDecimals", ENTER + Retyped("12.345"),
+                                  " FEES ARE DOLLARS AND CENTS FROM 0 TO 9999.99 ", 5, LEFT},
+                      RefusalCase{"AFeeAbove9999_99", ENTER * 7 + Retyped("10000"),
+                                  " FEES ARE DOLLARS AND CENTS FROM 0 TO 9999.99 ", 11, LEFT},
+                      RefusalCase{"AFeeWithTwoPoints", ENTER * 10 + Retyped("1.2.3"),
+                                  " FEES ARE DOLLARS AND CENTS FROM 0 TO 9999.99 ", 14, LEFT},
+                      RefusalCase{"NeitherMondayNorTieBreaker", ENTER * 9 + Retyped("X"),
+                                  " M FOR THE MONDAY NIGHT OPTION, T FOR THE TIE BREAKER OPTION ", 13, LEFT},
+                      RefusalCase{"ExpenseAndDeductionLeaveNothing",
+                                  ENTER * 2 + Retyped("60") + ENTER * 8 + Retyped("40"),
+                                  " EXPENSE + POT OF GOLD DEDUCTION LEAVE NOTHING TO DISTRIBUTE ", 5, RIGHT},
+                      RefusalCase{"PotOfGoldSharesAddingTo110", ENTER * 12 + Retyped("60"),
+                                  " THE POT OF GOLD PLACES ADD UP TO MORE THAN 100% ", 6, RIGHT},
+                      RefusalCase{"AForegroundOf16", ENTER * 17 + Retyped("16"),
+                                  " THE FOREGROUND COLOUR IS FROM 0 TO 15 ", 11, RIGHT},
+                      RefusalCase{"ABackgroundOf8", ENTER * 18 + Retyped("8"),
+                                  " THE BACKGROUND COLOUR IS FROM 0 TO 7 ", 12, RIGHT},
+                      RefusalCase{"ForegroundAndBackgroundTheSame", ENTER * 17 + Retyped("1"),
+                                  " FOREGROUND AND BACKGROUND MUST DIFFER ", 12, RIGHT},
+                      RefusalCase{"AReportPathThatIsNoDirectory", ENTER * 21 + Retyped("/home/pool/nothing"),
+                                  " THE REPORT PATH IS NOT A DIRECTORY THAT CAN BE WRITTEN ", 16, WIDE},
+                      RefusalCase{"ReportsToFilesWithoutAPath", ENTER * 20 + Retyped("Y") + Retyped(""),
+                                  " REPORTS TO FILES NEED A REPORT PATH ", 16, WIDE}),
     CaseName<RefusalCase>);
 
 // Every field typed anew, in the order of the screen.
 KeyScript EveryFieldTyped() {
   KeyScript keys;
-  for (const char* value : {"Main Office", "12.5", "8", "25", "N", "Y", "Y", "3", "Y", "T", ".75", "15", "60",
-                            "25", "15", "Y", "N", "15", "4", "N", "Y", "/tmp"}) {
+  for (const char* value : {"Main Office", "12.5", "8",  "25", "N", "Y", "Y",  "3", "Y", "T", ".75",
+                            "15",          "60",   "25", "15", "Y", "N", "15", "4", "N", "Y", "/tmp"}) {
     keys = keys + Retyped(value);
   }
   return keys;

@@ -70,11 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ATeamNumber401", Retyped("401"), " TEAM 401 IS NOT A TEAM OF THE POOL ", 6, AWAY},
         RefusalCase{"ATeamWithoutAName", ENTER + Retyped("7"), " TEAM 7 IS NOT A TEAM OF THE POOL ", 6, HOME},
         RefusalCase{"ATeamPlayingItself", ENTER + Retyped("1"), " A TEAM CANNOT PLAY ITSELF ", 6, HOME},
-        RefusalCase{"ATeamPlayingTwiceInAWeek", ENTER * 4 + Retyped("1"), " TEAM 1 PLAYS TWICE THIS WEEK ", 7, AWAY},
+        RefusalCase{"ATeamPlayingTwiceInAWeek", ENTER * 4 + Retyped("1"), " TEAM 1 PLAYS TWICE THIS WEEK ", 7,
+                    AWAY},
         RefusalCase{"ADayCode0", ENTER * 2 + Retyped("0"), " THE DAY CODE IS FROM 1 TO 9 ", 6, DAY},
-        RefusalCase{"TheDate13_40_27", ENTER * 3 + Retyped("134027"), " THE DATE IS A DAY OF THE CALENDAR AS MMDDYY ", 6, DATE},
-        RefusalCase{"February29In2027", ENTER * 3 + Retyped("022927"), " THE DATE IS A DAY OF THE CALENDAR AS MMDDYY ", 6, DATE},
-        RefusalCase{"ADateOfFiveDigits", ENTER * 3 + Retyped("91227"), " THE DATE IS A DAY OF THE CALENDAR AS MMDDYY ", 6, DATE}),
+        RefusalCase{"TheDate13_40_27", ENTER * 3 + Retyped("134027"),
+                    " THE DATE IS A DAY OF THE CALENDAR AS MMDDYY ", 6, DATE},
+        RefusalCase{"February29In2027", ENTER * 3 + Retyped("022927"),
+                    " THE DATE IS A DAY OF THE CALENDAR AS MMDDYY ", 6, DATE},
+        RefusalCase{"ADateOfFiveDigits", ENTER * 3 + Retyped("91227"),
+                    " THE DATE IS A DAY OF THE CALENDAR AS MMDDYY ", 6, DATE}),
     CaseName<RefusalCase>);
 
 class CountRefusals : public ScheduleScreensTest, public ::testing::WithParamInterface<RefusalCase> {};
@@ -85,15 +89,17 @@ TEST_P(CountRefusals, SoundTheToneShowTheMessageAndEditTheCountAgainWithNothingS
   ExpectRefused(refusal);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ScheduleCountsScreen, CountRefusals,
-    ::testing::Values(
-        RefusalCase{"AFifteenthGameSlot", ENTER + Retyped("15"), " GAME SLOTS PER WEEK ARE FROM 1 TO 14 ", 8, COUNT},
-        RefusalCase{"NoGameSlots", ENTER + Retyped("0"), " GAME SLOTS PER WEEK ARE FROM 1 TO 14 ", 8, COUNT},
-        RefusalCase{"ANineteenthWeek", Retyped("19") + ENTER, " WEEKS IN SCHEDULE ARE FROM 1 TO 18 ", 6, COUNT},
-        RefusalCase{"FewerSlotsThanAWeekHasGames", ENTER + Retyped("2"),
-                    " A WEEK OF THE SCHEDULE HAS 3 GAMES: NO FEWER SLOTS ", 8, COUNT}),
-    CaseName<RefusalCase>);
+INSTANTIATE_TEST_SUITE_P(ScheduleCountsScreen, CountRefusals,
+                         ::testing::Values(RefusalCase{"AFifteenthGameSlot", ENTER + Retyped("15"),
+                                                       " GAME SLOTS PER WEEK ARE FROM 1 TO 14 ", 8, COUNT},
+                                           RefusalCase{"NoGameSlots", ENTER + Retyped("0"),
+                                                       " GAME SLOTS PER WEEK ARE FROM 1 TO 14 ", 8, COUNT},
+                                           RefusalCase{"ANineteenthWeek", Retyped("19") + ENTER,
+                                                       " WEEKS IN SCHEDULE ARE FROM 1 TO 18 ", 6, COUNT},
+                                           RefusalCase{"FewerSlotsThanAWeekHasGames", ENTER + Retyped("2"),
+                                                       " A WEEK OF THE SCHEDULE HAS 3 GAMES: NO FEWER SLOTS ",
+                                                       8, COUNT}),
+                         CaseName<RefusalCase>);
 
 TEST_F(ScheduleScreensTest, TheCountsKeepEveryGameAndPickAndMoveTheTieBreakerFigure) {
   const KeyScript counts = Retyped("5") + Retyped("4") + Typed("2");
@@ -130,8 +136,8 @@ TEST_F(ScheduleScreensTest, FewerWeeksThatDropProcessedGamesAskFirst) {
 
 TEST_F(ScheduleScreensTest, AWeekStoresItsGamesAndNothingElse) {
   // Week 3 is the current week: game 1 on another day, and an empty first team in game 3.
-  ASSERT_TRUE(Run(WeekScheduleScreen, Retyped("3") + ENTER * 2 + Retyped("5") + Retyped("092527") + ENTER * 4 +
-                                          Retyped("") + F10 + ESC));
+  ASSERT_TRUE(Run(WeekScheduleScreen, Retyped("3") + ENTER * 2 + Retyped("5") + Retyped("092527") +
+                                          ENTER * 4 + Retyped("") + F10 + ESC));
   PoolDataBase expected = original;
   expected.Schedule[3][1] = {0, 6, 1, 5092527};
   expected.Schedule[3][3] = {0, 0, 0, 0};
@@ -219,9 +225,9 @@ struct DateCase {
 };
 
 TEST(ScheduleRules, CalendarDates) {
-  for (const DateCase& date : {DateCase{91227, true}, DateCase{123127, true}, DateCase{22928, true},
-                               DateCase{22927, false}, DateCase{43127, false}, DateCase{134027, false},
-                               DateCase{1127, false}, DateCase{100027, false}}) {
+  for (const DateCase& date :
+       {DateCase{91227, true}, DateCase{123127, true}, DateCase{22928, true}, DateCase{22927, false},
+        DateCase{43127, false}, DateCase{134027, false}, DateCase{1127, false}, DateCase{100027, false}}) {
     EXPECT_EQ(IsCalendarDate(date.monthDayYear), date.calendarDate) << date.monthDayYear;
   }
 }

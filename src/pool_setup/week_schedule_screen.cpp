@@ -253,6 +253,7 @@ class WeekSchedule {
       for (GameColumn column : {GameColumn::AWAY, GameColumn::HOME}) {
         const GameSlotPosition position{game, column};
         const int team = Number(position);
+        if (team == 0) return Refuse(position, " A GAME NEEDS ITS SECOND TEAM ");
         if (!NamesTeam(pool_, team))
           return Refuse(position, " TEAM " + Text(position) + " IS NOT A TEAM OF THE POOL ");
         if (column == GameColumn::HOME && team == Number(away))

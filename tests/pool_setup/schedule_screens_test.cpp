@@ -69,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"ATeamNumber401", Retyped("401"), " TEAM 401 IS NOT A TEAM OF THE POOL ", 6, AWAY},
         RefusalCase{"ATeamWithoutAName", ENTER + Retyped("7"), " TEAM 7 IS NOT A TEAM OF THE POOL ", 6, HOME},
+        RefusalCase{"AGameWithoutItsSecondTeam", ENTER + Retyped(""), " A GAME NEEDS ITS SECOND TEAM ", 6, HOME},
         RefusalCase{"ATeamPlayingItself", ENTER + Retyped("1"), " A TEAM CANNOT PLAY ITSELF ", 6, HOME},
         RefusalCase{"ATeamPlayingTwiceInAWeek", ENTER * 4 + Retyped("1"), " TEAM 1 PLAYS TWICE THIS WEEK ", 7,
                     AWAY},

@@ -158,7 +158,7 @@ class ScheduleCounts {
     const int processedWeeks = std::min(context_.Parameter(parameter::currentWeek) - 1,
                                         static_cast<std::int32_t>(WeeksInScheduleInTable(pool_)));
     for (int week = weeks + 1; week <= processedWeeks; ++week) {
-      if (GamesOfWeek(pool_, week) > 0) return true;
+      if (WeekGameCount(pool_, week) > 0) return true;
     }
     return false;
   }

@@ -18,25 +18,17 @@ bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 
 
 }  // namespace
 
-int GamesOfWeek(const PoolDataBase& pool, int week) {
-  if (week < 1 || week > LAST_SCHEDULE_WEEK) return 0;
-  const int slots = GamesPerWeekInTable(pool);
-  int games = 0;
-  while (games < slots && GameOf(pool, week, games + 1)[AWAY_TEAM_FIELD] != 0) ++games;
-  return games;
-}
-
 int MostGamesOfAnyWeek(const PoolDataBase& pool, int weeks) {
   int most = 0;
   for (int week = 1; week <= std::min(weeks, LAST_SCHEDULE_WEEK); ++week)
-    most = std::max(most, GamesOfWeek(pool, week));
+    most = std::max(most, WeekGameCount(pool, week));
   return most;
 }
 
 std::vector<int> WeeksOfTeam(const PoolDataBase& pool, int team) {
   std::vector<int> weeks;
   for (int week = 1; week <= WeeksInScheduleInTable(pool); ++week) {
-    for (int game = 1; game <= GamesOfWeek(pool, week); ++game) {
+    for (int game = 1; game <= WeekGameCount(pool, week); ++game) {
       const auto& slot = GameOf(pool, week, game);
       if (slot[AWAY_TEAM_FIELD] == team || slot[HOME_TEAM_FIELD] == team) {
         weeks.push_back(week);
@@ -72,15 +64,12 @@ std::int32_t PackedDate(int dayCode, std::int32_t monthDayYear) {
   return dayCode * DAY_CODE_UNIT + monthDayYear;
 }
 
-int DayCodeOf(std::int32_t packedDate) { return packedDate / DAY_CODE_UNIT; }
-
 std::int32_t MonthDayYearOf(std::int32_t packedDate) { return packedDate % DAY_CODE_UNIT; }
 
-std::string_view DayNameOf(int dayCode) {
-  static constexpr std::array<std::string_view, 8> NAMES = {"",         "MONDAY", "TUESDAY",  "WEDNESDAY",
-                                                            "THURSDAY", "FRIDAY", "SATURDAY", "SUNDAY"};
-  if (dayCode < 1 || dayCode >= static_cast<int>(NAMES.size())) return "";
-  return NAMES[static_cast<std::size_t>(dayCode)];
+std::string_view DayNameOf(std::int64_t dayCode) {
+  constexpr std::int64_t SUNDAY = 7;
+  if (dayCode == SUNDAY) return "SUNDAY";
+  return DayOfCode(dayCode).name;
 }
 
 bool NamesTeam(const PoolDataBase& pool, int team) {

@@ -8,20 +8,15 @@
 #include <vector>
 
 #include "shared/pool_data_base.h"
+#include "shared/week_games.h"
 
 namespace talvora {
 
-inline constexpr int AWAY_TEAM_FIELD = 1;
-inline constexpr int HOME_TEAM_FIELD = 2;
-inline constexpr int DATE_FIELD = 3;
 // The packed date is the day code followed by the date as MMDDYY.
 inline constexpr std::int32_t DAY_CODE_UNIT = 1'000'000;
 inline constexpr int FIRST_DAY_CODE = 1;
 inline constexpr int LAST_DAY_CODE = 9;
 inline constexpr int TEAM_NAME_LENGTH = 12;
-
-// The games of a week: the slots before the first whose first team is 0.
-int GamesOfWeek(const PoolDataBase& pool, int week);
 
 // The most games any week from 1 to `weeks` has.
 int MostGamesOfAnyWeek(const PoolDataBase& pool, int weeks);
@@ -36,11 +31,11 @@ std::string WeekListText(const std::vector<int>& weeks);
 bool IsCalendarDate(std::int32_t monthDayYear);
 
 std::int32_t PackedDate(int dayCode, std::int32_t monthDayYear);
-int DayCodeOf(std::int32_t packedDate);
 std::int32_t MonthDayYearOf(std::int32_t packedDate);
 
-// The day a code stands for on the schedule screen: 1 MONDAY to 7 SUNDAY, empty for 8 and 9.
-std::string_view DayNameOf(int dayCode);
+// The day a code stands for on the schedule screen: the pick sheets' day names, and SUNDAY for 7,
+// the usual day, which the sheets leave unnamed; nothing for 8 and 9.
+std::string_view DayNameOf(std::int64_t dayCode);
 
 // A team number that names a team of the pool: 1 to `teamCount` with a name.
 bool NamesTeam(const PoolDataBase& pool, int team);

@@ -126,16 +126,16 @@ class WeekSchedule {
 
   void Load(int week) {
     texts_ = {};
-    for (int game = 1; game <= GamesOfWeek(pool_, week); ++game) {
+    for (int game = 1; game <= WeekGameCount(pool_, week); ++game) {
       const auto& slot = pool_.Schedule[static_cast<std::size_t>(week)][static_cast<std::size_t>(game)];
       GameTexts& texts = texts_[static_cast<std::size_t>(game)];
       texts[static_cast<std::size_t>(GameColumn::AWAY)] = std::to_string(slot[AWAY_TEAM_FIELD]);
       texts[static_cast<std::size_t>(GameColumn::HOME)] =
           slot[HOME_TEAM_FIELD] == 0 ? "" : std::to_string(slot[HOME_TEAM_FIELD]);
-      const int dayCode = DayCodeOf(slot[DATE_FIELD]);
+      const std::int64_t dayCode = DayCodeOf(slot[GAME_DATE_FIELD]);
       texts[static_cast<std::size_t>(GameColumn::DAY)] = dayCode == 0 ? "" : std::to_string(dayCode);
       texts[static_cast<std::size_t>(GameColumn::DATE)] =
-          slot[DATE_FIELD] == 0 ? "" : DateText(MonthDayYearOf(slot[DATE_FIELD]));
+          slot[GAME_DATE_FIELD] == 0 ? "" : DateText(MonthDayYearOf(slot[GAME_DATE_FIELD]));
     }
   }
 

@@ -175,7 +175,7 @@ TEST_F(ScheduleScreensTest, AProcessedWeekIsChangedOnlyAfterTheQuestion) {
   EXPECT_EQ(data.pool, original);
   EXPECT_TRUE(ShowsAt(25, 2, "ENTER=GAMES"));
   ASSERT_TRUE(Run(WeekScheduleScreen, newDate + Typed("Y") + ESC));
-  EXPECT_EQ(data.pool.Schedule[1][1][DATE_FIELD], 7091127);
+  EXPECT_EQ(data.pool.Schedule[1][1][GAME_DATE_FIELD], 7091127);
 }
 
 TEST_F(ScheduleScreensTest, EscLeavesTheWeekAsItWas) {

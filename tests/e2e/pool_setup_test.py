@@ -79,9 +79,7 @@ def enter_the_schedule(screen):
 def check_the_setup_kept(screen):
     pools_support.to_setup_menu(screen)
     screen.send("1")
-    lines = screen.wait_for(" POOL SETUP ")
-    screen.wait_for(TITLE)
-    lines = screen.lines()
+    lines = screen.wait_for(TITLE)
     check_equal(lines[2][16:16 + len(TITLE)], TITLE, "the title")
     check_equal(lines[4][30:37].rstrip(), "5.00", "the regular entry fee")
     check_equal(lines[10][30:37].rstrip(), "2.50", "the games right option fee")

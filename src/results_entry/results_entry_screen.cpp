@@ -14,6 +14,7 @@
 #include "results_entry/results_summary.h"
 #include "results_entry/week_processing_operation.h"
 #include "shared/text_lines.h"
+#include "shared/week_games.h"
 #include "week_processing/week_processing.h"
 #include "week_processing/week_ranking.h"
 
@@ -35,16 +36,7 @@ constexpr int FIRST_SUMMARY_ROW = 20;
 constexpr int LAST_SUMMARY_ROW = 24;
 constexpr int SUMMARY_COLUMN = 3;
 constexpr int LEGEND_EXIT_COLUMN = 71;
-constexpr std::int32_t DAY_CODE_UNIT = 1'000'000;
 constexpr int HIGHEST_RESULT_CODE = 3;
-
-constexpr std::array<const char*, 8> DAY_NAMES{"", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY",
-                                               "FRIDAY", "SATURDAY", "SUNDAY"};
-
-std::string DayOf(std::int32_t packedDate) {
-  const std::int32_t code = packedDate / DAY_CODE_UNIT;
-  return code >= 1 && code <= 7 ? DAY_NAMES[static_cast<std::size_t>(code)] : "";
-}
 
 std::string TeamName(const PoolDataBase& pool, std::int32_t team) {
   if (team < 1 || team > LAST_TEAM_NAME) return {};
@@ -69,7 +61,7 @@ class ResultsEntrySession {
         console_(context.console),
         editor_(context.editor),
         week_(context.Parameter(parameter::currentWeek)),
-        games_(GamesInWeek(context.pool(), week_)),
+        games_(WeekGameCount(context.pool(), week_)),
         totalRow_(FIRST_GAME_ROW + games_ + 1) {}
 
   ResultsEntryOutcome Run() {
@@ -129,9 +121,10 @@ class ResultsEntrySession {
       const int row = FIRST_GAME_ROW + game - 1;
       const auto& slot = schedule[static_cast<std::size_t>(game)];
       console_.Print(row, GAME_NUMBER_COLUMN, TwoDigits(game));
-      console_.Print(row, DAY_COLUMN, DayOf(slot[3]));
-      console_.Print(row, FIRST_TEAM_COLUMN, TeamName(context_.pool(), slot[1]));
-      console_.Print(row, SECOND_TEAM_COLUMN, TeamName(context_.pool(), slot[2]));
+      // A Sunday game, the usual day, shows no day, as on the pick sheets.
+      console_.Print(row, DAY_COLUMN, DayOfCode(DayCodeOf(slot[GAME_DATE_FIELD])).name);
+      console_.Print(row, FIRST_TEAM_COLUMN, TeamName(context_.pool(), slot[AWAY_TEAM_FIELD]));
+      console_.Print(row, SECOND_TEAM_COLUMN, TeamName(context_.pool(), slot[HOME_TEAM_FIELD]));
       ShowValue(game);
     }
     console_.Print(totalRow_, GAME_NUMBER_COLUMN, "TIE BREAKER GAME - ACTUAL TOTAL POINTS");

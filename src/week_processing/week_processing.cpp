@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "shared/week_games.h"
 #include "week_processing/result_list_lines.h"
 #include "week_processing/week_money.h"
 #include "week_processing/week_ranking.h"
@@ -63,7 +64,7 @@ class WeekProcessing {
 
   void Run() {
     out_.pool = before_;
-    gameCount_ = GamesInWeek(before_, week_);
+    gameCount_ = WeekGameCount(before_, week_);
     ScoreThePlayers();
     RankTheWeek();
     UpdateThePlayers();
@@ -295,14 +296,6 @@ class WeekProcessing {
 };
 
 }  // namespace
-
-int GamesInWeek(const PoolDataBase& pool, int week) {
-  if (week < 1 || week > LAST_SCHEDULE_WEEK) return 0;
-  const int slots = GamesPerWeekInTable(pool);
-  int games = 0;
-  while (games < slots && pool.Schedule[week][games + 1][1] != 0) ++games;
-  return games;
-}
 
 bool SeasonIsOver(const PoolDataBase& pool) {
   return pool.PoolParameters[parameter::currentWeek] > pool.PoolParameters[parameter::weeksInSchedule];

@@ -32,10 +32,6 @@ struct ProcessedWeek {
   WeekResults results;
 };
 
-// The games of a week: the slots of its schedule up to the first without a first team, at most
-// maxGamesPerWeek; none for a week outside the schedule's table.
-int GamesInWeek(const PoolDataBase& pool, int week);
-
 // currentWeek is past weeksInSchedule: there is no week left to process.
 bool SeasonIsOver(const PoolDataBase& pool);
 

@@ -42,7 +42,8 @@ inline PoolDataBase FixturePool() {
   for (int team = 1; team <= 8; ++team) pool.TeamNames[team] = "TEAM " + std::to_string(team);
   for (int week = 1; week <= 2; ++week) {
     for (int game = 1; game <= FIXTURE_GAMES; ++game) {
-      pool.Schedule[week][game] = {0, 2 * game - 1, 2 * game, 7090527};
+      // Game 1 on a Thursday, the others on the Sunday.
+      pool.Schedule[week][game] = {0, 2 * game - 1, 2 * game, game == 1 ? 4090227 : 7090527};
     }
   }
   for (int player = 1; player <= FIXTURE_ACTIVE_PLAYERS; ++player) {

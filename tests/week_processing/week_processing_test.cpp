@@ -301,8 +301,7 @@ TEST(WeekProcessingPlayers, EachPlayerWhoPlayedGainsTheWeekAndNothingElseChanges
 TEST(WeekProcessingWeek, TheWeekEndsAtTheFirstEmptyGameSlot) {
   auto pool = std::make_unique<PoolDataBase>(FixturePool());
   pool->Schedule[1][2][1] = 0;
-  EXPECT_EQ(GamesInWeek(*pool, 1), 1);
-  PutEntry(*pool, {1, "111"});
+    PutEntry(*pool, {1, "111"});
   const ProcessedWeek processed = Processed(*pool, Results({1, 1, 1}, 40));
   EXPECT_EQ(processed.results.RegularResultLine[1], "  1 1999 1 1    5.00") << "one game, one pick right";
   EXPECT_EQ(processed.pool.Players[1].ytdWrong, 0);

@@ -16,6 +16,7 @@
 #include "results_file/results_file_writer.h"
 #include "shared/pool_file_reader.h"
 #include "shared/pool_file_writer.h"
+#include "shared/week_games.h"
 #include "week_processing/week_processing.h"
 
 namespace {
@@ -36,7 +37,7 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
 
 talvora::EnteredResults EnteredResultsOf(const talvora::PoolDataBase& pool) {
   talvora::EnteredResults entered;
-  const int games = talvora::GamesInWeek(pool, pool.PoolParameters[talvora::parameter::currentWeek]);
+  const int games = talvora::WeekGameCount(pool, pool.PoolParameters[talvora::parameter::currentWeek]);
   for (int game = 1; game <= games; ++game) entered.gameResult[game] = pool.WeekGameResults[game];
   entered.tieBreakerTotal = pool.WeekGameResults[talvora::GamesPerWeekInTable(pool) + 1];
   return entered;

@@ -44,6 +44,9 @@ def clear_the_old_season(screen):
     # Year to date, not the players, the schedule, the team names, the new season, not the defaults.
     screen.type("YNYYYN")
     screen.send("F10")
+    # Clearing the year-to-date figures asks once more.
+    screen.wait_for(" ARE YOU SURE ? (Y/N) N")
+    screen.type("Y")
     screen.wait_for("SETUP MENU")
 
 

@@ -239,7 +239,7 @@ class EntryScreen {
     const auto& slot = pool.Schedule[static_cast<std::size_t>(week_.week)][static_cast<std::size_t>(game)];
     const int row = FIRST_GAME_ROW + game - 1;
     console_.Print(row, NUMBER_COLUMN, TwoCharacterNumber(game));
-    console_.Print(row, DAY_COLUMN, DayOfCode(DayCodeOf(slot[GAME_DATE_FIELD])).name);
+    console_.Print(row, DAY_COLUMN, ScreenDayNameOf(DayCodeOf(slot[GAME_DATE_FIELD])));
     console_.Print(row, AWAY_TEAM_COLUMN, TeamText(pool, slot[AWAY_TEAM_FIELD]));
     console_.Print(row, HOME_TEAM_COLUMN, TeamText(pool, slot[HOME_TEAM_FIELD]));
   }

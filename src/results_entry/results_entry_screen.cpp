@@ -122,7 +122,7 @@ class ResultsEntrySession {
       const auto& slot = schedule[static_cast<std::size_t>(game)];
       console_.Print(row, GAME_NUMBER_COLUMN, TwoDigits(game));
       // A Sunday game, the usual day, shows no day, as on the pick sheets.
-      console_.Print(row, DAY_COLUMN, DayOfCode(DayCodeOf(slot[GAME_DATE_FIELD])).name);
+      console_.Print(row, DAY_COLUMN, ScreenDayNameOf(DayCodeOf(slot[GAME_DATE_FIELD])));
       console_.Print(row, FIRST_TEAM_COLUMN, TeamName(context_.pool(), slot[AWAY_TEAM_FIELD]));
       console_.Print(row, SECOND_TEAM_COLUMN, TeamName(context_.pool(), slot[HOME_TEAM_FIELD]));
       ShowValue(game);

@@ -85,7 +85,7 @@ TEST_F(ResultsEntryTest, ShowsTheWeeksGamesWithAFieldEachAndTheTieBreakerTotal) 
   EXPECT_NE(Row(1).find(" ENTER & PROCESS RESULTS "), std::string::npos);
   EXPECT_TRUE(ShowsAt(1, 72, "WEEK 1"));
   EXPECT_TRUE(ShowsAt(4, 3, " 1    THURSDAY   TEAM 1         TEAM 2"));
-  EXPECT_TRUE(ShowsAt(6, 3, " 3               TEAM 5         TEAM 6")) << "a Sunday game shows no day";
+  EXPECT_TRUE(ShowsAt(6, 3, " 3    SUNDAY     TEAM 5         TEAM 6")) << "the screens name Sunday, as TVE does";
   EXPECT_TRUE(ShowsAt(8, 3, "TIE BREAKER GAME - ACTUAL TOTAL POINTS"));
   EXPECT_TRUE(ShowsAt(25, 2, "F10=CONTINUE"));
   EXPECT_TRUE(ShowsAt(25, 71, "ESC=EXIT"));

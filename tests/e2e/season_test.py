@@ -10,7 +10,6 @@ of gold. The test prints nothing when the season comes out right, and on a failu
 report and the first line that is wrong."""
 
 import os
-import shutil
 import sys
 
 import harness
@@ -21,65 +20,52 @@ import tvr_support
 from harness import CheckFailed, check, check_equal
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from shipped_data import walk_through as walk  # noqa: E402
 from shipped_data.pool_data_base import parse_pool_data_base  # noqa: E402
 from shipped_data.text_lines import decode_lines  # noqa: E402
 
-TITLE = "Riverside Season Pool"
-REPORT_FOLDER = "REPORTS"
-SETTINGS = oracle.Settings(
-    regular_fee=500, expense_percent=10, second_place_percent=30, point_values=True,
-    ytd_standings=True, right_option=True, right_fee=200, monday_tie_option=True,
-    monday_night=True, monday_tie_fee=150, pot_percent=20, pot_shares=(50, 30, 20),
-    weeks_in_schedule=3)
-# The pool setup screen's fields in their order, as typed.
-SETUP_ENTRIES = (TITLE, "5", "10", "30", "Y", "Y", "Y", "2", "Y", "M", "1.50", "20", "50", "30",
-                 "20", "N", "N", "15", "1", "N", "Y", REPORT_FOLDER)
-
-TEAMS = ["Ashford", "Brambles", "Cobalt", "Dunmore", "Elmstead", "Fairview", "Granton", "Hollins"]
-# Per week: (first team, second team, day code, date as MMDDYY); week 2 has a bye for teams 7 and 8.
-SCHEDULE = [
-    [(1, 2, 7, "090527"), (3, 4, 7, "090527"), (5, 6, 7, "090527"), (7, 8, 1, "090627")],
-    [(2, 3, 7, "091227"), (4, 5, 7, "091227"), (6, 1, 1, "091327")],
-    [(8, 1, 7, "091927"), (2, 5, 7, "091927"), (3, 6, 7, "091927"), (4, 7, 1, "092027")],
-]
-
-# (first name, middle initial, last name) of players 1 to 6.
-PLAYERS = [("Alice", "", "Adams"), ("Brian", "J", "Baker"), ("Carla", "", "Chen"),
-           ("Daniel", "", "Diaz"), ("Erin", "", "Evans"), ("Frank", "", "Fox")]
-# Player 4 has his week 3 sheet typed and is then deleted: his picks go with him.
-DELETED_IN_WEEK_3 = 4
+REPORT_FOLDER = walk.REPORT_FOLDER
+PLAYERS = walk.PLAYERS
+TEAMS = walk.TEAMS
+SCHEDULE = walk.SCHEDULE
 
 
-def sheet(teams, points, guess, right_option, monday_option):
-    return oracle.Entry(list(zip(teams, points)), guess, right_option, monday_option)
+def settings_of(pool_setup):
+    """The rules the pool setup's fields give, in cents and whole percent."""
+    typed = dict(pool_setup)
+
+    def cents(label):
+        dollars, _, hundredths = typed[label].partition(".")
+        return int(dollars or "0") * 100 + int((hundredths + "00")[:2])
+
+    def yes(label):
+        return typed[label] == "Y"
+
+    return oracle.Settings(
+        regular_fee=cents("Regular Entry Fee"), expense_percent=int(typed["Processing Expense %"]),
+        second_place_percent=int(typed["2nd Place % of Regular"]),
+        point_values=yes("Point Values (Y/N)"), ytd_standings=yes("YTD Standings (Y/N)"),
+        right_option=yes("Games Right Option (Y/N)"), right_fee=cents("Games Right Option Fee"),
+        monday_tie_option=yes("Monday/Tie Option (Y/N)"),
+        monday_night=typed["Monday or Tie Breaker (M/T)"] == "M",
+        monday_tie_fee=cents("Monday/Tie Option Fee"),
+        pot_percent=int(typed["Pot of Gold Deduction %"]),
+        pot_shares=tuple(int(typed[f"Pot of Gold {place} Place %"]) for place in ("1st", "2nd", "3rd")),
+        weeks_in_schedule=len(walk.SCHEDULE))
 
 
-# Each week five sheets: one player sits the week out and one takes neither option. Week 1 ends
-# in a tie for first, week 2 has a game with no loser (3), week 3 a game not played (0); at the end
-# two players are level in the year to date and share the pot of gold's 1st and 2nd place.
-WEEKS = [
-    oracle.Week(1, [1, 2, 1, 2], 45, {
-        1: sheet([1, 2, 1, 1], [4, 3, 2, 1], "40", True, True),
-        2: sheet([1, 2, 1, 1], [4, 3, 2, 1], "50", True, False),
-        3: sheet([2, 2, 1, 2], [1, 2, 3, 4], "60", False, True),
-        4: sheet([1, 1, 2, 2], [1, 2, 3, 4], "45", True, True),
-        5: sheet([2, 1, 2, 1], [4, 3, 2, 1], "998", False, False),
-    }),
-    oracle.Week(2, [3, 1, 2], 30, {
-        2: sheet([1, 1, 1], [3, 2, 1], "31", True, True),
-        3: sheet([2, 1, 2], [1, 2, 3], "20", True, False),
-        4: sheet([1, 2, 2], [2, 3, 1], "30", False, True),
-        5: sheet([2, 2, 2], [1, 3, 2], "30", True, True),
-        6: sheet([1, 1, 2], [1, 2, 3], "25", False, False),
-    }),
-    oracle.Week(3, [1, 0, 2, 1], 52, {
-        1: sheet([1, 1, 2, 2], [1, 2, 3, 4], "50", True, True),
-        2: sheet([1, 2, 2, 1], [4, 2, 3, 1], "55", True, False),
-        3: sheet([2, 1, 2, 1], [2, 1, 4, 3], "52", False, False),
-        4: sheet([1, 1, 2, 1], [1, 2, 3, 4], "52", True, True),
-        5: sheet([1, 2, 1, 1], [3, 4, 1, 2], "49", True, True),
-    }),
-]
+SETTINGS = settings_of(walk.POOL_SETUP)
+
+
+def week_of(number, sheets, results):
+    entries = {player: oracle.Entry(list(zip(teams, points)), guess, right == "Y", monday == "Y")
+               for player, (teams, points, guess, right, monday) in sheets.items()}
+    codes, total = results
+    return oracle.Week(number, list(codes), total, entries)
+
+
+WEEKS = [week_of(number, sheets, results)
+         for number, (sheets, results) in enumerate(zip(walk.SHEETS, walk.RESULTS), start=1)]
 
 REPORT_FILES = ("RG.RPT", "RS.RPT", "MS.RPT", "PG1.RPT", "MRECAP.RPT")
 
@@ -106,7 +92,7 @@ def set_up_the_pool(screen):
     pools_support.to_setup_menu(screen)
     screen.send("1")
     screen.wait_for(" POOL SETUP ")
-    for value in SETUP_ENTRIES:
+    for _, value in walk.POOL_SETUP:
         retype(screen, value)
     screen.send("F10")
     screen.wait_for("SETUP MENU")
@@ -116,7 +102,7 @@ def clear_the_default_season(screen):
     """The default pool comes with a season of its own: its schedule and teams go."""
     screen.send("3")
     screen.wait_for("Clear all Team Names")
-    screen.type("YNYYYN")
+    screen.type(walk.CLEAR_THE_DEFAULT_SEASON)
     screen.send("F10")
     screen.wait_for("SETUP MENU")
 
@@ -278,6 +264,7 @@ def print_the_report_stream(screen, data):
     screen.send("3")
     lines = screen.wait_for("Print Report Stream")
     number = report_menu_line(lines, "Print Report Stream")
+    check_equal(number, walk.REPORT_STREAM_LINE, "the report menu's line of the report stream")
     screen.type(str(number))
     if number >= 10:
         screen.send("Enter")
@@ -509,12 +496,24 @@ def check_saved_pool(data, week_number, season):
     check_equal(pool.players_with_entries(), [], f"{where}: entries left after processing")
 
 
-def check_the_scenario(outcomes):
-    """The season the entries were chosen for: a tie for first in week 1, and the pot of gold's 1st
-    and 2nd place shared at the end."""
-    check_equal([line.place for line in outcomes[0].regular[:3]], [1, 1, 3], "week 1's places")
-    check_equal([line.place for line in outcomes[2].standings[:3]], [1, 1, 3], "the final standings")
-    check(outcomes[2].money["potOfGoldPaid"] == outcomes[2].money["currentYtdPotOfGold"],
+def check_the_manuals_figures(outcomes):
+    """What the manual's walk-through says the first and the last week pay."""
+    first, money = walk.FIRST_WEEK_MONEY, outcomes[0].money
+    stated = {"players": money["regularCountIn"], "collected": money["regularTotal"],
+              "expense": money["processingExpenseAmount"], "deduction": money["potOfGoldDeduction"],
+              "to distribute": money["amountToDistribute"],
+              "tied first": tuple(line.player for line in outcomes[0].regular if line.place == 1),
+              "each": outcomes[0].regular[0].amount}
+    check_equal(stated, first, "the manual's first week")
+    last = outcomes[-1]
+    standings = last.standings
+    stated = {"pot": last.money["currentYtdPotOfGold"],
+              "tied first": tuple(line.player for line in standings if line.place == 1),
+              "each": standings[0].pot_of_gold,
+              "third": (standings[2].player, standings[2].pot_of_gold)}
+    check_equal(stated, walk.LAST_WEEK_POT_OF_GOLD, "the manual's pot of gold")
+    check_equal(standings[2].place, 3, "the third place of the final standings")
+    check(last.money["potOfGoldPaid"] == last.money["currentYtdPotOfGold"],
           "the whole pot of gold is paid")
 
 
@@ -525,9 +524,9 @@ def play_a_week(context, data, season, week):
     with start_tvr(context, data) as screen:
         print_the_pick_sheets(screen, data, week.number)
         enter_the_picks(screen, week)
-        if week.number == 3:
-            delete_player(screen, DELETED_IN_WEEK_3)
-            season.delete(DELETED_IN_WEEK_3)
+        if week.number == walk.DELETED_IN_WEEK:
+            delete_player(screen, walk.DELETED_PLAYER)
+            season.delete(walk.DELETED_PLAYER)
         outcome = season.process(week)
         enter_and_process_the_results(screen, week, outcome)
         print_the_report_stream(screen, data)
@@ -588,7 +587,7 @@ def start_the_next_season(context, data, season):
         screen.wait_for("Clear all Team Names")
         # The answers proposed for the end of a season: the year to date, the schedule and the week
         # go; the players and the team names stay.
-        screen.type("YNYNYN")
+        screen.type(walk.CLEAR_FOR_THE_NEXT_SEASON)
         screen.send("F10")
         screen.wait_for("SETUP MENU")
         screen.send("Escape")
@@ -618,8 +617,10 @@ def test_a_season_from_an_empty_directory_to_the_next_season(context):
     with context.screen("TVR", directory=data, record_terminal_modes=True) as screen:
         # A pool without a printer asks for one at its first load: an Epson on LPT1.
         screen.wait_for("P R I N T E R")
-        screen.send("1", "1", "F10")
-        screen.wait_for("MAIN MENU")
+        screen.send(*walk.PRINTER_KEYS, "F10")
+        lines = screen.wait_for("MAIN MENU")
+        check(lines[0].startswith(" POOL 1") and lines[0].rstrip().endswith("WEEK 1"),
+              f"the main menu of pool 1 at week 1: {lines[0]!r}")
         set_up_the_pool(screen)
         clear_the_default_season(screen)
         enter_the_schedule(screen)
@@ -627,7 +628,7 @@ def test_a_season_from_an_empty_directory_to_the_next_season(context):
         leave(screen)
     season = oracle.Season(SETTINGS, range(1, len(PLAYERS) + 1))
     outcomes = [play_a_week(context, data, season, week) for week in WEEKS]
-    check_the_scenario(outcomes)
+    check_the_manuals_figures(outcomes)
     restore_and_process_again(context, data, WEEKS[-1])
     start_the_next_season(context, data, season)
 

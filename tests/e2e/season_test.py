@@ -608,7 +608,16 @@ def start_the_next_season(context, data, season):
         check(not os.path.exists(os.path.join(data, name)), f"{name} is deleted")
     with start_tvr(context, data) as screen:
         check(screen.row(1).rstrip().endswith("WEEK 1"), f"TVR loads the new season: {screen.row(1)!r}")
+        # Until the new schedule is entered, week 1 has no games: there is nothing to pick and
+        # nothing to process, and the pool stays at week 1.
+        for choice in ("1", "2"):
+            screen.send(choice)
+            screen.wait_for("WEEK 1 HAS NO GAMES")
+            screen.send("Escape")
+            screen.wait_for("MAIN MENU")
         leave(screen)
+    check_equal(saved_pool(data).parameters[2], 1, "the new season's current week, saved again")
+    check(not os.path.exists(os.path.join(data, "WKPR01.DAT")), "no week processed in the new season")
 
 
 def test_a_season_from_an_empty_directory_to_the_next_season(context):

@@ -738,7 +738,7 @@ def _first_season_chapter():
                   "three places of the year-to-date standings. %s and %s are level and share the "
                   "1st and 2nd place shares, %s each; %s, 3rd, receives %s, and nothing is left "
                   "in the pot. The YTD standings show it in their POT OF GOLD column. Main Menu "
-                  "2 now says that the season is over."
+                  "1 and 2 now say that the season is over."
                   % (weeks, _money(pot["pot"]), level[0], level[1], _money(pot["each"]), third,
                      _money(pot["third"][1]))),
         Item("11.", "A week processed with a wrong result is put right with Main Menu 6: it names "
@@ -748,8 +748,9 @@ def _first_season_chapter():
         Item("12.", "For the next season: Main Menu 7, Setup Menu 3, the answers proposed, %s, "
                     "and F10. The players stay with their names, every year-to-date figure is 0, "
                     "the schedule is cleared and the pool is at week 1 with an empty pot of gold. "
-                    "Esc, then X. TVR started again loads the pool at week 1: enter the new "
-                    "schedule (step 5) and the season starts again at step 7."
+                    "Esc, then X. TVR started again loads the pool at week 1; until its new "
+                    "schedule is entered (step 5), Main Menu 1 and 2 say that week 1 has no "
+                    "games. Then the season starts again at step 7."
                     % " ".join(walk.CLEAR_FOR_THE_NEXT_SEASON)),
     ])
 

@@ -200,6 +200,8 @@ def print_the_pick_sheets(screen, data, week):
     screen.wait_for("MAIN MENU")
     with open(sheets, "rb") as file:
         text = file.read().decode("latin-1")
+    if f"  WEEK {week} " not in text:
+        raise CheckFailed(f"week {week}, PKSHT4.RPT: the sheets are not those of week {week}")
     for away, home, _, _ in SCHEDULE[week - 1]:
         if f"{TEAMS[away - 1]:12}  AT  {TEAMS[home - 1]}" not in text:
             raise CheckFailed(f"week {week}, PKSHT4.RPT: no line for {TEAMS[away - 1]} at "
@@ -548,12 +550,13 @@ def processed_files(data):
 def restore_and_process_again(context, data, week):
     before = processed_files(data)
     with start_tvr(context, data) as screen:
-        screen.send("2")
-        screen.wait_for("THE SEASON IS OVER")
-        screen.send("Escape")
-        screen.wait_for("MAIN MENU")
+        for choice in ("1", "2"):
+            screen.send(choice)
+            screen.wait_for("THE SEASON IS OVER")
+            screen.send("Escape")
+            screen.wait_for("MAIN MENU")
         screen.send("6")
-        screen.wait_for(f"RESTORE TO WEEK #")
+        screen.wait_for(f"RESTORE TO WEEK # {week.number} ")
         screen.type("Y")
         screen.wait_until(lambda: screen.row(1).rstrip().endswith(f"WEEK {week.number}")
                           and "MAIN MENU" in screen.text(), f"the pool back at week {week.number}")

@@ -713,7 +713,8 @@ def _first_season_chapter():
                  "%s; the pot of gold takes %s; %s is left to distribute. %s and %s tie for 1st: "
                  "they share the 1st and the 2nd place money, %s each."
                  % (first["players"], _money(_setup_cents("Regular Entry Fee")),
-                    _money(first["collected"]), _setup_percent("Processing Expense %"), _money(first["expense"]),
+                    _money(first["collected"]), _setup_percent("Processing Expense %"),
+                    _money(first["expense"]),
                     _money(first["deduction"]), _money(first["to distribute"]), tied[0], tied[1],
                     _money(first["each"]))),
         Item("10.", "Main Menu 3, the reports: %d for \"Print Report Stream\" and Enter. The "

@@ -547,6 +547,14 @@ def processed_files(data):
     return files
 
 
+def no_results_to_print(screen):
+    """The results of the session's last printed week are gone with their file."""
+    screen.send("3")
+    screen.wait_for("There isn't any Results to Load & Print")
+    screen.send("Escape")
+    screen.wait_for("MAIN MENU")
+
+
 def restore_and_process_again(context, data, week):
     before = processed_files(data)
     with start_tvr(context, data) as screen:
@@ -561,6 +569,7 @@ def restore_and_process_again(context, data, week):
         screen.wait_until(lambda: screen.row(1).rstrip().endswith(f"WEEK {week.number}")
                           and "MAIN MENU" in screen.text(), f"the pool back at week {week.number}")
         check(not os.path.exists(os.path.join(data, "WKRS01.DAT")), "the results file is deleted")
+        no_results_to_print(screen)
         screen.send("2")
         screen.wait_for(" ENTER & PROCESS RESULTS ")
         for result in week.results:
@@ -596,6 +605,7 @@ def start_the_next_season(context, data, season):
         screen.send("Escape")
         screen.wait_until(lambda: "MAIN MENU" in screen.text()
                           and screen.row(1).rstrip().endswith("WEEK 1"), "the pool at week 1")
+        no_results_to_print(screen)
         leave(screen)
     season.new_season()
     pool = saved_pool(data)

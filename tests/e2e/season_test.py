@@ -563,6 +563,8 @@ def restore_and_process_again(context, data, week):
             screen.wait_for("THE SEASON IS OVER")
             screen.send("Escape")
             screen.wait_for("MAIN MENU")
+        # The week's results are read again, so that they are in memory when the week is restored.
+        print_the_report_stream(screen, data)
         screen.send("6")
         screen.wait_for(f"RESTORE TO WEEK # {week.number} ")
         screen.type("Y")

@@ -18,11 +18,6 @@ def cents_rounded(cents, percent):
     return (cents * percent + 50) // 100
 
 
-def money_text(cents):
-    """The amount as the lists carry it: dollars with two decimals, nothing for no money."""
-    return "" if cents == 0 else "%d.%02d" % divmod(cents, 100)
-
-
 @dataclass
 class Settings:
     regular_fee: int

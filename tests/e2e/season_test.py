@@ -216,7 +216,7 @@ def enter_the_picks(screen, week):
         screen.send("Enter")
         screen.wait_for(f"PLAYER # {number}   {PLAYERS[number - 1][0]}")
         for team, points in entry.picks:
-            screen.type(f"{team}{points}")
+            screen.type(f"{team}{points}" if SETTINGS.point_values else f"{team}")
         retype(screen, entry.guess)
         screen.type("Y" if entry.right_option else "N")
         screen.type("Y" if entry.monday_tie_option else "N")
@@ -371,12 +371,19 @@ def check_standings(data, week, outcome):
         }
         if columns.end_of_year:
             values["potOfGold"] = year["ytdPotOfGoldWinnings"]
+        shown = {name for name, _ in reports.wide_standing_fields(columns)}
+        values = {name: value for name, value in values.items() if name in shown}
         expected.append((standing.place, report_name(standing.player), values))
     first_difference(week.number, "PG1.RPT", expected, found.players)
     first_difference(week.number, "PG1.RPT", [(len(expected),)], [found.count] if found.count else [])
     money = outcome.money
-    pot = (money["potOfGoldFirstPrize"], money["potOfGoldSecondPrize"], money["potOfGoldThirdPrize"],
-           money["currentYtdPotOfGold"])
+    # The footer shows the places that have a share, and the whole pot when it is shared.
+    shares = SETTINGS.pot_shares
+    pot = tuple(amount for amount, share in zip((money["potOfGoldFirstPrize"],
+                                                 money["potOfGoldSecondPrize"],
+                                                 money["potOfGoldThirdPrize"]), shares) if share > 0)
+    if shares[1] or shares[2]:
+        pot += (money["currentYtdPotOfGold"],)
     first_difference(week.number, "PG1.RPT", [pot], [found.pot_of_gold] if found.pot_of_gold else [])
 
 
@@ -412,6 +419,12 @@ def check_monetary_recap(data, week, outcome):
             "3rd": (money["potOfGoldThirdPrize"], s.pot_shares[2]),
         },
     }
+    # Only the places with a share of the money have a line.
+    if s.second_place_percent == 0:
+        del expected["regular"]["2nd"]
+    for place, share in zip(("1st", "2nd", "3rd"), s.pot_shares):
+        if share == 0:
+            del expected["potOfGold"][place]
     for section, figures in expected.items():
         shown = found.get(section, {})
         for figure, values in figures.items():

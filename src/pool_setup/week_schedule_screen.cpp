@@ -314,7 +314,7 @@ class WeekSchedule {
   int slots_;
   int weeks_;
   WeekTexts texts_{};
-  BottomLineMessage message_;
+  BottomLineRefusal message_;
 };
 
 }  // namespace

@@ -192,6 +192,18 @@ TEST_F(ResultsEntryTest, PastTheLastWeekTheSeasonIsOverAndEscGoesBack) {
   EXPECT_TRUE(files.files.empty());
 }
 
+// After a reset for a new season the schedule is empty until it is entered again: a week without
+// games has nothing to process, and processing it would move the new season past its week 1.
+TEST_F(ResultsEntryTest, AWeekWithoutGamesHasNothingToProcessAndEscGoesBack) {
+  for (int game = 1; game <= LAST_GAME; ++game) data.pool.Schedule[1][game] = {};
+  ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed("Y")), Stop::WAITING_FOR_A_KEY);
+  EXPECT_NE(ScreenText(console).find("WEEK 1 HAS NO GAMES: THERE ARE NO RESULTS TO ENTER"),
+            std::string::npos);
+  ASSERT_EQ(Run(ESC), Stop::HANDED_TO_TVR);
+  EXPECT_TRUE(files.files.empty());
+  EXPECT_EQ(handedOver().pool.PoolParameters[parameter::currentWeek], 1);
+}
+
 // A step not retried leaves its file as it was and the pool unprocessed; "Y" writes it again.
 TEST_F(ResultsEntryTest, AFullDiskIsAskedAboutAndRetried) {
   const SharedData before = data;

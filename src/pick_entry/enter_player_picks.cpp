@@ -6,7 +6,7 @@
 
 #include "console/program_context.h"
 #include "console/screen_helpers.h"
-#include "pick_entry/bottom_line_notice.h"
+#include "console/bottom_line_message.h"
 #include "pick_entry/entry_status_list.h"
 #include "pick_entry/pick_entry_screen.h"
 #include "pick_entry/week_entry.h"
@@ -94,11 +94,19 @@ std::string OutcomeText(PickEntryOutcome outcome, int player) {
   return "PICKS NOT CHANGED" + number;
 }
 
-void ShowSeasonOver(ProgramContext& context, const EntryWeek& week) {
+// Why there is nothing to pick: the season is over, or the week's games are still to be entered
+// (after a new season's reset, say), in the words TVB uses for the same weeks.
+std::string NothingToPickMessage(ProgramContext& context, const EntryWeek& week) {
+  const int weeksInSchedule = context.Parameter(parameter::weeksInSchedule);
+  if (week.week > weeksInSchedule)
+    return " THE SEASON IS OVER: ALL " + std::to_string(weeksInSchedule) + " WEEKS HAVE BEEN PROCESSED ";
+  return " WEEK " + std::to_string(week.week) + " HAS NO GAMES: THERE ARE NO PICKS TO ENTER ";
+}
+
+void ShowNothingToPick(ProgramContext& context, const EntryWeek& week) {
   Console& console = context.console;
   DrawHeader(context);
-  const std::string message =
-      " THE SEASON IS OVER - WEEK " + std::to_string(week.week) + " HAS NO GAMES TO PICK ";
+  const std::string message = NothingToPickMessage(context, week);
   const int column = CentredColumn(static_cast<int>(message.size()));
   DrawDoubleFrame(console, SEASON_OVER_ROW - 2, column - 2, SEASON_OVER_ROW + 2,
                   column + static_cast<int>(message.size()) + 1);
@@ -119,7 +127,7 @@ enum class NumberScreenStep { ASK_AGAIN, DRAW_AGAIN, LEAVE };
 class NumberScreen {
  public:
   NumberScreen(ProgramContext& context, const EntryWeek& week)
-      : context_(context), week_(week), notice_(context) {}
+      : context_(context), week_(week), refusal_(context) {}
 
   void Run() {
     DrawHeader(context_);
@@ -134,7 +142,7 @@ class NumberScreen {
  private:
   NumberScreenStep NextStep() {
     AskPlayerNumber(context_);
-    notice_.Withdraw();
+    refusal_.Dismiss();
     switch (context_.editor.exitKey) {
       case ExitKey::KEY_ESC:
         return NumberScreenStep::LEAVE;
@@ -159,7 +167,7 @@ class NumberScreen {
     }
     const int player = std::stoi(typed);
     if (player < 1 || player > LAST_PLAYER || !context_.pool().Players[player].InUse()) {
-      notice_.Show("PLAYER # " + std::to_string(player) + " IS NOT AN ACTIVE PLAYER");
+      refusal_.Refuse(" PLAYER # " + std::to_string(player) + " IS NOT AN ACTIVE PLAYER ");
       return NumberScreenStep::ASK_AGAIN;
     }
     outcome_ = OutcomeText(PickEntryScreen(context_, week_, player), player);
@@ -169,7 +177,7 @@ class NumberScreen {
 
   ProgramContext& context_;
   const EntryWeek& week_;
-  BottomLineNotice notice_;
+  BottomLineRefusal refusal_;
   // What became of the last sheet, so that the operator sees it before typing the next number.
   std::string outcome_;
 };
@@ -179,7 +187,7 @@ class NumberScreen {
 void EnterPlayerPicks(ProgramContext& context) {
   const EntryWeek week = EntryWeekOf(context.pool());
   if (week.HasNoGames()) {
-    ShowSeasonOver(context, week);
+    ShowNothingToPick(context, week);
     return;
   }
   NumberScreen(context, week).Run();

@@ -65,6 +65,8 @@ std::optional<KeyPress> DecodeKey(CursesInput input, int code, const ControlKeyC
   return DecodeFunctionKey(code, controlKeys);
 }
 
+bool StartsEscapeSequence(char32_t afterEscape) { return afterEscape == U'[' || afterEscape == U'O'; }
+
 bool EscapeSequenceIsWhole(std::u32string_view afterEscape) {
   if (afterEscape.empty()) return false;
   const char32_t introducer = afterEscape.front();

@@ -413,22 +413,31 @@ std::optional<CursesRead> NcursesTerminal::Session::Read(KeyWait wait) {
   }
 }
 
-// After an Esc: when more characters came with it, reads the rest of the sequence they start and
-// drops it whole with the alert tone. Returns whether there was one; a lone Esc is the Esc key.
+// After an Esc: when a key's sequence came with it ("[" or "O" first), reads the rest of it and
+// drops it whole with the alert tone. Returns whether there was one; an Esc alone, or followed by
+// any other key, is the Esc key, and that key is read next.
 bool NcursesTerminal::Session::DropEscapeSequence() {
-  std::u32string afterEscape;
   // The library has waited the escape delay before it gave up the Esc alone: what came with it
   // is already here, and the rest of a sequence follows within the same delay.
   timeout(0);
-  for (;;) {
-    wint_t code = 0;
-    const int result = get_wch(&code);
+  wint_t code = 0;
+  int result = get_wch(&code);
+  if (result == ERR) return false;
+  if (result == KEY_CODE_YES || !StartsEscapeSequence(static_cast<char32_t>(code))) {
+    if (result == KEY_CODE_YES) {
+      ungetch(static_cast<int>(code));
+    } else {
+      unget_wch(static_cast<wchar_t>(code));
+    }
+    return false;
+  }
+  std::u32string afterEscape(1, static_cast<char32_t>(code));
+  timeout(ESCAPE_DELAY_MILLISECONDS);
+  while (!EscapeSequenceIsWhole(afterEscape)) {
+    result = get_wch(&code);
     if (result == ERR) break;
     afterEscape += result == KEY_CODE_YES ? U'~' : static_cast<char32_t>(code);
-    if (EscapeSequenceIsWhole(afterEscape)) break;
-    timeout(ESCAPE_DELAY_MILLISECONDS);
   }
-  if (afterEscape.empty()) return false;
   beep();
   return true;
 }

@@ -103,7 +103,6 @@ TEST(EscapeSequenceIsWhole, EndsEachKindOfSequenceAtItsLastCharacter) {
       U"[A",     // an arrow of a terminal in the other cursor mode
       U"[[E",    // F5 of the Linux console
       U"Ot",     // F5 of a vt100 keypad
-      U"x",      // Alt+x
       U"[12\r",  // damaged: a control character ends it
   };
   for (const std::u32string& sequence : wholeSequences) {
@@ -112,7 +111,10 @@ TEST(EscapeSequenceIsWhole, EndsEachKindOfSequenceAtItsLastCharacter) {
           << "length " << length << " of sequence " << sequence.size();
     }
     EXPECT_TRUE(EscapeSequenceIsWhole(sequence)) << "sequence of " << sequence.size();
+    EXPECT_TRUE(StartsEscapeSequence(sequence.front()));
   }
+  // Esc and a key typed right after it are two keys.
+  for (char32_t typed : {U'Y', U'x', U'1', U' ', U'\x1b'}) EXPECT_FALSE(StartsEscapeSequence(typed));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::array COMMANDS = {
     LauncherCommand{"", "[DEMO1 | DEMO2]", "start TVR on the pool files of the current directory", StartSuiteCommand},
-    LauncherCommand{"init", "DIR", "make DIR a data directory: the documents, the sample disk and pool 1",
+    LauncherCommand{"init", "DIR", "make DIR a data directory, with pool 1",
                     InitDataDirectoryCommand},
     // "export" joins here, with the function of src/export/.
 };
@@ -53,8 +53,11 @@ std::string LauncherHelp() {
       "  talvora --help | --version\n"
       "\n"
       "A first pool: talvora init ~/pool && cd ~/pool && talvora\n"
-      "\"X\" on the main menu saves the pool and leaves. TVR --help tells the settings\n"
-      "(TALVORA_LPT1 for the printer, TALVORA_DRIVE_A for the distribution disk);\n"
+      "\"X\" on the main menu saves the pool and leaves.\n"
+      "\n"
+      "Settings (environment variables): TALVORA_LPT1 and TALVORA_LPT2 name the\n"
+      "printers (a file, a device, or |command); TALVORA_DRIVE_A and TALVORA_DRIVE_B\n"
+      "the directories of the distribution disk drives; NO_COLOR set, no colours.\n"
       "man talvora tells more.\n";
   return help;
 }

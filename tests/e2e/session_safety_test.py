@@ -45,9 +45,9 @@ def test_a_second_session_on_the_same_directory_is_refused(context):
         with context.screen("TVR", directory=data, record_terminal_modes=True) as second:
             second.wait_for_end()
             check_equal(second.exit_status(), 1, "exit status of the second start")
-            # The message runs over more than one row.
-            expected = f"{IN_USE} (process {first_pid})."
-            second.wait_until(lambda: expected in "".join(second.lines()), repr(expected))
+            # The message runs over more than one row, which may break it at any blank.
+            expected = f"{IN_USE} (process {first_pid}).".replace(" ", "")
+            second.wait_until(lambda: expected in "".join(second.lines()).replace(" ", ""), repr(expected))
             check_equal(second.terminal_modes_after(), second.terminal_modes_before(), "line modes")
         # The lock goes with the session from TVR to TVD and back.
         first.send("4")

@@ -121,7 +121,15 @@ inline SharedData EveryCellFilled() {
   pool = MaximalPool();
   for (int index = 0; index <= LAST_POOL_PARAMETER; ++index)
     pool.PoolParameters[index] += 1000 * index;
+  // The counts a hand-off is taken with are those a pool file may hold.
+  pool.PoolParameters[parameter::fileVersion] = 130;
+  pool.PoolParameters[parameter::currentWeek] = 17;
   pool.PoolParameters[parameter::playerSlots] = 40;
+  pool.PoolParameters[parameter::weeksInSchedule] = 18;
+  pool.PoolParameters[parameter::maxGamesPerWeek] = 14;
+  pool.PoolParameters[parameter::limitedOnLoad] = -19000;
+  pool.PoolParameters[parameter::poolNumber] = 3;
+  pool.PoolParameters[parameter::teamCount] = 400;
   pool.PoolTexts[0] = "zero, \r\n\x19";
   for (int week = 0; week <= LAST_SCHEDULE_WEEK; ++week) {
     for (int game = 0; game <= LAST_GAME; ++game) {
@@ -154,6 +162,8 @@ inline SharedData EveryCellFilled() {
 
   WeekResults& results = data.weekResults;
   for (int index = 0; index <= LAST_POOL_PARAMETER; ++index) results.parameterCopy[index] = -index;
+  results.parameterCopy[parameter::maxGamesPerWeek] = 14;
+  results.parameterCopy[parameter::playerSlots] = 40;
   results.resultsWeek = 6;
   results.regularCountIn = 31;
   results.regularCountOut = 4;

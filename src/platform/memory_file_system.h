@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/failure.h"
 #include "platform/file_system.h"
@@ -27,6 +28,9 @@ class MemoryFileSystem : public FileSystem {
   void SaveFile(const std::string& path, std::string_view bytes) override;
   std::vector<std::string> ListFiles(const std::string& directory) override;
   std::unique_ptr<OutputDevice> CreateReportFile(const std::string& path) override;
+  // Memory holds no temporary files; the directories asked about are kept for the tests.
+  void RemoveAbandonedSaves(const std::string& directory) override { abandonedSavesRemovedIn.push_back(directory); }
+  std::vector<std::string> abandonedSavesRemovedIn;
 
   // Raises the next failure given for this key, if there is one (also used by its report files).
   void RaiseAnyFailureFor(const std::string& key);

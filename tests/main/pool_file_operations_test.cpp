@@ -151,9 +151,7 @@ std::string Truncated(std::string bytes) {
 }
 
 std::string WithParameter(int index, std::int32_t value) {
-  PoolDataBase pool = SmallPool();
-  pool.PoolParameters[index] = value;
-  return WritePoolFile(pool);
+  return sample::WithParameterLine(WritePoolFile(SmallPool()), index, value);
 }
 
 struct UnusableFile {

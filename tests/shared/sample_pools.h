@@ -101,6 +101,15 @@ inline PoolDataBase MaximalPool() {
 // Shared data with every cell of every table set, also those that no file holds: index 0 of every
 // dimension, players beyond playerSlots, picks of players without entries, commas and control
 // characters in texts.
+// A pool data base file with one parameter's line replaced, as an editor outside the suite would
+// leave it: the suite's own writer never writes a value beyond the file's limits.
+inline std::string WithParameterLine(std::string bytes, int index, std::int32_t value) {
+  std::size_t start = 0;
+  for (int line = 1; line < index; ++line) start = bytes.find("\r\n", start) + 2;
+  const std::size_t end = bytes.find("\r\n", start);
+  return bytes.replace(start, end - start, " " + std::to_string(value));
+}
+
 inline SharedData EveryCellFilled() {
   SharedData data;
   data.handOff.initialised = true;

@@ -2,6 +2,7 @@
 #include "console/error_handler.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace talvora {
@@ -56,6 +57,7 @@ ErrorHandler::ErrorHandler(Console& console, FieldEditor& editor, BottomLineSave
 
 FailureDecision ErrorHandler::Decide(const Failure& failure) {
   endMessage_.clear();
+  endStatus_ = FAILURE_EXIT_STATUS;
   if (!data_.handOff.missingFileExpected) console_.Bell();
   const FailureDecision decision = Handles(failure.code()) ? DecideHandled(failure) : StandAside(failure);
   // Whatever stopped a program start has been dealt with; only a retry starts it again.
@@ -211,7 +213,11 @@ FailureDecision ErrorHandler::DataFileNotPresent() {
 FailureDecision ErrorHandler::DiskFull(const Failure& failure) {
   // The save after "Y" found the disk full again: asking once more would never end.
   if (savingAgain_) return EndAfterClearing();
-  if (AskRetry(ARROWS_IN + " DISK FULL ON DRIVE " + DeviceText(failure), 'N') == "N") return EndAfterClearing();
+  if (AskRetry(ARROWS_IN + " DISK FULL ON DRIVE " + DeviceText(failure), 'N') == "N") {
+    // The screen is gone once the terminal is restored: the shell is told what was not saved.
+    if (saveAgain) endMessage_ = PoolNotSavedText();
+    return EndAfterClearing();
+  }
   SaveAgainAfterDiskFull();
   console_.SetColours(data_.savedForeground, data_.savedBackground);
   console_.HideCursor();
@@ -229,11 +235,12 @@ void ErrorHandler::SaveAgainAfterDiskFull() {
     ~SavingAgain() { flag = false; }
   } savingAgain(savingAgain_);
 
-  const std::string notSaved = "POOL DATA BASE FILE " + workFileName + " WAS NOT SAVED";
+  const std::string notSaved = PoolNotSavedText();
   try {
     for (;;) {
       try {
         saveAgain();
+        endStatus_ = EXIT_SUCCESS;
         return;
       } catch (const Failure& second) {
         if (Decide(second) != FailureDecision::RETRY) {
@@ -247,6 +254,10 @@ void ErrorHandler::SaveAgainAfterDiskFull() {
   } catch (const EndProgram& ending) {
     endMessage_ = ending.message.empty() ? notSaved : notSaved + ": " + ending.message;
   }
+}
+
+std::string ErrorHandler::PoolNotSavedText() const {
+  return "POOL DATA BASE FILE " + workFileName + " WAS NOT SAVED; THE PREVIOUS FILE IS KEPT";
 }
 
 FailureDecision ErrorHandler::WriteProtected(const Failure& failure) {

@@ -705,6 +705,7 @@ TEST_F(DiskFull, AnsweredYesSavesOnceMoreThenEnds) {
   EXPECT_EQ(handler.Decide(Failure(FailureCode::DISK_FULL, "A:")), END_PROGRAM);
   EXPECT_EQ(saves, 1u);
   EXPECT_EQ(handler.endMessage(), "");
+  EXPECT_EQ(handler.Ending().exitStatus, EXIT_SUCCESS) << "the pool was saved after all";
   ExpectEndedInTheSavedColours();
 }
 
@@ -713,6 +714,17 @@ TEST_F(DiskFull, EnterKeepsTheProposedNoAndEndsWithoutSaving) {
   EXPECT_EQ(handler.Decide(Failure(FailureCode::DISK_FULL, "A:")), END_PROGRAM);
   EXPECT_EQ(saves, 0u);
   EXPECT_TRUE(BlankRows());
+  // Printed on the shell once the terminal is restored.
+  EXPECT_EQ(handler.Ending().message, "POOL DATA BASE FILE WKCU02.DAT WAS NOT SAVED; THE PREVIOUS FILE IS KEPT");
+  EXPECT_EQ(handler.Ending().exitStatus, FAILURE_EXIT_STATUS);
+}
+
+TEST_F(DiskFull, AFullDiskOutsideAPoolSaveSaysNothingOfThePool) {
+  handler.saveAgain = nullptr;
+  Script(Typed("N"));
+  EXPECT_EQ(handler.Decide(Failure(FailureCode::DISK_FULL, "A:")), END_PROGRAM);
+  EXPECT_EQ(handler.Ending().message, "");
+  EXPECT_EQ(handler.Ending().exitStatus, FAILURE_EXIT_STATUS);
 }
 
 TEST_F(DiskFull, SecondFullDiskEndsWithoutAskingAgain) {
@@ -720,7 +732,9 @@ TEST_F(DiskFull, SecondFullDiskEndsWithoutAskingAgain) {
   Script(Typed("Y"));
   EXPECT_EQ(handler.Decide(Failure(FailureCode::DISK_FULL, "A:")), END_PROGRAM);
   EXPECT_EQ(saves, 1u);
-  EXPECT_EQ(handler.endMessage().rfind("POOL DATA BASE FILE WKCU02.DAT WAS NOT SAVED", 0), 0u) << handler.endMessage();
+  EXPECT_EQ(handler.endMessage().rfind("POOL DATA BASE FILE WKCU02.DAT WAS NOT SAVED; THE PREVIOUS FILE IS KEPT", 0), 0u)
+      << handler.endMessage();
+  EXPECT_EQ(handler.Ending().exitStatus, FAILURE_EXIT_STATUS);
   ExpectEndedInTheSavedColours();
 }
 

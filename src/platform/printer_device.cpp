@@ -92,15 +92,20 @@ class BrokenPipeIgnored {
 
 constexpr int UNKNOWN_EXIT_STATUS = -1;
 
+// The process group of the print command while it runs, for EndRunningPrintCommand; a signal
+// handler may read it at any moment.
+volatile sig_atomic_t runningPrintCommand = 0;
+
 // A running print command in a process group of its own; it is always waited for, and stopped
 // with everything it started when it is given up on, so that no process is left behind.
 class PrintCommandProcess {
  public:
-  explicit PrintCommandProcess(pid_t process) : process_(process) {}
+  explicit PrintCommandProcess(pid_t process) : process_(process) { runningPrintCommand = process; }
   PrintCommandProcess(const PrintCommandProcess&) = delete;
   PrintCommandProcess& operator=(const PrintCommandProcess&) = delete;
   ~PrintCommandProcess() {
     if (!ended_) StopAll();
+    runningPrintCommand = 0;
   }
 
   // The exit status, or nothing when the command is still running after the time-out.
@@ -110,11 +115,11 @@ class PrintCommandProcess {
       int status = 0;
       pid_t result = waitpid(process_, &status, WNOHANG);
       if (result == process_) {
-        ended_ = true;
+        Ended();
         return status;
       }
       if (result < 0 && errno != EINTR) {
-        ended_ = true;
+        Ended();
         return UNKNOWN_EXIT_STATUS;
       }
       if (TimedOut(start, timeout)) return std::nullopt;
@@ -123,6 +128,11 @@ class PrintCommandProcess {
   }
 
  private:
+  void Ended() {
+    ended_ = true;
+    runningPrintCommand = 0;
+  }
+
   void StopAll() {
     kill(-process_, SIGKILL);
     kill(process_, SIGKILL);
@@ -167,6 +177,14 @@ std::string ExitText(int status) {
 }
 
 }  // namespace
+
+void EndRunningPrintCommand() {
+  const pid_t process = runningPrintCommand;
+  if (process <= 0) return;
+  // The group may not be formed yet in the instant after the start: the command itself goes too.
+  kill(-process, SIGKILL);
+  kill(process, SIGKILL);
+}
 
 std::string PrinterPortName(std::string_view printerPort) {
   std::string name;

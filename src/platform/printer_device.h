@@ -77,6 +77,11 @@ class PrinterDevice : public OutputDevice {
   bool closed_ = false;
 };
 
+// Ends the print command that is running, with everything it started, if one is. Every way out of
+// a program calls it before the terminal is restored, so that no print command is left running
+// once the program has gone; it may be called from a signal handler.
+void EndRunningPrintCommand();
+
 // Opens a print job on a port of the pool ("LPT1:" or "LPT2:").
 class PrinterDevices {
  public:

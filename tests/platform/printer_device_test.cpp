@@ -9,10 +9,12 @@
 
 #include <atomic>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "file_test_support.h"
 #include "platform/file_descriptor.h"
+#include "platform/terminal_restoration.h"
 
 namespace talvora {
 namespace {
@@ -111,6 +113,50 @@ TEST_F(PrinterFixture, ACommandThatHangsIsATimeOutAndIsStopped) {
     ASSERT_TRUE(failure) << setting;
     EXPECT_EQ(failure->code(), FailureCode::PRINTER_TIMEOUT) << setting;
     ExpectNoChildProcessLeft();
+  }
+}
+
+// A process that has ended, whether or not anyone has reaped it yet.
+bool ProcessHasEnded(pid_t process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/stat");
+  std::string pid, name, state;
+  if (!(status >> pid >> name >> state)) return true;
+  return state == "Z" || state == "X";
+}
+
+// The print command runs in a process group of its own, so a signal that ends the program does not
+// reach it: the program ends it on the way out, before the terminal is restored.
+TEST_F(PrinterFixture, AProgramEndedByASignalWhilePrintingEndsThePrintCommand) {
+  for (int signalNumber : {SIGTERM, SIGINT, SIGQUIT}) {
+    const std::string pidFile = directory / ("command" + std::to_string(signalNumber));
+    pid_t program = fork();
+    if (program == 0) {
+      RestorationPlan plan;
+      plan.outputDescriptor = open("/dev/null", O_WRONLY);
+      plan.inputDescriptor = plan.outputDescriptor;
+      ArmTerminalRestoration(plan);
+      ScopedSetting printer(LPT1_SETTING, ("|echo $$ > " + pidFile + "; exec sleep 60").c_str());
+      SystemPrinterDevices slowPrinters{std::chrono::milliseconds(60000)};
+      std::unique_ptr<OutputDevice> job = slowPrinters.OpenPrinter("LPT1:", PrinterDataFormat::PRINTER_CODES);
+      job->Write(JOB);
+      job->Close();
+      _exit(0);
+    }
+    std::string commandPid;
+    for (int attempt = 0; attempt < 5000 && commandPid.empty(); ++attempt) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      std::ifstream(pidFile) >> commandPid;
+    }
+    ASSERT_FALSE(commandPid.empty()) << "the print command did not start";
+    kill(program, signalNumber);
+    int status = 0;
+    waitpid(program, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber) << "ended as the signal ends it";
+    const pid_t command = std::stoi(commandPid);
+    for (int attempt = 0; attempt < 2000 && !ProcessHasEnded(command); ++attempt)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(ProcessHasEnded(command)) << "the print command is still running after signal " << signalNumber;
+    kill(command, SIGKILL);
   }
 }
 

@@ -30,6 +30,18 @@ std::string DeviceText(const Failure& failure) {
   return failure.device().substr(0, MAXIMUM_DEVICE_NAME_LENGTH);
 }
 
+// A printer that is a command is not off: the operator is told which command failed and how, and
+// which setting to put right. The command gives way to the rest, so that all of it fits row 25.
+std::string PrintCommandProblemText(const PrintCommandProblem& problem) {
+  const std::string after = " " + problem.outcome + " - SEE " + problem.setting + " - ESC GIVES UP ";
+  const std::string before = " PRINT COMMAND ";
+  const std::size_t columns = static_cast<std::size_t>(SCREEN_COLUMNS);
+  const std::size_t room = before.size() + after.size() < columns ? columns - before.size() - after.size() : 0;
+  std::string command = problem.command;
+  if (command.size() > room) command = room > 3 ? command.substr(0, room - 3) + "..." : std::string();
+  return before + command + after;
+}
+
 bool EndsTheProgramWhenMissing(const std::string& fileName) {
   return fileName == "DEMO1A.DAT" || fileName == "DEMO2A.DAT" || fileName.starts_with("WKCU");
 }
@@ -136,6 +148,7 @@ FailureDecision ErrorHandler::PrinterNeedsAttention(const Failure& failure) {
 }
 
 FailureDecision ErrorHandler::PrinterIsNotOn(const Failure& failure) {
+  if (failure.printCommandProblem()) return RetryPrinterUnlessAbandoned(PrintCommandProblemText(*failure.printCommandProblem()));
   return RetryPrinterUnlessAbandoned(ARROWS_IN + " PRINTER IS NOT ON - " + DeviceText(failure) + " - " +
                                      std::string(PRESS_ANY_KEY_TO_CONTINUE) + " " + ARROWS_OUT);
 }

@@ -169,11 +169,23 @@ std::string FirstLineOfMessages(int messages) {
   return line.substr(0, line.find('\n'));
 }
 
+// The shell, and this program in place of a command it cannot run, end with this status.
+constexpr int COMMAND_NOT_FOUND_STATUS = 127;
+
 std::string ExitText(int status) {
   if (status == UNKNOWN_EXIT_STATUS) return "ended, but its status was collected elsewhere";
   if (WIFEXITED(status)) return "ended with status " + std::to_string(WEXITSTATUS(status));
   if (WIFSIGNALED(status)) return "was stopped by signal " + std::to_string(WTERMSIG(status));
   return "ended in an unknown way";
+}
+
+// How the command ended, as the operator is told on the screen.
+std::string OutcomeText(int status) {
+  if (status == UNKNOWN_EXIT_STATUS) return "FAILED";
+  if (WIFEXITED(status) && WEXITSTATUS(status) == COMMAND_NOT_FOUND_STATUS) return "NOT FOUND";
+  if (WIFEXITED(status)) return "FAILED, STATUS " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return "STOPPED BY SIGNAL " + std::to_string(WTERMSIG(status));
+  return "FAILED";
 }
 
 }  // namespace
@@ -197,17 +209,25 @@ PrinterDataFormat PrinterDataFormatOfType(int printerType) {
   return printerType == 3 ? PrinterDataFormat::PLAIN_TEXT : PrinterDataFormat::PRINTER_CODES;
 }
 
-PrinterConnection PrinterConnectionFromSetting(const char* setting, PrinterDataFormat format) {
+PrinterConnection PrinterConnectionFromSetting(const char* setting, PrinterDataFormat format,
+                                               std::string settingName) {
   PrinterConnection connection;
+  connection.settingName = std::move(settingName);
   if (setting == nullptr || *setting == '\0') {
     connection.kind = PrinterConnection::Kind::PROGRAM;
     connection.arguments = {"lp", "-s"};
     if (format == PrinterDataFormat::PRINTER_CODES)
       connection.arguments.insert(connection.arguments.end(), {"-o", "raw"});
+    for (const std::string& argument : connection.arguments)
+      connection.commandText += (connection.commandText.empty() ? "" : " ") + argument;
   } else if (*setting == '|') {
     connection.kind = PrinterConnection::Kind::PROGRAM;
     std::string command = setting + 1;
-    if (command.find_first_not_of(" \t") != std::string::npos) connection.arguments = {"/bin/sh", "-c", command};
+    const std::size_t first = command.find_first_not_of(" \t");
+    if (first != std::string::npos) {
+      connection.arguments = {"/bin/sh", "-c", command};
+      connection.commandText = command.substr(first, command.find_last_not_of(" \t") - first + 1);
+    }
   } else {
     connection.kind = PrinterConnection::Kind::DEVICE;
     connection.devicePath = setting;
@@ -250,14 +270,20 @@ void PrinterDevice::SendToDevice() {
   sentToDevice_ = 0;
 }
 
+Failure PrinterDevice::CommandFailure(const std::string& detail, std::string outcome) const {
+  Failure failure(FailureCode::PRINTER_FAULT, deviceName_, detail);
+  failure.WithPrintCommandProblem({connection_.commandText, std::move(outcome), connection_.settingName});
+  return failure;
+}
+
 void PrinterDevice::SendToProgram() {
   const std::vector<std::string>& arguments = connection_.arguments;
-  if (arguments.empty()) throw Failure(FailureCode::PRINTER_FAULT, deviceName_, "the print command is empty");
+  if (arguments.empty()) throw CommandFailure("the print command is empty", "CANNOT START");
   std::string commandText;
   for (const std::string& argument : arguments) commandText += (commandText.empty() ? "" : " ") + argument;
 
   int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0) RaisePrinterFailure(errno, deviceName_, commandText);
+  if (pipe2(ends, O_CLOEXEC) != 0) throw CommandFailure(commandText + ": " + std::strerror(errno), "CANNOT START");
   FileDescriptor jobInput(ends[0]);
   FileDescriptor jobOutput(ends[1]);
   FileDescriptor messages(memfd_create("printer messages", MFD_CLOEXEC));
@@ -268,7 +294,7 @@ void PrinterDevice::SendToProgram() {
   argumentPointers.push_back(nullptr);
 
   pid_t process = fork();
-  if (process < 0) RaisePrinterFailure(errno, deviceName_, commandText);
+  if (process < 0) throw CommandFailure(commandText + ": " + std::strerror(errno), "CANNOT START");
   if (process == 0) RunPrintCommand(jobInput.get(), messages.get(), argumentPointers);
   setpgid(process, process);
   PrintCommandProcess command(process);
@@ -290,16 +316,17 @@ void PrinterDevice::SendToProgram() {
   if (!status) throw Failure(FailureCode::PRINTER_TIMEOUT, deviceName_, commandText + " does not finish");
   if (*status != 0) {
     std::string message = FirstLineOfMessages(messages.get());
-    throw Failure(FailureCode::PRINTER_FAULT, deviceName_,
-                  commandText + " " + ExitText(*status) + (message.empty() ? "" : ": " + message));
+    throw CommandFailure(commandText + " " + ExitText(*status) + (message.empty() ? "" : ": " + message),
+                         OutcomeText(*status));
   }
 }
 
 std::unique_ptr<OutputDevice> SystemPrinterDevices::OpenPrinter(std::string_view printerPort,
                                                                 PrinterDataFormat format) {
   std::string portName = PrinterPortName(printerPort);
-  const char* setting = std::getenv(portName == "LPT2:" ? LPT2_SETTING : LPT1_SETTING);
-  return std::make_unique<PrinterDevice>(PrinterConnectionFromSetting(setting, format), portName, timeout_);
+  const char* settingName = portName == "LPT2:" ? LPT2_SETTING : LPT1_SETTING;
+  return std::make_unique<PrinterDevice>(PrinterConnectionFromSetting(std::getenv(settingName), format, settingName),
+                                         portName, timeout_);
 }
 
 }  // namespace talvora

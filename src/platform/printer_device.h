@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/failure.h"
 #include "platform/output_device.h"
 
 namespace talvora {
@@ -38,10 +39,13 @@ struct PrinterConnection {
   Kind kind = Kind::DEVICE;
   std::string devicePath;              // a device or a file, for DEVICE
   std::vector<std::string> arguments;  // the program and its arguments, for PROGRAM
+  std::string commandText;             // the command as the operator knows it, for PROGRAM
+  std::string settingName;             // the setting that names this printer
 };
 
 // The connection a setting names (`setting` is null when the setting is unset).
-PrinterConnection PrinterConnectionFromSetting(const char* setting, PrinterDataFormat format);
+PrinterConnection PrinterConnectionFromSetting(const char* setting, PrinterDataFormat format,
+                                               std::string settingName = LPT1_SETTING);
 
 // How long a printer may take no bytes, or a print command may take to finish, before the
 // operator is told that the printer needs attention.
@@ -68,6 +72,7 @@ class PrinterDevice : public OutputDevice {
  private:
   void SendToDevice();
   void SendToProgram();
+  Failure CommandFailure(const std::string& detail, std::string outcome) const;
 
   PrinterConnection connection_;
   std::string deviceName_;

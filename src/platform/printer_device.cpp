@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -45,10 +46,15 @@ FailureCode PrinterFailureCodeFromErrno(int errorNumber) {
 
 bool TimedOut(Clock::time_point since, std::chrono::milliseconds timeout) { return Clock::now() - since >= timeout; }
 
+// Raised inside a hand-over that the operator gave up; the job is dropped.
+struct PrintJobCancelled {};
+
 // Writes bytes[sent...] to a descriptor that does not block, waiting while it takes nothing.
 // Returns 0 when all is sent, ETIMEDOUT when nothing moved for the time-out, else the errno of
 // the write that failed; `sent` counts what was taken, so a later call goes on from there.
-int SendWithTimeout(int descriptor, std::string_view bytes, std::size_t& sent, std::chrono::milliseconds timeout) {
+// `whileWaiting` runs at every wait for room.
+int SendWithTimeout(int descriptor, std::string_view bytes, std::size_t& sent, std::chrono::milliseconds timeout,
+                    const std::function<void()>& whileWaiting = {}) {
   Clock::time_point lastProgress = Clock::now();
   bool claimedRoom = false;
   while (sent < bytes.size()) {
@@ -66,6 +72,7 @@ int SendWithTimeout(int descriptor, std::string_view bytes, std::size_t& sent, s
     // A device that cannot tell when it has room (poll says ready, yet the write would block)
     // is given a short pause, so that waiting for it uses no CPU.
     if (claimedRoom) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (whileWaiting) whileWaiting();
     pollfd entry{descriptor, POLLOUT, 0};
     claimedRoom = poll(&entry, 1, 50) > 0;
   }
@@ -109,9 +116,11 @@ class PrintCommandProcess {
   }
 
   // The exit status, or nothing when the command is still running after the time-out.
-  std::optional<int> WaitForExit(std::chrono::milliseconds timeout) {
+  // `whileWaiting` runs at every wait.
+  std::optional<int> WaitForExit(std::chrono::milliseconds timeout, const std::function<void()>& whileWaiting) {
     Clock::time_point start = Clock::now();
     while (true) {
+      whileWaiting();
       int status = 0;
       pid_t result = waitpid(process_, &status, WNOHANG);
       if (result == process_) {
@@ -243,6 +252,27 @@ void PrinterDevice::Write(std::string_view bytes) {
   job_.append(bytes);
 }
 
+bool PrinterDevice::CloseUnlessCancelled(const std::function<bool()>& cancelRequested) {
+  cancelRequested_ = &cancelRequested;
+  try {
+    Close();
+  } catch (const PrintJobCancelled&) {
+    cancelRequested_ = nullptr;
+    job_.clear();
+    closed_ = true;
+    return false;
+  } catch (...) {
+    cancelRequested_ = nullptr;
+    throw;
+  }
+  cancelRequested_ = nullptr;
+  return true;
+}
+
+void PrinterDevice::CheckForCancel() const {
+  if (cancelRequested_ != nullptr && (*cancelRequested_)()) throw PrintJobCancelled{};
+}
+
 void PrinterDevice::Close() {
   if (closed_) return;
   if (!job_.empty()) {
@@ -307,12 +337,12 @@ void PrinterDevice::SendToProgram() {
     std::size_t sent = 0;
     // A command that stops reading has ended or is about to: its exit status says whether it
     // printed, so only a stall is a failure here.
-    if (SendWithTimeout(jobOutput.get(), job_, sent, timeout_) == ETIMEDOUT)
+    if (SendWithTimeout(jobOutput.get(), job_, sent, timeout_, [this] { CheckForCancel(); }) == ETIMEDOUT)
       throw Failure(FailureCode::PRINTER_TIMEOUT, deviceName_, commandText + " takes no more of the job");
   }
   jobOutput.Close();
 
-  std::optional<int> status = command.WaitForExit(timeout_);
+  std::optional<int> status = command.WaitForExit(timeout_, [this] { CheckForCancel(); });
   if (!status) throw Failure(FailureCode::PRINTER_TIMEOUT, deviceName_, commandText + " does not finish");
   if (*status != 0) {
     std::string message = FirstLineOfMessages(messages.get());

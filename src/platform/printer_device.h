@@ -68,8 +68,11 @@ class PrinterDevice : public OutputDevice {
 
   void Write(std::string_view bytes) override;
   void Close() override;
+  // A print command is stopped, with all it started, when the job is given up while it runs.
+  bool CloseUnlessCancelled(const std::function<bool()>& cancelRequested) override;
 
  private:
+  void CheckForCancel() const;
   void SendToDevice();
   void SendToProgram();
   Failure CommandFailure(const std::string& detail, std::string outcome) const;
@@ -80,6 +83,7 @@ class PrinterDevice : public OutputDevice {
   std::string job_;
   std::size_t sentToDevice_ = 0;
   bool closed_ = false;
+  const std::function<bool()>* cancelRequested_ = nullptr;
 };
 
 // Ends the print command that is running, with everything it started, if one is. Every way out of

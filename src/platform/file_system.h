@@ -40,6 +40,9 @@ class FileSystem {
   // Starts a report file that replaces any earlier one of the name once it is closed whole; a
   // report given up before its close leaves the earlier file as it was.
   virtual std::unique_ptr<OutputDevice> CreateReportFile(const std::string& path) = 0;
+  // Whether report files can be written into the directory: it is there and this user may create
+  // files in it. Never raises: a drive, a missing or unreadable path is simply not such a directory.
+  virtual bool IsWritableDirectory(const std::string& path) = 0;
   // Removes the temporary files that saves in the directory left when they were killed.
   virtual void RemoveAbandonedSaves(const std::string& directory) = 0;
 };
@@ -56,6 +59,7 @@ class DiskFileSystem : public FileSystem {
   void SaveFile(const std::string& path, std::string_view bytes) override;
   std::vector<std::string> ListFiles(const std::string& directory) override;
   std::unique_ptr<OutputDevice> CreateReportFile(const std::string& path) override;
+  bool IsWritableDirectory(const std::string& path) override;
   void RemoveAbandonedSaves(const std::string& directory) override;
 };
 

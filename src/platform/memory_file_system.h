@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ class MemoryFileSystem : public FileSystem {
  public:
   std::map<std::string, std::string> files;
   std::string device = "C:";
+  // The directories report files may be written into, each as given ("/home/pool/reports/").
+  std::set<std::string> writableDirectories;
 
   // The next operation on `path` (a report file's creation, each of its writes and its close
   // included) raises `code` instead of acting; each call adds one such failure.
@@ -28,6 +31,7 @@ class MemoryFileSystem : public FileSystem {
   void SaveFile(const std::string& path, std::string_view bytes) override;
   std::vector<std::string> ListFiles(const std::string& directory) override;
   std::unique_ptr<OutputDevice> CreateReportFile(const std::string& path) override;
+  bool IsWritableDirectory(const std::string& path) override;
   // Memory holds no temporary files; the directories asked about are kept for the tests.
   void RemoveAbandonedSaves(const std::string& directory) override { abandonedSavesRemovedIn.push_back(directory); }
   std::vector<std::string> abandonedSavesRemovedIn;

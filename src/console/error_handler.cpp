@@ -93,6 +93,7 @@ bool ErrorHandler::Handles(FailureCode code) const {
     case FailureCode::WRITE_PROTECTED:
     case FailureCode::DRIVE_NOT_READY:
     case FailureCode::PATH_NOT_FOUND:
+      return variant_ == ErrorHandlerVariant::MAIN_PROGRAM || variant_ == ErrorHandlerVariant::SIBLING_SAVING;
     case FailureCode::HEADER_OUT_OF_RANGE:
     case FailureCode::NO_PRIOR_WEEK:
     case FailureCode::NEWER_VERSION:
@@ -226,6 +227,11 @@ FailureDecision ErrorHandler::DataFileNotPresent() {
 FailureDecision ErrorHandler::DiskFull(const Failure& failure) {
   // The save after "Y" found the disk full again: asking once more would never end.
   if (savingAgain_) return EndAfterClearing();
+  if (variant_ == ErrorHandlerVariant::SIBLING_SAVING) {
+    // Every file the sibling writes replaces the old one whole, so trying again is safe.
+    if (AskRetry(ARROWS_IN + " DISK FULL ON DRIVE " + DeviceText(failure), 'N') == "Y") return FailureDecision::RETRY;
+    return BackTo(MenuChoice::OWN_MENU);
+  }
   if (AskRetry(ARROWS_IN + " DISK FULL ON DRIVE " + DeviceText(failure), 'N') == "N") {
     // The screen is gone once the terminal is restored: the shell is told what was not saved.
     if (saveAgain) endMessage_ = PoolNotSavedText();
@@ -274,8 +280,10 @@ std::string ErrorHandler::PoolNotSavedText() const {
 }
 
 FailureDecision ErrorHandler::WriteProtected(const Failure& failure) {
-  if (AskRetry(ARROWS_IN + " TRYING TO WRITE ON PROTECTED DISK ON DRIVE " + DeviceText(failure), 'Y') == "N")
+  if (AskRetry(ARROWS_IN + " TRYING TO WRITE ON PROTECTED DISK ON DRIVE " + DeviceText(failure), 'Y') == "N") {
+    if (variant_ == ErrorHandlerVariant::SIBLING_SAVING) return BackTo(MenuChoice::OWN_MENU);
     return EndAfterClearing();
+  }
   return FailureDecision::RETRY;
 }
 

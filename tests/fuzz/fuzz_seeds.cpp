@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "fuzz_support.h"
-#include "results/week_results_loader.h"
+#include "results_file/results_file_reader.h"
 #include "shared/hand_off_codec.h"
 
 using namespace talvora;

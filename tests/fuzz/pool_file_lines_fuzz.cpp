@@ -7,7 +7,7 @@
 
 #include "fuzz_support.h"
 #include "main/schedule_file.h"
-#include "results/week_results_loader.h"
+#include "results_file/results_file_reader.h"
 #include "shared/text_lines.h"
 
 using namespace talvora;

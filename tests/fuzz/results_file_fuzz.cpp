@@ -1,8 +1,10 @@
-// Fuzzes the results file's loader and the result list columns the reports read from what loads.
+// Fuzzes the results file's loader, the result list columns the reports read from what loads, and
+// the save of what loads.
 #include <memory>
 
 #include "fuzz_support.h"
-#include "results/week_results_loader.h"
+#include "results_file/results_file_reader.h"
+#include "results_file/results_file_writer.h"
 
 using namespace talvora;
 
@@ -16,6 +18,20 @@ void ReadEveryColumn(const std::array<std::string, LAST_RESULT_LINE + 1>& lines,
       ResultLineNumber(lines[line], first, first + 6);
       ResultLineFrom(lines[line], first);
     }
+  }
+}
+
+// A processed week is written by TVB and read by TVC and the next week's TVB: what is written must
+// load, and, once a text the file cannot hold has gone on the first write, write the same again.
+void CheckResultsSaveAndLoadAgain(const WeekResults& results) {
+  auto reloaded = std::make_unique<WeekResults>();
+  if (LoadWeekResults(WriteResultsFile(results), *reloaded) != WeekResultsOutcome::OK) {
+    fuzz::Finding("a results file written from what loaded does not load");
+  }
+  const std::string written = WriteResultsFile(*reloaded);
+  auto again = std::make_unique<WeekResults>();
+  if (LoadWeekResults(written, *again) != WeekResultsOutcome::OK || WriteResultsFile(*again) != written) {
+    fuzz::Finding("a results file written again loads as another week");
   }
 }
 
@@ -34,5 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   ReadEveryColumn(results->RightResultLine, results->rightLineCount);
   ReadEveryColumn(results->MondayTieResultLine, results->mondayTieLineCount);
   ReadEveryColumn(results->YtdStandingLine, results->ytdLineCount);
+  CheckResultsSaveAndLoadAgain(*results);
   return 0;
 }

@@ -39,8 +39,11 @@ std::string NumberLine(FuzzedDataProvider& input) {
   return std::to_string(input.ConsumeIntegral<std::int32_t>());
 }
 
+// The line's number one up or down; a line whose number no field holds stays as it is.
 std::string ShiftedNumber(const std::string& line, long by) {
-  return " " + std::to_string(static_cast<long>(WholeNumberOfLine(line)) + by);
+  const double value = WholeNumberOfLine(line);
+  if (!(value > -1e15 && value < 1e15)) return line;
+  return " " + std::to_string(static_cast<long>(value) + by);
 }
 
 void EditLines(FuzzedDataProvider& input, Lines& lines) {

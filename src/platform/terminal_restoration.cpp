@@ -12,6 +12,8 @@
 #include <cstring>
 #include <exception>
 
+#include "platform/printer_device.h"
+
 namespace talvora {
 namespace {
 
@@ -38,7 +40,6 @@ bool handlersInstalled = false;
 struct DeferredEnd {
   volatile sig_atomic_t deferred = 0;
   volatile sig_atomic_t notedSignal = 0;
-  volatile sig_atomic_t printCommandProcessGroup = 0;
   int wakeReadDescriptor = -1;
   int wakeWriteDescriptor = -1;
 };
@@ -70,10 +71,13 @@ void RestoreFromSignal(int signalNumber) {
     deferredEnd.notedSignal = signalNumber;
     const char wake = 1;
     [[maybe_unused]] ssize_t ignored = write(deferredEnd.wakeWriteDescriptor, &wake, 1);
-    if (deferredEnd.printCommandProcessGroup > 0) kill(-deferredEnd.printCommandProcessGroup, SIGTERM);
+    // A print command being waited for is ended, so that the program reaches its next key wait.
+    EndRunningPrintCommand();
     errno = savedErrno;
     return;
   }
+  // A print command runs in a process group of its own, which the signal did not reach.
+  EndRunningPrintCommand();
   if (armedPlan.armed) {
     armedPlan.armed = 0;
     WriteAll(armedPlan.outputDescriptor, armedPlan.bytes.data(), armedPlan.byteCount);
@@ -85,6 +89,7 @@ void RestoreFromSignal(int signalNumber) {
 }
 
 void RestoreThroughLibrary() {
+  EndRunningPrintCommand();
   if (!armedPlan.armed) return;
   armedPlan.armed = 0;
   if (armedPlan.restore != nullptr) armedPlan.restore();
@@ -155,10 +160,6 @@ void DeferHangUpAndTermination() {
 int NotedEndingSignal() { return deferredEnd.notedSignal; }
 
 int EndingSignalDescriptor() { return deferredEnd.deferred ? deferredEnd.wakeReadDescriptor : -1; }
-
-void SetPrintCommandProcessGroup(pid_t processGroup) {
-  deferredEnd.printCommandProcessGroup = static_cast<sig_atomic_t>(processGroup);
-}
 
 void EndWithSignal(int signalNumber) {
   DisarmTerminalRestoration();

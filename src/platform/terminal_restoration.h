@@ -2,7 +2,6 @@
 // an uncaught exception and the signals that end a program.
 #pragma once
 
-#include <sys/types.h>
 #include <termios.h>
 
 #include <string>
@@ -29,8 +28,9 @@ void DisarmTerminalRestoration();
 // From now on a hang-up or termination does not end the program where it stands: the handler
 // only notes it, and the program's next key wait ends it the way its own exit does (a program
 // that holds a pool saves it first). A second such signal before that ends the program at once,
-// so that a program stuck outside a key wait can still be stopped. Also arms the handlers when
-// no terminal has been armed yet.
+// so that a program stuck outside a key wait can still be stopped. A print command that runs is
+// ended at once (EndRunningPrintCommand), since the program waits for it. Also arms the handlers
+// when no terminal has been armed yet.
 void DeferHangUpAndTermination();
 
 // The hang-up or termination noted since DeferHangUpAndTermination, or 0.
@@ -39,11 +39,6 @@ int NotedEndingSignal();
 // A descriptor that becomes readable once an ending signal is noted, so that a key wait can sleep
 // on it beside the keyboard; -1 before DeferHangUpAndTermination.
 int EndingSignalDescriptor();
-
-// The process group of a print command that runs while this program waits for it, or 0 when
-// none runs: a noted ending signal is passed on to that group at once, so that the wait ends and
-// the program reaches its next key wait.
-void SetPrintCommandProcessGroup(pid_t processGroup);
 
 // Ends the process as the signal would have ended it, once what the program does on its way out
 // is done and the terminal is back: the parent sees the signal in the exit status.

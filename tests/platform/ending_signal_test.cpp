@@ -52,26 +52,6 @@ TEST(DeferHangUpAndTermination, ASecondSignalEndsTheProgramAtOnce) {
   EXPECT_EQ(WTERMSIG(status), SIGTERM);
 }
 
-TEST(DeferHangUpAndTermination, ANotedSignalEndsThePrintCommandsProcessGroup) {
-  const int status = StatusOfChild([] {
-    pid_t printCommand = fork();
-    if (printCommand == 0) {
-      setpgid(0, 0);
-      pause();
-      _exit(0);
-    }
-    setpgid(printCommand, printCommand);
-    DeferHangUpAndTermination();
-    SetPrintCommandProcessGroup(printCommand);
-    raise(SIGHUP);
-    int commandStatus = 0;
-    waitpid(printCommand, &commandStatus, 0);
-    return WIFSIGNALED(commandStatus) && WTERMSIG(commandStatus) == SIGTERM ? 0 : 1;
-  });
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-}
-
 TEST(EndWithSignal, EndsAsTheSignalWouldHaveEndedIt) {
   const int status = StatusOfChild([] {
     DeferHangUpAndTermination();

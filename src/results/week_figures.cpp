@@ -142,6 +142,7 @@ YtdStandingFigures::YtdStandingFigures(std::string_view line)
       wrongText(ResultLineField(line, 10, 12)),
       weeksText(ResultLineField(line, 13, 14)),
       placeText(ResultLineField(line, 15, 16)),
+      potOfGoldText(ResultLineColumns(line, 17, 30)),
       points(StoredNumber(line, 1, 4)),
       right(StoredNumber(line, 5, 7)),
       playerNumber(StoredNumber(line, 8, 9)),

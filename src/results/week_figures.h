@@ -85,6 +85,8 @@ struct YtdStandingFigures {
   std::string wrongText;
   std::string weeksText;
   std::string placeText;
+  // What the pot of gold would pay the player, as the results recap prints it.
+  std::string potOfGoldText;
   std::int64_t points;
   std::int64_t right;
   std::int64_t playerNumber;

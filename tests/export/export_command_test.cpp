@@ -27,6 +27,21 @@ std::vector<std::string> FilesIn(const std::string& directory) {
   return names;
 }
 
+std::string Shortened(const std::string& name, std::size_t lines) {
+  const std::string bytes = ShippedFile(name);
+  std::size_t end = 0;
+  for (std::size_t line = 0; line < lines; ++line) end = bytes.find("\r\n", end) + 2;
+  return bytes.substr(0, end);
+}
+
+// The file's bytes with line `index` (counted from 1; parameter n is line n) replaced.
+std::string WithLine(std::string bytes, int index, const std::string& value) {
+  std::size_t start = 0;
+  for (int line = 1; line < index; ++line) start = bytes.find("\r\n", start) + 2;
+  const std::size_t end = bytes.find("\r\n", start);
+  return bytes.replace(start, end - start, value);
+}
+
 struct FilesCase {
   std::vector<std::string> arguments;
   std::vector<std::string> written;
@@ -97,6 +112,22 @@ TEST(ExportCommand, AnotherRunReplacesTheFiles) {
   EXPECT_EQ(FilesIn(data.directory / "export").size(), 5u);
 }
 
+// A week that ran neither option gets no option files and no option sections.
+TEST(ExportCommand, AWeekWithoutOptionsHasOnlyTheRegularGame) {
+  const ExportDirectory data;
+  data.directory.Write("WKRS01.DAT",
+                       WithLine(WithLine(ShippedFile("DEMO1B.DAT"), parameter::rightOptionInUse, " 0"),
+                                parameter::mondayTieOptionInUse, " 0"));
+  const ExportRun run = data.Run({});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(FilesIn(data.directory / "export"),
+            (std::vector<std::string>{"players.csv", "standings.csv", "week-8-regular.csv", "week-8.html"}));
+  const std::string page = data.Exported("week-8.html");
+  EXPECT_EQ(page.find("Games right option"), std::string::npos);
+  EXPECT_EQ(page.find("Monday night option"), std::string::npos);
+  EXPECT_NE(page.find("<h2>Regular game</h2>"), std::string::npos);
+}
+
 TEST(ExportCommand, HelpListsTheArguments) {
   const ExportDirectory data;
   const ExportRun run = data.Run({"--help"});
@@ -118,21 +149,6 @@ struct RefusalCase {
 };
 
 void PrintTo(const RefusalCase& refusal, std::ostream* out) { *out << refusal.name; }
-
-std::string Shortened(const std::string& name, std::size_t lines) {
-  const std::string bytes = ShippedFile(name);
-  std::size_t end = 0;
-  for (std::size_t line = 0; line < lines; ++line) end = bytes.find("\r\n", end) + 2;
-  return bytes.substr(0, end);
-}
-
-std::string WithParameter(const std::string& name, int index, const std::string& value) {
-  std::string bytes = ShippedFile(name);
-  std::size_t start = 0;
-  for (int line = 1; line < index; ++line) start = bytes.find("\r\n", start) + 2;
-  const std::size_t end = bytes.find("\r\n", start);
-  return bytes.replace(start, end - start, value);
-}
 
 std::string RefusalCaseName(const ::testing::TestParamInfo<RefusalCase>& refusal) {
   return refusal.param.name;
@@ -171,9 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "POOL DATA BASE FILE IS CORRUPT - FILE WKCU01.DAT IS TO SHORT /"},
         RefusalCase{"LongPool", "WKCU01.DAT", ShippedFile("DEMO1A.DAT") + "MORE\r\n", {},
                     "POOL DATA BASE FILE IS CORRUPT - FILE WKCU01.DAT IS TO LONG /"},
-        RefusalCase{"ModifiedPool", "WKCU01.DAT", WithParameter("DEMO1A.DAT", 5, " 15"), {},
+        RefusalCase{"ModifiedPool", "WKCU01.DAT", WithLine(ShippedFile("DEMO1A.DAT"), parameter::maxGamesPerWeek, " 15"), {},
                     "POOL DATA BASE FILE IS CORRUPT - FILE WKCU01.DAT WAS MODIFIED /"},
-        RefusalCase{"NewerPool", "WKCU01.DAT", WithParameter("DEMO1A.DAT", 1, " 131"), {},
+        RefusalCase{"NewerPool", "WKCU01.DAT", WithLine(ShippedFile("DEMO1A.DAT"), parameter::fileVersion, " 131"), {},
                     "POOL DATA BASE FILE WKCU01.DAT IS A NEWER VERSION THAN THE PROGRAM VERSION"},
         RefusalCase{"ShortResults", "WKRS01.DAT", Shortened("DEMO1B.DAT", 200), {},
                     "POOL DATA BASE FILE IS CORRUPT - FILE WKRS01.DAT IS TO SHORT /"},

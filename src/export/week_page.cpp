@@ -18,9 +18,9 @@ namespace {
 constexpr std::string_view PAGE_STYLE = R"(
 *{box-sizing:border-box}
 body{margin:0;font:16px/1.45 system-ui,-apple-system,"Segoe UI",Roboto,Helvetica,Arial,sans-serif;color:#1b1f24;background:#fff}
-header{background:#1f3a5f;color:#fff;padding:1.1rem 1rem}
-header h1{margin:0 auto;max-width:56rem;font-size:1.45rem;line-height:1.2}
-header p{margin:.3rem auto 0;max-width:56rem;opacity:.9}
+header{background:#1f3a5f;color:#fff;padding:1.1rem 0}
+header h1{margin:0 auto;max-width:56rem;padding:0 1rem;font-size:1.45rem;line-height:1.2}
+header p{margin:.3rem auto 0;max-width:56rem;padding:0 1rem;opacity:.9}
 nav{margin:0 auto;max-width:56rem;padding:.6rem 1rem 0;display:flex;flex-wrap:wrap;gap:.4rem}
 nav a{color:#1f3a5f;background:#eef2f7;border-radius:1rem;padding:.2rem .7rem;text-decoration:none;font-size:.9rem}
 main{margin:0 auto;max-width:56rem;padding:0 1rem 1.5rem}
@@ -39,7 +39,7 @@ tr.paid td{background:#fff4cc;font-weight:600}
 p{margin:.5rem 0}
 .out{color:#4a5563;font-size:.92rem}
 footer{margin:0 auto;max-width:56rem;padding:1rem;color:#6b7480;font-size:.8rem;border-top:1px solid #d6dbe2}
-@media (max-width:30rem){body{font-size:15px}main,nav{padding-left:.5rem;padding-right:.5rem}th,td{padding:.3rem .25rem}th{letter-spacing:0;font-size:.7rem}td.name{min-width:6rem}.wide{display:none}header h1{font-size:1.25rem}}
+@media (max-width:30rem){body{font-size:15px}main,nav,header h1,header p{padding-left:.5rem;padding-right:.5rem}th,td{padding:.3rem .25rem}th{letter-spacing:0;font-size:.7rem}td.name{min-width:6rem}.wide{display:none}header h1{font-size:1.25rem}}
 @media print{nav{display:none}header{background:none;color:#000}tr.paid td{background:none}}
 )";
 

@@ -294,6 +294,54 @@ def _sections(demonstration):
                       "address label per player in the same orders; give the lines from the top "
                       "of one label to the top of the next, 4 to 14."),
         ]),
+        ("ENTERING THE PICKS", [
+            Paragraph("Main Menu 1 starts TVA, \"ENTER PLAYER PICKS\", for the pool's current "
+                      "week. Type the player's number from the pick sheet and Enter; F9 looks a "
+                      "number up by name. Only active players are taken: any other number gives "
+                      "\"PLAYER # ... IS NOT AN ACTIVE PLAYER\". The screen counts the active "
+                      "players that have picks this week and, after each sheet, says whether its "
+                      "picks were stored."),
+            Heading("The pick entry screen"),
+            Paragraph("The player's number and name stand at the top, then the week's games in "
+                      "the order of the pick sheet: game number, day, first (away) team, second "
+                      "(home) team, the TEAM field and, when the pool uses point values, the "
+                      "POINTS field. Below them come the guess of the total points of the Monday "
+                      "night or tie breaker game (0 to 998, required) and Y or N for the games "
+                      "right option and the Monday night or tie breaker option, each when the "
+                      "pool runs it. The fields start with what the player entered already; a "
+                      "player without picks starts with blank fields and N for the options."),
+            Lines("1 or 2      the team picked; the cursor moves on by itself",
+                  "points      one digit moves on by itself in weeks of up to 9",
+                  "            games; in longer weeks type the points and Enter",
+                  "Y or N      an option; the cursor moves on by itself",
+                  "Enter, Down the next field         Up  the field before",
+                  "Home, End   the first and the last field",
+                  "F10         check the sheet and store it",
+                  "F8          take the player out of the week (Y to confirm)",
+                  "Esc         leave the sheet without storing it"),
+            Paragraph("In the fields that move on by themselves any other key sounds the tone "
+                      "and the cursor stays, so a wrong key never moves you on; points and a guess "
+                      "out of range are refused the same way when you leave the field. A sheet of "
+                      "14 games without point values is 14 digits, the guess, Enter, the options "
+                      "and F10."),
+            Paragraph("F10 checks the whole sheet before it stores it: every game picked, each "
+                      "points value from 1 to the number of games used exactly once (\"POINTS 7 "
+                      "USED TWICE\", \"POINTS 3 NOT USED\"), and the guess. The message stands "
+                      "on the bottom line with the tone, and the cursor on the field to correct. "
+                      "Once the sheet is stored the player number is asked again for the next "
+                      "sheet. A value that no sheet can hold, from an old or damaged file (a team "
+                      "7, points 40, a guess that is no number), shows blank and must be typed "
+                      "again."),
+            Heading("Who is still missing"),
+            Paragraph("F2 on the player number lists the active players by name, those without "
+                      "picks first, those with picks marked with a check, and the count of "
+                      "each; PgDn and PgUp turn the pages and Esc goes back."),
+            Paragraph("Esc on the player number goes back to the Main Menu. The picks are saved "
+                      "with the pool when you leave with X; in the demonstration they last until "
+                      "TALVORA ends. When the current week is past the last week of the schedule, "
+                      "or has no games, the screen says that the season is over and Esc goes "
+                      "back."),
+        ]),
         ("A WEEK IN THE POOL", [
             Paragraph("Every week of the season runs the same way."),
             Item("1.", "Print the pick sheets: Main Menu 5. Choose the layout: half a page with "

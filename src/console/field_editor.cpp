@@ -84,6 +84,8 @@ std::optional<ExitKey> ExitKeyOfScanCode(std::uint8_t scanCode, const ExitKeySet
   if (scanCode == scan::UP) key = ExitKey::KEY_UP;
   if (scanCode == scan::PAGE_UP) key = ExitKey::KEY_PGUP;
   if (scanCode == scan::PAGE_DOWN) key = ExitKey::KEY_PGDN;
+  if (scanCode == scan::HOME) key = ExitKey::KEY_HOME;
+  if (scanCode == scan::END) key = ExitKey::KEY_END;
   if (scanCode >= scan::F1 && scanCode <= scan::F10) {
     key = static_cast<ExitKey>(static_cast<int>(ExitKey::KEY_F1) + (scanCode - scan::F1));
   }
@@ -176,9 +178,15 @@ class FieldEditSession {
         if (editor_.kind != FieldKind::FIELD_YES_NO) DeleteAtCursor();
         return std::nullopt;
       case scan::HOME:
+        if (const std::optional<ExitKey> exitKey = ExitKeyOfScanCode(scanCode, editor_.enabledKeys)) {
+          return exitKey;
+        }
         position_ = 1;
         return std::nullopt;
       case scan::END:
+        if (const std::optional<ExitKey> exitKey = ExitKeyOfScanCode(scanCode, editor_.enabledKeys)) {
+          return exitKey;
+        }
         position_ = std::min(lastUsed_ + 1, editor_.length);
         return std::nullopt;
       case scan::CTRL_END:

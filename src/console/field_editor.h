@@ -22,6 +22,8 @@ enum class FieldKind : int {
 };
 
 // The keys that can end an edit. KEY_PLUS is enable-only: "+" ends the edit as KEY_ENTER.
+// Home and End move the cursor inside the field unless KEY_HOME or KEY_END is enabled: then they
+// end the edit, for screens whose fields are too short to need them.
 enum class ExitKey : int {
   KEY_NONE,
   KEY_ENTER,
@@ -41,6 +43,8 @@ enum class ExitKey : int {
   KEY_F9,
   KEY_F10,
   KEY_PLUS,
+  KEY_HOME,
+  KEY_END,
 };
 
 // A set of exit keys.

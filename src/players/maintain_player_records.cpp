@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "console/screen_helpers.h"
-#include "players/player_name_lookup.h"
+#include "player_lookup/player_name_lookup.h"
 #include "players/player_record_fields.h"
 #include "players/player_record_screen.h"
 #include "players/tvd_context.h"

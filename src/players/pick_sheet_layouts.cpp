@@ -12,13 +12,11 @@
 
 #include "console/screen_helpers.h"
 #include "shared/number_text.h"
+#include "shared/week_games.h"
 
 namespace talvora {
 namespace {
 
-constexpr int AWAY_TEAM_FIELD = 1;
-constexpr int HOME_TEAM_FIELD = 2;
-constexpr int DATE_FIELD = 3;
 // The packed date is the day code followed by MMDDYY.
 constexpr std::int64_t DAY_CODE_UNIT = 1'000'000;
 constexpr int TEAM_NAME_WIDTH = 12;
@@ -38,37 +36,11 @@ constexpr char GENERIC_NUMBER[] = "____";
 constexpr char TEAR_LINE[] = " -KEEP TOP-    -SEND BOTTOM-     -PLACE RULER OR FOLD ALONG THIS LINE AND TEAR-";
 constexpr int STUB_RULE_WIDTH = 80;
 
-struct Day {
-  char letter;
-  std::string_view name;
-};
-
-Day DayOf(std::int64_t code) {
-  switch (code) {
-    case 1:
-      return {'M', "MONDAY"};
-    case 2:
-      return {'T', "TUESDAY"};
-    case 3:
-      return {'W', "WEDNESDAY"};
-    case 4:
-      return {'T', "THURSDAY"};
-    case 5:
-      return {'F', "FRIDAY"};
-    case 6:
-      return {'S', "SATURDAY"};
-    default:
-      return {' ', ""};
-  }
-}
-
 bool WeekInTable(int week) { return week >= 1 && week <= LAST_SCHEDULE_WEEK; }
 
 const auto& GameOf(const PoolDataBase& pool, int week, int game) {
   return pool.Schedule[static_cast<std::size_t>(week)][static_cast<std::size_t>(game)];
 }
-
-std::int64_t DayCodeOf(std::int32_t packedDate) { return packedDate / DAY_CODE_UNIT; }
 
 std::string TeamName(const PoolDataBase& pool, std::int32_t team) {
   if (team < 1 || team > LAST_TEAM_NAME) return {};
@@ -97,7 +69,7 @@ struct SheetGame {
   int number;
   std::string awayTeam;
   std::string homeTeam;
-  Day day;
+  GameDay day;
 };
 
 // Everything one sheet shows, worked out from the pool before the first line is written.
@@ -147,7 +119,7 @@ std::string NameLine(const PlayerRecord& player) {
 
 std::string DateText(const PoolDataBase& pool, int week) {
   if (!WeekInTable(week)) return "00-00-00";
-  const std::int64_t date = std::llabs(static_cast<std::int64_t>(GameOf(pool, week, 1)[DATE_FIELD])) % DAY_CODE_UNIT;
+  const std::int64_t date = std::llabs(static_cast<std::int64_t>(GameOf(pool, week, 1)[GAME_DATE_FIELD])) % DAY_CODE_UNIT;
   return TwoDigits(date / 10000) + "-" + TwoDigits(date / 100) + "-" + TwoDigits(date);
 }
 
@@ -165,7 +137,7 @@ SheetFacts FactsOf(const PoolDataBase& pool, PickSheetChoice choice, int week, s
   for (int game = 1; game <= games; ++game) {
     const auto& slot = GameOf(pool, week, game);
     facts.games.push_back({game, TeamName(pool, slot[AWAY_TEAM_FIELD]), TeamName(pool, slot[HOME_TEAM_FIELD]),
-                           DayOf(DayCodeOf(slot[DATE_FIELD]))});
+                           DayOfCode(DayCodeOf(slot[GAME_DATE_FIELD]))});
   }
   facts.dateText = DateText(pool, week);
   facts.earliestDay = EarliestDay(pool, week);
@@ -346,7 +318,7 @@ class SheetWriter {
   void NoticeLine() {
     if (facts_.earlyNotice && facts_.earliestDay != NO_EARLIEST_DAY) {
       writer_.PrintAt(facts_.resultSheet() ? 22 : 16, facts_.resultSheet() ? "*** " : "*** SEND EARLY - ");
-      writer_.Print("FIRST GAME IS ON " + std::string(DayOf(facts_.earliestDay).name) + " ***");
+      writer_.Print("FIRST GAME IS ON " + std::string(DayOfCode(facts_.earliestDay).name) + " ***");
     }
     writer_.EndLine();
   }
@@ -397,13 +369,7 @@ class SheetWriter {
 
 }  // namespace
 
-int SheetGameCount(const PoolDataBase& pool, int week) {
-  if (!WeekInTable(week)) return 0;
-  const int slots = GamesPerWeekInTable(pool);
-  int games = 0;
-  while (games < slots && GameOf(pool, week, games + 1)[AWAY_TEAM_FIELD] != 0) ++games;
-  return games;
-}
+int SheetGameCount(const PoolDataBase& pool, int week) { return WeekGameCount(pool, week); }
 
 int EarliestDay(const PoolDataBase& pool, int week) {
   const bool mondayNight = Flag(pool, parameter::optionIsMondayNight);
@@ -413,7 +379,7 @@ int EarliestDay(const PoolDataBase& pool, int week) {
   std::int64_t earliest = NO_EARLIEST_DAY;
   const int games = SheetGameCount(pool, week);
   for (int game = 1; game <= games; ++game) {
-    const std::int64_t code = DayCodeOf(GameOf(pool, week, game)[DATE_FIELD]);
+    const std::int64_t code = DayCodeOf(GameOf(pool, week, game)[GAME_DATE_FIELD]);
     if (code >= first && code <= last) earliest = std::min(earliest, code);
   }
   return static_cast<int>(earliest);

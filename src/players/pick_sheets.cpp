@@ -7,7 +7,7 @@
 
 #include "console/screen_helpers.h"
 #include "players/pick_sheet_layouts.h"
-#include "players/player_name_lookup.h"
+#include "player_lookup/player_name_lookup.h"
 #include "report/report_framework.h"
 #include "shared/printer_settings.h"
 #include "shared/text_lines.h"

@@ -341,12 +341,25 @@ INSTANTIATE_TEST_SUITE_P(
         ExitKeyCase{"Up", scan::UP, ExitKey::KEY_UP},
         ExitKeyCase{"PageUp", scan::PAGE_UP, ExitKey::KEY_PGUP},
         ExitKeyCase{"PageDown", scan::PAGE_DOWN, ExitKey::KEY_PGDN},
+        ExitKeyCase{"Home", scan::HOME, ExitKey::KEY_HOME},
         ExitKeyCase{"F1", scan::F1, ExitKey::KEY_F1}, ExitKeyCase{"F2", 60, ExitKey::KEY_F2},
         ExitKeyCase{"F3", 61, ExitKey::KEY_F3}, ExitKeyCase{"F4", 62, ExitKey::KEY_F4},
         ExitKeyCase{"F5", 63, ExitKey::KEY_F5}, ExitKeyCase{"F6", 64, ExitKey::KEY_F6},
         ExitKeyCase{"F7", 65, ExitKey::KEY_F7}, ExitKeyCase{"F8", 66, ExitKey::KEY_F8},
         ExitKeyCase{"F9", 67, ExitKey::KEY_F9}, ExitKeyCase{"F10", scan::F10, ExitKey::KEY_F10}),
     CaseName<ExitKeyCase>);
+
+TEST_F(FieldEditorFixture, EndEndsTheEditWhenEnabledAndGoesAfterTheTextOtherwise) {
+  Prepare(FieldKind::FIELD_TEXT, 5, "ABC");
+  Run(END + Typed("X") + ENTER);
+  EXPECT_EQ(editor.value, "ABCX");
+  Prepare(FieldKind::FIELD_TEXT, 5, "ABC");
+  ResetFieldKeys(editor);
+  editor.enabledKeys.Enable(ExitKey::KEY_END);
+  Run(Typed("X") + END);
+  EXPECT_EQ(editor.exitKey, ExitKey::KEY_END);
+  EXPECT_EQ(editor.value, "XBC");
+}
 
 TEST_F(FieldEditorFixture, UnknownExtendedKeysAndDisabledCharacterKeysAreIgnored) {
   Prepare(FieldKind::FIELD_DIGITS, 5, "12");

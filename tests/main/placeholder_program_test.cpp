@@ -55,12 +55,12 @@ TEST(PlaceholderProgram, EndsAtOnceWhenNotStartedFromTvr) {
 TEST(PlaceholderProgram, ShowsItsNameAndHandsEverythingBackToTvr) {
   const SharedData handedOver = EveryCellFilledFromTvr();
   HeadlessSibling sibling(handedOver);
-  ASSERT_EQ(sibling.Run("TVA", NO_KEYS).kind, RunStop::Kind::WAITING_FOR_A_KEY);
+  ASSERT_EQ(sibling.Run("TVB", NO_KEYS).kind, RunStop::Kind::WAITING_FOR_A_KEY);
   const std::string screen = ScreenText(sibling.console);
-  EXPECT_NE(screen.find(" TVA "), std::string::npos);
+  EXPECT_NE(screen.find(" TVB "), std::string::npos);
   EXPECT_NE(screen.find("PRESS ANY KEY"), std::string::npos);
 
-  const RunStop stop = sibling.Run("TVA", Typed(" "));
+  const RunStop stop = sibling.Run("TVB", Typed(" "));
   ASSERT_EQ(stop.kind, RunStop::Kind::PROGRAM_STARTED);
   EXPECT_EQ(stop.started.name, "TVR");
   EXPECT_EQ(stop.started.programPath, PROGRAM_PATH);

@@ -1,20 +1,44 @@
 // The player name lookup: the order of the names, the two columns, the pages and no players at all.
-#include "players/player_name_lookup.h"
+#include "player_lookup/player_name_lookup.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "player_records_test_support.h"
+#include "support/scripted_program.h"
 
 namespace talvora {
 namespace {
 
 using namespace test_support;
 
-class PlayerNameLookupTest : public PlayerRecordsFixture {
+const KeyScript PAGE_UP = Pressed(scan::PAGE_UP);
+const KeyScript PAGE_DOWN = Pressed(scan::PAGE_DOWN);
+constexpr std::uint8_t HIGHLIGHT = MakeAttribute(1, 7);
+
+// Pool 1 in week 5, shown white on blue.
+class PlayerNameLookupTest : public ScriptedProgram {
  protected:
+  PlayerNameLookupTest() {
+    data.handOff.initialised = true;
+    data.pool.PoolParameters[parameter::poolNumber] = 1;
+    data.pool.PoolParameters[parameter::currentWeek] = 5;
+    context.UseColours(7, 1);
+  }
+
+  PlayerRecord& AddPlayer(int number, const std::string& first, const std::string& last,
+                          const std::string& initial = " ") {
+    PlayerRecord& record = data.pool.Players[number];
+    record.status = PLAYER_IN_USE;
+    record.firstName = FitToWidth(first, PlayerRecord::FIRST_NAME_WIDTH);
+    record.lastName = FitToWidth(last, PlayerRecord::LAST_NAME_WIDTH);
+    record.middleInitial = FitToWidth(initial, PlayerRecord::MIDDLE_INITIAL_WIDTH);
+    return record;
+  }
+
+  PlayerRecord& Player(int number) { return data.pool.Players[number]; }
+
   void RunToEnd(const KeyScript& keys) {
     Keys(keys);
     PlayerNameLookup(context);
@@ -40,6 +64,8 @@ class PlayerNameLookupTest : public PlayerRecordsFixture {
     }
     return ::testing::AssertionFailure() << "row 25 shows \"" << Row(25) << "\"";
   }
+
+  ProgramContext context{data, console, Devices(), ErrorHandlerVariant::SIBLING_MAIN};
 };
 
 TEST_F(PlayerNameLookupTest, SortsByNameInUpperCaseThenByNumber) {

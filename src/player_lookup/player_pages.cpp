@@ -1,12 +1,12 @@
-// The player name lookup: its sort key, its pages in two columns and the keys that turn them.
-#include "players/player_name_lookup.h"
+// Pages of players in two columns: the entries, the legends of row 25 and the keys that turn the
+// pages.
+#include "player_lookup/player_pages.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "console/field_editor.h"
+#include "console/program_context.h"
 #include "console/screen_helpers.h"
-#include "players/tvd_context.h"
 #include "shared/number_text.h"
 
 namespace talvora {
@@ -14,49 +14,21 @@ namespace {
 
 constexpr int ENTRIES_PER_COLUMN = 20;
 constexpr int ENTRIES_PER_PAGE = 2 * ENTRIES_PER_COLUMN;
+constexpr int SUMMARY_ROW = 2;
 constexpr int COLUMN_HEADING_ROW = 3;
 constexpr int FIRST_ENTRY_ROW = 4;
 constexpr int LAST_WINDOW_ROW = 24;
 constexpr int LEFT_ENTRY_COLUMN = 4;
 constexpr int RIGHT_ENTRY_COLUMN = 44;
+// The check mark stands in the second column before the entry's number.
+constexpr int MARK_OFFSET = 2;
+constexpr std::uint8_t CHECK_MARK = 251;
+constexpr int LEGEND_COLUMN = 2;
 constexpr int PAGE_UP_COLUMN = 39;
 constexpr int PAGE_DOWN_COLUMN = 54;
 constexpr int EXIT_COLUMN = 71;
 constexpr std::string_view PAGE_UP_LEGEND = "PGUP=PAGE UP";
 constexpr std::string_view PAGE_DOWN_LEGEND = "PGDN=PAGE DOWN";
-
-struct LookupKey {
-  std::string text;
-  int playerNumber;
-};
-
-// Each name part cut or padded to its width, so that every part of the key starts at the same
-// place and a shorter name sorts before a longer one that begins like it.
-std::string UpperCaseAtWidth(std::string_view text, int width) {
-  std::string part = FitToWidth(text, width);
-  for (char& character : part) {
-    if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
-  }
-  return part;
-}
-
-std::vector<LookupKey> SortedKeys(const PoolDataBase& pool) {
-  std::vector<LookupKey> keys;
-  for (int player = 1; player <= LAST_PLAYER; ++player) {
-    const PlayerRecord& record = pool.Players[player];
-    if (!record.InUse()) continue;
-    // The number ends the key, which makes every key unique and puts equal names in number order.
-    keys.push_back({UpperCaseAtWidth(record.lastName, PlayerRecord::LAST_NAME_WIDTH) +
-                        UpperCaseAtWidth(record.firstName, PlayerRecord::FIRST_NAME_WIDTH) +
-                        UpperCaseAtWidth(record.middleInitial, PlayerRecord::MIDDLE_INITIAL_WIDTH) +
-                        TwoCharacterNumber(player),
-                    player});
-  }
-  // Strings of char compare their characters as unsigned codes, which is the order wanted here.
-  std::sort(keys.begin(), keys.end(),
-            [](const LookupKey& left, const LookupKey& right) { return left.text < right.text; });
-  return keys;
-}
 
 std::string WithoutTrailingBlanks(std::string_view text, int width) {
   std::string trimmed = FitToWidth(text, width);
@@ -64,6 +36,7 @@ std::string WithoutTrailingBlanks(std::string_view text, int width) {
   return trimmed;
 }
 
+// The number, then the names as stored: "last, first" and the initial unless it is blank.
 std::string EntryText(const PoolDataBase& pool, int player) {
   const PlayerRecord& record = pool.Players[player];
   std::string text = TwoCharacterNumber(player) + "   " +
@@ -73,12 +46,10 @@ std::string EntryText(const PoolDataBase& pool, int player) {
   return text;
 }
 
-class NameLookup {
+class PagedPlayerList {
  public:
-  explicit NameLookup(TvdContext& context)
-      : context_(context),
-        console_(context.console),
-        players_(PlayersInNameOrder(context.pool())) {}
+  PagedPlayerList(ProgramContext& context, const PlayerPages& pages)
+      : context_(context), console_(context.console), pages_(pages) {}
 
   void Run() {
     DrawHeading();
@@ -100,13 +71,14 @@ class NameLookup {
  private:
   bool HasNextPage() const { return pageStart_ + ENTRIES_PER_PAGE < PlayerCount(); }
   bool HasPreviousPage() const { return !pageStarts_.empty(); }
-  int PlayerCount() const { return static_cast<int>(players_.size()); }
+  int PlayerCount() const { return static_cast<int>(pages_.players.size()); }
 
   void DrawHeading() {
     console_.UseNormalColours();
     console_.Clear();
     PrintEntryScreenHeader(console_, context_.Parameter(parameter::poolNumber),
-                           context_.Parameter(parameter::currentWeek), " PLAYER NAME LOOKUP ");
+                           context_.Parameter(parameter::currentWeek), pages_.title);
+    if (!pages_.summary.empty()) PrintCentred(console_, SUMMARY_ROW, pages_.summary);
     console_.Print(COLUMN_HEADING_ROW, 1, "    #");
     console_.Print(COLUMN_HEADING_ROW, 45, "#");
   }
@@ -117,7 +89,7 @@ class NameLookup {
   }
 
   void ShowPage() {
-    if (players_.empty()) {
+    if (pages_.players.empty()) {
       DrawDoubleFrame(console_, 9, 24, 13, 54);
       console_.Print(11, 26, "THERE ARE NO ACTIVE PLAYERS");
     }
@@ -126,13 +98,18 @@ class NameLookup {
       const int entry = position - pageStart_;
       const int row = FIRST_ENTRY_ROW + entry % ENTRIES_PER_COLUMN;
       const int column = entry < ENTRIES_PER_COLUMN ? LEFT_ENTRY_COLUMN : RIGHT_ENTRY_COLUMN;
-      console_.Print(row, column,
-                     EntryText(context_.pool(), players_[static_cast<std::size_t>(position)]));
+      const int player = pages_.players[static_cast<std::size_t>(position)];
+      if (player < 1 || player > LAST_PLAYER) continue;
+      if (pages_.marked[static_cast<std::size_t>(player)]) {
+        console_.PrintCharacter(row, column - MARK_OFFSET, CHECK_MARK);
+      }
+      console_.Print(row, column, EntryText(context_.pool(), player));
     }
     ShowLegends();
   }
 
   void ShowLegends() {
+    if (!pages_.markLegend.empty()) console_.Print(BOTTOM_LINE_ROW, LEGEND_COLUMN, pages_.markLegend);
     console_.Print(BOTTOM_LINE_ROW, EXIT_COLUMN, "ESC=EXIT");
     console_.Print(
         BOTTOM_LINE_ROW, PAGE_DOWN_COLUMN,
@@ -153,9 +130,9 @@ class NameLookup {
     return editor.exitKey;
   }
 
-  TvdContext& context_;
+  ProgramContext& context_;
   Console& console_;
-  std::vector<int> players_;
+  const PlayerPages& pages_;
   // The list position of the first entry of the page shown, and of each page before it.
   int pageStart_ = 0;
   std::vector<int> pageStarts_;
@@ -163,12 +140,8 @@ class NameLookup {
 
 }  // namespace
 
-std::vector<int> PlayersInNameOrder(const PoolDataBase& pool) {
-  std::vector<int> players;
-  for (const LookupKey& key : SortedKeys(pool)) players.push_back(key.playerNumber);
-  return players;
+void ShowPlayerPages(ProgramContext& context, const PlayerPages& pages) {
+  PagedPlayerList(context, pages).Run();
 }
-
-void PlayerNameLookup(TvdContext& context) { NameLookup(context).Run(); }
 
 }  // namespace talvora

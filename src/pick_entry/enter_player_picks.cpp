@@ -1,0 +1,188 @@
+// Enter player picks: the player number screen and the screen that says the season is over.
+#include "pick_entry/enter_player_picks.h"
+
+#include <string>
+#include <string_view>
+
+#include "console/program_context.h"
+#include "console/screen_helpers.h"
+#include "pick_entry/bottom_line_notice.h"
+#include "pick_entry/entry_status_list.h"
+#include "pick_entry/pick_entry_screen.h"
+#include "pick_entry/week_entry.h"
+#include "player_lookup/player_name_lookup.h"
+
+namespace talvora {
+namespace {
+
+constexpr std::string_view TITLE = " ENTER PLAYER PICKS ";
+constexpr int FIRST_WINDOW_ROW = 2;
+constexpr int LAST_WINDOW_ROW = 24;
+constexpr int FIRST_HELP_ROW = 7;
+constexpr int HELP_COLUMN = 10;
+constexpr int COUNTS_ROW = 16;
+constexpr int OUTCOME_ROW = 20;
+constexpr int NUMBER_ROW = 22;
+constexpr int NUMBER_PROMPT_COLUMN = 15;
+constexpr int NUMBER_FIELD_COLUMN = 30;
+constexpr int NUMBER_LENGTH = 2;
+constexpr int SEASON_OVER_ROW = 12;
+// The number field stands on the blanks at the end of the prompt.
+constexpr std::string_view NUMBER_PROMPT = "Enter PLAYER #     ";
+
+constexpr std::string_view HELP_LINES[] = {
+    "ENTER Player Picks:",
+    "    1. Enter Player # (Press F9 to Lookup Player #)",
+    "    2. Type the picks of the pick sheet, then F10 to store them",
+    "",
+    "ENTRY STATUS:",
+    "    Press F2 to list the players with and without picks",
+};
+
+void DrawHeader(ProgramContext& context) {
+  Console& console = context.console;
+  console.UseNormalColours();
+  console.Clear();
+  PrintEntryScreenHeader(console, context.Parameter(parameter::poolNumber),
+                         context.Parameter(parameter::currentWeek), TITLE);
+}
+
+void DrawNumberScreen(ProgramContext& context, const std::string& outcome) {
+  Console& console = context.console;
+  console.UseNormalColours();
+  for (int row = FIRST_WINDOW_ROW; row <= LAST_WINDOW_ROW; ++row) console.ClearRow(row);
+  int row = FIRST_HELP_ROW;
+  for (std::string_view line : HELP_LINES) console.Print(row++, HELP_COLUMN, line);
+  const EntryCounts counts = CountEntries(context.pool());
+  console.Print(COUNTS_ROW, HELP_COLUMN,
+                "Picks entered for " + std::to_string(counts.withPicks) + " of " +
+                    std::to_string(counts.withPicks + counts.withoutPicks) + " active players");
+  DrawDoubleFrame(console, 5, 3, 18, 78);
+  if (!outcome.empty()) PrintCentred(console, OUTCOME_ROW, outcome);
+  ClearBottomLine(console);
+  console.Print(BOTTOM_LINE_ROW, 2, "F2=ENTRY STATUS");
+  console.Print(BOTTOM_LINE_ROW, 20, "F9=NAME LOOKUP");
+  console.Print(BOTTOM_LINE_ROW, 71, "ESC=EXIT");
+  console.Print(NUMBER_ROW, NUMBER_PROMPT_COLUMN, NUMBER_PROMPT);
+  console.Print(NUMBER_ROW, NUMBER_PROMPT_COLUMN + static_cast<int>(NUMBER_PROMPT.size()), "< 1 TO 99");
+}
+
+void AskPlayerNumber(ProgramContext& context) {
+  FieldEditor& editor = context.editor;
+  editor.length = NUMBER_LENGTH;
+  editor.row = NUMBER_ROW;
+  editor.column = NUMBER_FIELD_COLUMN;
+  editor.kind = FieldKind::FIELD_DIGITS;
+  ResetFieldKeys(editor);
+  for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_F2, ExitKey::KEY_F9, ExitKey::KEY_ESC}) {
+    editor.enabledKeys.Enable(key);
+  }
+  editor.value = std::string(NUMBER_LENGTH, ' ');
+  EditField(editor, context.console);
+}
+
+std::string OutcomeText(PickEntryOutcome outcome, int player) {
+  const std::string number = " FOR PLAYER # " + std::to_string(player);
+  switch (outcome) {
+    case PickEntryOutcome::STORED:
+      return "PICKS STORED" + number;
+    case PickEntryOutcome::CLEARED:
+      return "PICKS CLEARED" + number;
+    case PickEntryOutcome::LEFT_UNCHANGED:
+      break;
+  }
+  return "PICKS NOT CHANGED" + number;
+}
+
+void ShowSeasonOver(ProgramContext& context, const EntryWeek& week) {
+  Console& console = context.console;
+  DrawHeader(context);
+  const std::string message =
+      " THE SEASON IS OVER - WEEK " + std::to_string(week.week) + " HAS NO GAMES TO PICK ";
+  const int column = CentredColumn(static_cast<int>(message.size()));
+  DrawDoubleFrame(console, SEASON_OVER_ROW - 2, column - 2, SEASON_OVER_ROW + 2,
+                  column + static_cast<int>(message.size()) + 1);
+  console.UseHighlightColours();
+  console.Print(SEASON_OVER_ROW, column, message);
+  console.UseNormalColours();
+  console.Print(BOTTOM_LINE_ROW, 71, "ESC=EXIT");
+  SoundAlert(console);
+  FieldEditor& editor = context.editor;
+  editor.kind = FieldKind::FIELD_KEY_WAIT;
+  ResetFieldKeys(editor);
+  editor.enabledKeys.Enable(ExitKey::KEY_ESC);
+  EditField(editor, console);
+}
+
+enum class NumberScreenStep { ASK_AGAIN, DRAW_AGAIN, LEAVE };
+
+class NumberScreen {
+ public:
+  NumberScreen(ProgramContext& context, const EntryWeek& week)
+      : context_(context), week_(week), notice_(context) {}
+
+  void Run() {
+    DrawHeader(context_);
+    for (;;) {
+      DrawNumberScreen(context_, outcome_);
+      NumberScreenStep step = NumberScreenStep::ASK_AGAIN;
+      while (step == NumberScreenStep::ASK_AGAIN) step = NextStep();
+      if (step == NumberScreenStep::LEAVE) return;
+    }
+  }
+
+ private:
+  NumberScreenStep NextStep() {
+    AskPlayerNumber(context_);
+    notice_.Withdraw();
+    switch (context_.editor.exitKey) {
+      case ExitKey::KEY_ESC:
+        return NumberScreenStep::LEAVE;
+      case ExitKey::KEY_F9:
+        PlayerNameLookup(context_);
+        DrawHeader(context_);
+        return NumberScreenStep::DRAW_AGAIN;
+      case ExitKey::KEY_F2:
+        EntryStatusList(context_);
+        DrawHeader(context_);
+        return NumberScreenStep::DRAW_AGAIN;
+      default:
+        return OpenPlayer(context_.editor.value);
+    }
+  }
+
+  // Two digits at most, so the number is 1 to 99 whenever it is not empty.
+  NumberScreenStep OpenPlayer(const std::string& typed) {
+    if (typed.empty()) {
+      SoundAlert(context_.console);
+      return NumberScreenStep::ASK_AGAIN;
+    }
+    const int player = std::stoi(typed);
+    if (player < 1 || player > LAST_PLAYER || !context_.pool().Players[player].InUse()) {
+      notice_.Show("PLAYER # " + std::to_string(player) + " IS NOT AN ACTIVE PLAYER");
+      return NumberScreenStep::ASK_AGAIN;
+    }
+    outcome_ = OutcomeText(PickEntryScreen(context_, week_, player), player);
+    DrawHeader(context_);
+    return NumberScreenStep::DRAW_AGAIN;
+  }
+
+  ProgramContext& context_;
+  const EntryWeek& week_;
+  BottomLineNotice notice_;
+  // What became of the last sheet, so that the operator sees it before typing the next number.
+  std::string outcome_;
+};
+
+}  // namespace
+
+void EnterPlayerPicks(ProgramContext& context) {
+  const EntryWeek week = EntryWeekOf(context.pool());
+  if (week.HasNoGames()) {
+    ShowSeasonOver(context, week);
+    return;
+  }
+  NumberScreen(context, week).Run();
+}
+
+}  // namespace talvora

@@ -1,0 +1,32 @@
+// The games of one week of the schedule: how many there are, and the day each is played on.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "shared/pool_data_base.h"
+
+namespace talvora {
+
+// The fields of a game in the Schedule.
+inline constexpr int AWAY_TEAM_FIELD = 1;
+inline constexpr int HOME_TEAM_FIELD = 2;
+// The day code digit followed by the date as MMDDYY.
+inline constexpr int GAME_DATE_FIELD = 3;
+
+// The games of the week: the slots 1 to maxGamesPerWeek before the first whose first team is 0.
+// A week outside the Schedule has none.
+int WeekGameCount(const PoolDataBase& pool, int week);
+
+// The day code of a game's packed date: its first of seven digits.
+std::int64_t DayCodeOf(std::int32_t packedDate);
+
+// The day a code stands for: 1 "M" MONDAY to 6 "S" SATURDAY; any other code a blank letter and
+// no name.
+struct GameDay {
+  char letter;
+  std::string_view name;
+};
+GameDay DayOfCode(std::int64_t code);
+
+}  // namespace talvora

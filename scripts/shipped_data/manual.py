@@ -235,22 +235,67 @@ def _sections(demonstration):
         ]),
         ("SETTING UP A POOL", [
             Heading("Pool setup"),
-            Paragraph("Setup Menu 1 starts the pool setup, TVE, where the pool's rules are set: "
-                      "the entry amount of the regular game; the percentage kept back for "
-                      "processing expenses; the percentage of the money to distribute paid to 2nd "
-                      "place; whether the games carry point values; whether year-to-date "
-                      "standings are kept; the games right option and its entry amount; the "
-                      "Monday night or tie breaker option and its entry amount; the pot of gold: "
-                      "the percentage put into it each week and the shares of its 1st, 2nd and "
-                      "3rd place; and the pool's title, colours, warning tone, printer and whether "
-                      "reports go to files. Amounts are kept in cents and percentages in whole "
-                      "percent."),
+            Paragraph("Setup Menu 1 starts the pool setup, TVE: one screen with a field for each of "
+                      "the pool's rules. Enter or Down goes to the next field, Up to the one "
+                      "before; F10 checks all of them and keeps them, Esc leaves the pool as it "
+                      "was. Back on the Setup Menu the new rules are in use; they reach the pool "
+                      "file when the pool is saved (\"X\" on the Main Menu)."),
+            Lines("Pool Title                 up to 45 characters, on the reports",
+                  "Regular Entry Fee          the regular game's entry, as 12.50 or 5",
+                  "Processing Expense %       kept back from the regular game's money",
+                  "2nd Place % of Regular     of the money to distribute, paid to 2nd",
+                  "Point Values (Y/N)         the games carry point values",
+                  "YTD Standings (Y/N)        year-to-date standings are kept",
+                  "Games Right Option (Y/N)   and its fee",
+                  "Monday/Tie Option (Y/N)    and its fee; M the Monday night option,",
+                  "                           T the tie breaker option",
+                  "Pot of Gold Deduction %    put into the pot of gold each week; 0 for none",
+                  "Pot of Gold 1st/2nd/3rd %  the shares of the pot of gold's three places",
+                  "Short Sheet Labels (Y/N)   P and PL on the pick sheets",
+                  "Early Notice (Y/N)         SEND EARLY notice on the pick sheets",
+                  "Foreground Colour (0-15)   the screens' colours, shown as they are typed",
+                  "Background Colour (0-7)",
+                  "Warning Tone (Y/N)         the pool's warning tone on or off",
+                  "Reports to Files (Y/N)     reports to files under the report path",
+                  "Report Path                the folder of the report files"),
+            Paragraph("Fees are typed as dollars and cents, from 0 to 9999.99. F10 refuses, with "
+                      "the tone, a message on the bottom line and the cursor on the field: a "
+                      "percentage above 100; expense and pot of gold deduction that leave nothing "
+                      "to distribute; pot of gold shares that add up to more than 100; a fee "
+                      "with more than two decimals or above 9999.99; a report path that is not a "
+                      "folder you may write in (the path is kept with its \"/\" at the end); "
+                      "reports to files without a report path; a foreground the same as the "
+                      "background. Shares that add up to less than 100 are asked about: answer Y "
+                      "and the rest of each week's pot of gold stays in the pot."),
+            Paragraph("F7 shows the printer setup (see THE PRINTER), so that another printer can "
+                      "be chosen at once; the choice is kept even if you then leave with Esc."),
             Heading("Schedule and teams"),
-            Paragraph("Setup Menu 2 maintains the season's schedule and the team names: for every "
-                      "week up to 14 games, each with its first (away) team, its second (home) "
-                      "team, its date and its day. Team names are at most 12 characters long. A "
-                      "season has at most 18 weeks. The games of a week are the game slots up to "
-                      "the first empty one."),
+            Paragraph("Setup Menu 2 maintains the season's schedule and the team names. Its first "
+                      "screen holds the weeks in the schedule (1 to 18) and the game slots a "
+                      "week (1 to 14), then \"1 - Team Names\" and \"2 - Weeks and Games\". "
+                      "The two counts are checked and kept when 1 or 2 is chosen. There cannot "
+                      "be fewer slots than a week of the schedule has games, and fewer weeks "
+                      "that would take away weeks already processed are asked about first. Esc "
+                      "goes back to the Setup Menu. To enter a new season, first clear the old "
+                      "schedule and team names with Setup Menu 3."),
+            Paragraph("Team Names shows 80 names a page, five pages for the 400 a pool can hold; "
+                      "Page Up and Page Down turn the pages. A name has up to 12 characters. A "
+                      "team that plays in the schedule cannot be blanked: the bottom line names "
+                      "the weeks in which it plays. F10 keeps the names, Esc leaves them as they "
+                      "were."),
+            Paragraph("Weeks and Games asks for a week (Page Up and Page Down show the next "
+                      "week); Enter goes to its games, one row for each game slot: the number of "
+                      "the first (away) team, the number of the second (home) team, the day "
+                      "code and the date as MMDDYY (091227 for September 12, 2027). The team "
+                      "names and the day are shown beside them as they are typed; F9 on a team "
+                      "lists the teams by name, and typing a number there picks one. An empty "
+                      "first team ends the week's games and clears the slots after it. F10 "
+                      "keeps the week if every team number names a team, no team plays itself "
+                      "or twice in the week, every day code is 1 to 9 and every date is a day "
+                      "of the calendar; Esc leaves the week as it was. A week before the "
+                      "current week has been processed already: it is changed only if you "
+                      "answer Y to the question, and its printed results then no longer match "
+                      "the schedule."),
             Paragraph("The day of a game is a code from 1 for Monday to 7 for Sunday (4 is Thursday, "
                       "6 Saturday). The pick sheets print the day's letter "
                       "beside each game (Sunday, the usual day, has none) and, when the pool asks "

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "main/printer_setup_screen.h"
+#include "printer_setup/printer_setup_screen.h"
 #include "platform/failure.h"
 #include "shared/pool_file_reader.h"
 #include "shared/pool_file_writer.h"

@@ -198,4 +198,11 @@ std::unique_ptr<OutputDevice> DiskFileSystem::CreateReportFile(const std::string
   return std::make_unique<ReportFile>(location.path, location.Device());
 }
 
+bool DiskFileSystem::IsWritableDirectory(const std::string& path) {
+  if (path.empty() || path.find('\0') != std::string::npos || NamesDrive(path)) return false;
+  struct stat information {};
+  if (stat(path.c_str(), &information) != 0 || !S_ISDIR(information.st_mode)) return false;
+  return access(path.c_str(), W_OK | X_OK) == 0;
+}
+
 }  // namespace talvora

@@ -39,6 +39,9 @@ class FileSystem {
   virtual std::vector<std::string> ListFiles(const std::string& directory) = 0;
   // Creates or replaces a report file and returns it open for writing.
   virtual std::unique_ptr<OutputDevice> CreateReportFile(const std::string& path) = 0;
+  // Whether report files can be written into the directory: it is there and this user may create
+  // files in it. Never raises: a drive, a missing or unreadable path is simply not such a directory.
+  virtual bool IsWritableDirectory(const std::string& path) = 0;
 };
 
 // Nothing the suite reads comes near this; a larger file is damaged or not one of ours.
@@ -53,6 +56,7 @@ class DiskFileSystem : public FileSystem {
   void SaveFile(const std::string& path, std::string_view bytes) override;
   std::vector<std::string> ListFiles(const std::string& directory) override;
   std::unique_ptr<OutputDevice> CreateReportFile(const std::string& path) override;
+  bool IsWritableDirectory(const std::string& path) override;
 };
 
 }  // namespace talvora

@@ -91,4 +91,8 @@ std::unique_ptr<OutputDevice> MemoryFileSystem::CreateReportFile(const std::stri
   return std::make_unique<MemoryReportFile>(*this, key);
 }
 
+bool MemoryFileSystem::IsWritableDirectory(const std::string& path) {
+  return writableDirectories.count(path) != 0;
+}
+
 }  // namespace talvora

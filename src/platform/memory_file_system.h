@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/failure.h"
@@ -16,6 +17,8 @@ class MemoryFileSystem : public FileSystem {
  public:
   std::map<std::string, std::string> files;
   std::string device = "C:";
+  // The directories report files may be written into, each as given ("/home/pool/reports/").
+  std::set<std::string> writableDirectories;
 
   // The next operation on `path` (a report file's creation, each of its writes and its close
   // included) raises `code` instead of acting; each call adds one such failure.
@@ -27,6 +30,7 @@ class MemoryFileSystem : public FileSystem {
   void SaveFile(const std::string& path, std::string_view bytes) override;
   std::vector<std::string> ListFiles(const std::string& directory) override;
   std::unique_ptr<OutputDevice> CreateReportFile(const std::string& path) override;
+  bool IsWritableDirectory(const std::string& path) override;
 
   // Raises the next failure given for this key, if there is one (also used by its report files).
   void RaiseAnyFailureFor(const std::string& key);

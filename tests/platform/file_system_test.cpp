@@ -92,6 +92,23 @@ TEST_F(DiskFileSystemFixture, FileExistsOnlyForFiles) {
   EXPECT_FALSE(files.FileExists(directory / "missing/WKRS01.DAT"));
 }
 
+TEST_F(DiskFileSystemFixture, OnlyADirectoryThatCanBeWrittenTakesReportFiles) {
+  directory.Write("WKRS01.DAT", "x");
+  std::filesystem::create_directory(directory / "REPORTS");
+  EXPECT_TRUE(files.IsWritableDirectory(directory / "REPORTS/"));
+  EXPECT_TRUE(files.IsWritableDirectory(directory / "REPORTS"));
+  EXPECT_FALSE(files.IsWritableDirectory(directory / "WKRS01.DAT/"));
+  EXPECT_FALSE(files.IsWritableDirectory(directory / "missing/"));
+  EXPECT_FALSE(files.IsWritableDirectory(""));
+  EXPECT_FALSE(files.IsWritableDirectory("A:"));
+  // The superuser may write anywhere, so a read-only directory says nothing then.
+  if (geteuid() != 0) {
+    chmod((directory / "REPORTS").c_str(), 0555);
+    EXPECT_FALSE(files.IsWritableDirectory(directory / "REPORTS/"));
+    chmod((directory / "REPORTS").c_str(), 0755);
+  }
+}
+
 TEST_F(DiskFileSystemFixture, DeletingAMissingFileIsFileNotFound) {
   directory.Write("WKRS01.DAT", "x");
   files.DeleteFile(directory / "WKRS01.DAT");

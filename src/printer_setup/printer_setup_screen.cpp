@@ -1,5 +1,5 @@
 // The printer setup screen: which kind of printer the pool prints on, and on which port.
-#include "main/printer_setup_screen.h"
+#include "printer_setup/printer_setup_screen.h"
 
 #include <initializer_list>
 #include <string>
@@ -53,7 +53,7 @@ std::int32_t TypeOfDigit(const std::string& digit) {
   return digit[0] - '0';
 }
 
-void DrawPrinterSetupScreen(TvrContext& context) {
+void DrawPrinterSetupScreen(ProgramContext& context) {
   Console& console = context.console;
   console.UseNormalColours();
   console.Clear();
@@ -83,7 +83,7 @@ void DrawPrinterSetupScreen(TvrContext& context) {
 
 // Edits a one-digit field of the screen, which keeps its highlight and ends by itself after one
 // digit; returns the key that ended it.
-ExitKey EditDigitField(TvrContext& context, int row, const std::string& proposal,
+ExitKey EditDigitField(ProgramContext& context, int row, const std::string& proposal,
                        std::initializer_list<ExitKey> exitKeys) {
   FieldEditor& editor = context.editor;
   editor.row = row;
@@ -101,7 +101,7 @@ ExitKey EditDigitField(TvrContext& context, int row, const std::string& proposal
 
 }  // namespace
 
-void PrinterSetupScreen(TvrContext& context) {
+void PrinterSetupScreen(ProgramContext& context) {
   PoolDataBase& pool = context.pool();
   std::int32_t& printerType = pool.PoolParameters[parameter::printerType];
   std::string& printerPort = pool.PoolTexts[poolText::printerPort];

@@ -1,70 +1,93 @@
 // The printer setup screen: its layout, the type and port fields, the checks before it lets go,
 // and what it leaves in the pool and the printer settings.
-#include "main/printer_setup_screen.h"
+#include "printer_setup/printer_setup_screen.h"
 
 #include <gtest/gtest.h>
 
 #include "console/screen_helpers.h"
-#include "tvr_test_support.h"
+#include "shared/printer_settings.h"
+#include "support/scripted_program.h"
 
 namespace talvora {
 namespace {
 
 using namespace test_support;
 
-class PrinterSetupScreenFixture : public ::testing::Test {
+const KeyScript F10 = Pressed(scan::F10);
+const KeyScript DOWN = Pressed(scan::DOWN);
+const KeyScript UP = Pressed(scan::UP);
+
+// The screen as TVR and TVE both show it, on a pool with the report stream's marks after the flags.
+class PrinterSetupScreenFixture : public ScriptedProgram {
  protected:
   PrinterSetupScreenFixture() {
-    tvr.data().pool = SmallPool();
-    tvr.context.UseColours(14, 1);
+    data.pool.PoolTexts[poolText::reportStreamFlags] = "X0XX";
+    context.UseColours(14, 1);
   }
 
   void SetPrinter(std::int32_t type, const std::string& port) {
-    tvr.data().pool.PoolParameters[parameter::printerType] = type;
-    tvr.data().pool.PoolTexts[poolText::printerPort] = port;
+    data.pool.PoolParameters[parameter::printerType] = type;
+    data.pool.PoolTexts[poolText::printerPort] = port;
   }
 
-  HeadlessTvr tvr;
+  std::string TextAt(int row, int column, std::size_t length) const {
+    return Row(row).substr(static_cast<std::size_t>(column - 1), length);
+  }
+
+  ProgramContext context{data, console, Devices(), ErrorHandlerVariant::MAIN_PROGRAM};
 };
+
+// How a run of the screen stopped: it returned, or it waits for a key the script does not hold.
+enum class ScreenStop { RETURNED, WAITING_FOR_A_KEY };
+
+template <typename Operation>
+ScreenStop StopOf(Operation&& operation) {
+  try {
+    operation();
+  } catch (const KeyScriptExhausted&) {
+    return ScreenStop::WAITING_FOR_A_KEY;
+  }
+  return ScreenStop::RETURNED;
+}
 
 TEST_F(PrinterSetupScreenFixture, ShowsBothChoicesAndTheDemonstrationLineWithEmptyFieldsForANewPool) {
   SetPrinter(PRINTER_NOT_SET_UP, "");
-  tvr.data().handOff.demoMode = true;
-  const RunStop stop = StopOf([&] { PrinterSetupScreen(tvr.context); });
-  ASSERT_EQ(stop.kind, RunStop::Kind::WAITING_FOR_A_KEY);
+  data.handOff.demoMode = true;
+  const ScreenStop stop = StopOf([&] { PrinterSetupScreen(context); });
+  ASSERT_EQ(stop, ScreenStop::WAITING_FOR_A_KEY);
 
   const std::string title = " P R I N T E R    S E T U P ";
   const int titleColumn = CentredColumn(static_cast<int>(title.size()));
-  EXPECT_EQ(tvr.TextAt(2, titleColumn, title.size()), title);
-  EXPECT_EQ(tvr.console.AttributeAt(2, titleColumn), tvr.console.HighlightAttribute());
-  EXPECT_EQ(tvr.TextAt(4, 20, 34), "1 - Epson Printers and Compatibles");
-  EXPECT_EQ(tvr.TextAt(6, 20, 54), "2 - Hewlett Packard Laserjet Series II and Compatibles");
-  EXPECT_EQ(tvr.TextAt(8, 20, 22), "3 - All other Printers");
-  EXPECT_EQ(tvr.TextAt(10, 20, 23), "    Select Printer Type");
-  EXPECT_EQ(tvr.TextAt(14, 20, 8), "1 - LPT1");
-  EXPECT_EQ(tvr.TextAt(16, 20, 8), "2 - LPT2");
-  EXPECT_EQ(tvr.TextAt(18, 20, 23), "    Select Printer Port");
-  EXPECT_EQ(tvr.console.AttributeAt(18, 20), tvr.console.HighlightAttribute()) << "the port digit";
-  EXPECT_EQ(tvr.console.AttributeAt(18, 21), tvr.console.NormalAttribute());
+  EXPECT_EQ(TextAt(2, titleColumn, title.size()), title);
+  EXPECT_EQ(console.AttributeAt(2, titleColumn), console.HighlightAttribute());
+  EXPECT_EQ(TextAt(4, 20, 34), "1 - Epson Printers and Compatibles");
+  EXPECT_EQ(TextAt(6, 20, 54), "2 - Hewlett Packard Laserjet Series II and Compatibles");
+  EXPECT_EQ(TextAt(8, 20, 22), "3 - All other Printers");
+  EXPECT_EQ(TextAt(10, 20, 23), "    Select Printer Type");
+  EXPECT_EQ(TextAt(14, 20, 8), "1 - LPT1");
+  EXPECT_EQ(TextAt(16, 20, 8), "2 - LPT2");
+  EXPECT_EQ(TextAt(18, 20, 23), "    Select Printer Port");
+  EXPECT_EQ(console.AttributeAt(18, 20), console.HighlightAttribute()) << "the port digit";
+  EXPECT_EQ(console.AttributeAt(18, 21), console.NormalAttribute());
   const std::string demonstration = " Printer setup is always required when in DEMO Mode ";
-  EXPECT_EQ(tvr.TextAt(21, 14, demonstration.size()), demonstration);
-  EXPECT_EQ(tvr.console.AttributeAt(21, 14), tvr.console.HighlightAttribute());
-  EXPECT_EQ(tvr.TextAt(24, 3, 12), "F10=CONTINUE");
-  EXPECT_EQ(tvr.console.CharacterAt(1, 1), 201);
-  EXPECT_EQ(tvr.console.CharacterAt(25, 80), 188);
+  EXPECT_EQ(TextAt(21, 14, demonstration.size()), demonstration);
+  EXPECT_EQ(console.AttributeAt(21, 14), console.HighlightAttribute());
+  EXPECT_EQ(TextAt(24, 3, 12), "F10=CONTINUE");
+  EXPECT_EQ(console.CharacterAt(1, 1), 201);
+  EXPECT_EQ(console.CharacterAt(25, 80), 188);
   // The type field is being edited, empty, at row 10, column 20.
-  EXPECT_EQ(tvr.console.cursor().row, 10);
-  EXPECT_EQ(tvr.console.cursor().column, 20);
-  EXPECT_EQ(tvr.console.CharacterAt(10, 20), ' ');
+  EXPECT_EQ(console.cursor().row, 10);
+  EXPECT_EQ(console.cursor().column, 20);
+  EXPECT_EQ(console.CharacterAt(10, 20), ' ');
 }
 
 TEST_F(PrinterSetupScreenFixture, OutsideDemonstrationModeShowsTheCurrentPortAndNoDemonstrationLine) {
   SetPrinter(PRINTER_LASERJET, "LPT2:");
-  const RunStop stop = StopOf([&] { PrinterSetupScreen(tvr.context); });
-  ASSERT_EQ(stop.kind, RunStop::Kind::WAITING_FOR_A_KEY);
-  EXPECT_EQ(tvr.TextAt(18, 20, 1), "2");
-  EXPECT_EQ(tvr.TextAt(10, 20, 1), "2") << "the type field proposes the current type";
-  EXPECT_EQ(tvr.Row(21).substr(1, 78), std::string(78, ' '));
+  const ScreenStop stop = StopOf([&] { PrinterSetupScreen(context); });
+  ASSERT_EQ(stop, ScreenStop::WAITING_FOR_A_KEY);
+  EXPECT_EQ(TextAt(18, 20, 1), "2");
+  EXPECT_EQ(TextAt(10, 20, 1), "2") << "the type field proposes the current type";
+  EXPECT_EQ(Row(21).substr(1, 78), std::string(78, ' '));
 }
 
 struct SetupCase {
@@ -83,21 +106,21 @@ class PrinterSetupChoices : public PrinterSetupScreenFixture,
 TEST_P(PrinterSetupChoices, LeaveOnlyWithAValidTypeAndPortAndDeriveTheStrings) {
   const SetupCase& setup = GetParam();
   SetPrinter(setup.type, setup.port);
-  tvr.Keys(setup.keys);
-  PrinterSetupScreen(tvr.context);
+  Keys(setup.keys);
+  PrinterSetupScreen(context);
 
-  const PoolDataBase& pool = tvr.data().pool;
+  const PoolDataBase& pool = data.pool;
   EXPECT_EQ(pool.PoolParameters[parameter::printerType], setup.typeAfter);
   EXPECT_EQ(pool.PoolTexts[poolText::printerPort], setup.portAfter);
-  EXPECT_EQ(tvr.terminal.bellCount(), setup.tones);
-  EXPECT_FALSE(tvr.terminal.HasKeysLeft());
+  EXPECT_EQ(terminal.bellCount(), setup.tones);
+  EXPECT_FALSE(terminal.HasKeysLeft());
   PrinterSettings expected;
   DeriveControlStrings(expected, setup.typeAfter, setup.portAfter);
-  EXPECT_EQ(tvr.data().printer, expected);
+  EXPECT_EQ(data.printer, expected);
   EXPECT_EQ(pool.PoolTexts[poolText::reportStreamFlags],
             std::string(setup.typeAfter == PRINTER_OTHER ? "0X" : "X0") + "XX");
   // Both fields keep their highlight when left.
-  EXPECT_EQ(tvr.console.AttributeAt(10, 20), tvr.console.HighlightAttribute());
+  EXPECT_EQ(console.AttributeAt(10, 20), console.HighlightAttribute());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,48 @@
+// What the schedule screens ask of the pool's schedule: games of a week, teams in use, dates, and
+// changing the schedule's counts without losing a game.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shared/pool_data_base.h"
+#include "shared/week_games.h"
+
+namespace talvora {
+
+// The packed date is the day code followed by the date as MMDDYY.
+inline constexpr std::int32_t DAY_CODE_UNIT = 1'000'000;
+inline constexpr int FIRST_DAY_CODE = 1;
+inline constexpr int LAST_DAY_CODE = 9;
+inline constexpr int TEAM_NAME_LENGTH = 12;
+
+// The most games any week from 1 to `weeks` has.
+int MostGamesOfAnyWeek(const PoolDataBase& pool, int weeks);
+
+// The weeks of the schedule in which the team plays, in order.
+std::vector<int> WeeksOfTeam(const PoolDataBase& pool, int team);
+
+// "1, 2, 7": weeks as the screens name them.
+std::string WeekListText(const std::vector<int>& weeks);
+
+// Whether MMDDYY is a day of the calendar; the two-digit year is taken as 2000 to 2099.
+bool IsCalendarDate(std::int32_t monthDayYear);
+
+std::int32_t PackedDate(int dayCode, std::int32_t monthDayYear);
+std::int32_t MonthDayYearOf(std::int32_t packedDate);
+
+// The day a code stands for on the schedule screen: the pick sheets' day names, and SUNDAY for 7,
+// the usual day, which the sheets leave unnamed; nothing for 8 and 9.
+std::string_view DayNameOf(std::int64_t dayCode);
+
+// A team number that names a team of the pool: 1 to `teamCount` with a name.
+bool NamesTeam(const PoolDataBase& pool, int team);
+
+// Sets `weeksInSchedule` and `maxGamesPerWeek`, keeping every game and pick of the slots that
+// stay: the tie-breaker figure moves to the slot after the last game, and the weeks and slots
+// beyond the new counts are emptied, so that they come back empty if the counts grow again.
+void ChangeScheduleCounts(PoolDataBase& pool, int weeks, int games);
+
+}  // namespace talvora

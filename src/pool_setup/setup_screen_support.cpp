@@ -1,0 +1,103 @@
+// The field editing, row-25 refusals and money texts that the screens of TVE share.
+#include "pool_setup/setup_screen_support.h"
+
+#include <cctype>
+
+#include "console/screen_helpers.h"
+
+namespace talvora {
+
+ExitKey EditFieldAt(ProgramContext& context, const FieldPlace& place, const std::string& value,
+                    std::initializer_list<ExitKey> keys) {
+  FieldEditor& editor = context.editor;
+  editor.row = place.row;
+  editor.column = place.column;
+  editor.kind = place.kind;
+  editor.length = place.length;
+  ResetFieldKeys(editor);
+  for (ExitKey key : keys) editor.enabledKeys.Enable(key);
+  editor.value = value;
+  EditField(editor, context.console);
+  return editor.exitKey;
+}
+
+void BottomLineMessage::Refuse(std::string_view message) {
+  Console& console = context_.console;
+  // A second refusal replaces the first; the kept row stays the screen's own.
+  if (!shown_) SaveBottomLine(console, context_.bottomLine, BottomLineSlot::SLOT_SCREENS);
+  ClearBottomLine(console);
+  SoundAlert(console);
+  console.UseHighlightColours();
+  PrintCentred(console, BOTTOM_LINE_ROW, message);
+  console.UseNormalColours();
+  shown_ = true;
+}
+
+void BottomLineMessage::Dismiss() {
+  if (!shown_) return;
+  RestoreBottomLine(context_.console, context_.bottomLine, BottomLineSlot::SLOT_SCREENS);
+  shown_ = false;
+}
+
+int AnswerColumnOf(std::string_view question) {
+  return CentredColumn(static_cast<int>(question.size())) + static_cast<int>(question.rfind("N (Y/N)"));
+}
+
+std::string DottedLabel(std::string_view label, int width) {
+  std::string text(label);
+  if (static_cast<int>(text.size()) < width) text.append(static_cast<std::size_t>(width) - text.size(), '.');
+  return text;
+}
+
+std::int32_t WholeNumberOf(std::string_view typed) {
+  std::int64_t number = 0;
+  for (char character : typed) {
+    if (character < '0' || character > '9') continue;
+    number = number * 10 + (character - '0');
+    // No field of these screens holds more than a few digits; this only keeps the sum bounded.
+    if (number > 999'999'999) return 999'999'999;
+  }
+  return static_cast<std::int32_t>(number);
+}
+
+std::optional<std::int32_t> CentsOfTypedAmount(std::string_view typed) {
+  std::int64_t dollars = 0;
+  std::int64_t cents = 0;
+  int decimals = 0;
+  bool afterPoint = false;
+  for (char character : typed) {
+    if (character == ' ') continue;
+    if (character == '.') {
+      if (afterPoint) return std::nullopt;
+      afterPoint = true;
+      continue;
+    }
+    if (!std::isdigit(static_cast<unsigned char>(character))) return std::nullopt;
+    const int digit = character - '0';
+    if (afterPoint) {
+      if (++decimals > 2) return std::nullopt;
+      cents = cents * 10 + digit;
+    } else {
+      dollars = dollars * 10 + digit;
+      if (dollars * 100 > MAXIMUM_FEE_CENTS) return std::nullopt;
+    }
+  }
+  if (decimals == 1) cents *= 10;
+  const std::int64_t amount = dollars * 100 + cents;
+  if (amount > MAXIMUM_FEE_CENTS) return std::nullopt;
+  return static_cast<std::int32_t>(amount);
+}
+
+std::string AmountText(std::int32_t cents) {
+  const bool negative = cents < 0;
+  const std::int64_t magnitude = negative ? -static_cast<std::int64_t>(cents) : cents;
+  std::string fraction = std::to_string(magnitude % 100);
+  if (fraction.size() < 2) fraction.insert(0, "0");
+  return (negative ? "-" : "") + std::to_string(magnitude / 100) + "." + fraction;
+}
+
+std::int32_t FlagOfAnswer(std::string_view answer) { return answer == "Y" ? -1 : 0; }
+
+std::string AnswerOfFlag(std::int32_t flag) { return flag != 0 ? "Y" : "N"; }
+
+}  // namespace talvora

@@ -1,0 +1,65 @@
+// What the screens of TVE share: editing one field, the refusals on row 25, and amounts of money.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/field_editor.h"
+#include "console/program_context.h"
+
+namespace talvora {
+
+// Where and how one field is edited.
+struct FieldPlace {
+  int row;
+  int column;
+  FieldKind kind;
+  int length;
+};
+
+// Edits the field from the given text with the given exit keys; returns the key that ended it,
+// the edited text being in the editor's value.
+ExitKey EditFieldAt(ProgramContext& context, const FieldPlace& place, const std::string& value,
+                    std::initializer_list<ExitKey> keys);
+
+// A refusal: the alert tone, and the message centred on row 25 in the highlight colours, with the
+// row as it was kept aside. The row comes back at the next Dismiss, that is when the operator has
+// answered the refusal by leaving the field again.
+class BottomLineMessage {
+ public:
+  explicit BottomLineMessage(ProgramContext& context) : context_(context) {}
+  void Refuse(std::string_view message);
+  void Dismiss();
+
+ private:
+  ProgramContext& context_;
+  bool shown_ = false;
+};
+
+// Where the proposed answer stands in a row-25 question that ends "N (Y/N) " and is centred.
+int AnswerColumnOf(std::string_view question);
+
+// A label followed by dots to the given width, so that the fields of a column line up.
+std::string DottedLabel(std::string_view label, int width);
+
+// The whole number a digits field holds; 0 for an empty one.
+std::int32_t WholeNumberOf(std::string_view typed);
+
+// The most an entry fee may be: 9999.99.
+inline constexpr std::int32_t MAXIMUM_FEE_CENTS = 999'999;
+
+// An amount typed as dollars and cents ("12.50", "5", ".75") in cents; nothing for a text with
+// more than two decimals, more than one point, or above 9999.99. An empty field is 0.
+std::optional<std::int32_t> CentsOfTypedAmount(std::string_view typed);
+
+// Cents as dollars and cents: 1250 is "12.50", 0 is "0.00".
+std::string AmountText(std::int32_t cents);
+
+// A flag as the pool keeps it (-1 true, 0 false) from "Y" or "N", and back.
+std::int32_t FlagOfAnswer(std::string_view answer);
+std::string AnswerOfFlag(std::int32_t flag);
+
+}  // namespace talvora

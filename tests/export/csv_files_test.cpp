@@ -117,6 +117,15 @@ TEST(CsvFiles, RankedListsShowTheFiguresTheirReportsShow) {
   EXPECT_EQ(first, (Row{"1", "9", "Barbara Okafor", "99", "11", "3", "86.80"}));
 }
 
+// A player deleted since the week was processed keeps his line and place, named as the reports
+// name him.
+TEST(CsvFiles, ADeletedPlayerKeepsHisPlace) {
+  ExportedWeek week = DemonstrationWeek(1);
+  week.pool.Players[9].status = " ";
+  const auto regular = ParsedCsv(RankedListCsv(week, WeekList::REGULAR_GAME));
+  EXPECT_EQ(regular.at(1), (std::vector<std::string>{"1", "9", "PLAYER # 9 DELETED", "99", "11", "3", "86.80"}));
+}
+
 TEST(CsvFiles, PlayersAreThePoolsActivePlayersByNumber) {
   ExportedWeek week = DemonstrationWeek(2);
   week.pool.Players[3].status = " ";

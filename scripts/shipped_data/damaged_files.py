@@ -53,18 +53,9 @@ def _swap_list_lines(list_number, first, second):
     return apply
 
 
-def _change_pick_in_both(files):
-    """The same pick changed in the data base and the results file: the two agree, the lists do not."""
-    damaged = dict(files)
-    data_base = _lines(files["DEMO1A.DAT"])
-    teams_end = data_base.index("\x19", DATA_BASE_SCHEDULE_START)
-    players_end = data_base.index("\x19", teams_end + 1)
-    # The first picks block: its mark, the player number, three texts, then game 1's points and team.
-    for name, lines, index in (("DEMO1A.DAT", data_base, players_end + 7),
-                               ("DEMO1B.DAT", _lines(files["DEMO1B.DAT"]), RESULTS_FIRST_ENTRY + 5)):
-        lines[index] = " 1" if lines[index] == " 2" else " 2"
-        damaged[name] = _bytes(lines)
-    return damaged
+def _entries_left_in_data_base(lines):
+    """A picks block in the data base, as though the processing had not cleared the week's entries."""
+    lines[-1:-1] = ["\x18", " 1", "40", "N", "N"] + [" 0", " 1"] * 14
 
 
 def _player_line(lines, field_offset):
@@ -79,7 +70,7 @@ CASES = (
      _edit("DEMO2B.DAT", _change_list_line(0, 1, lambda line: line[:11] + "2" + line[12:]))),
     ("a pick that differs between the two files", _edit("DEMO1B.DAT", lambda lines: lines.__setitem__(
         RESULTS_FIRST_ENTRY + 5, " 1" if lines[RESULTS_FIRST_ENTRY + 5] == " 2" else " 2"))),
-    ("a pick changed in both files", _change_pick_in_both),
+    ("the processed week's entries left in the data base", _edit("DEMO1A.DAT", _entries_left_in_data_base)),
     ("the tie breaker total changed in the results", _edit("DEMO2B.DAT", lambda lines: lines.__setitem__(
         lines.index("\x19", RESULTS_FIRST_ENTRY) + 15, " 39"))),
     ("a year-to-date figure of a player", _edit("DEMO1A.DAT", lambda lines: lines.__setitem__(

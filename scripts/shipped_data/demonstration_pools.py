@@ -1,11 +1,12 @@
 """The two demonstration pools: their players, and a season played week by week up to the week that
-has just been processed, so that every year-to-date figure comes from weeks that were really scored."""
+has just been processed, so that every year-to-date figure comes from weeks that were really scored.
+Each week is processed by the suite's own engine (week_engine.py)."""
 
 from . import season
 from .default_pool import pool_with_settings
 from .pool_data_base import *  # noqa: F401,F403 - the parameter and text indices
 from .random_source import RandomSource
-from .week_processing import process_week, rank, score_player
+import copy
 
 # A player: number, first name, middle initial, last name, department, years played, week prepaid
 # through, notes, print the individual results, first week played (a week after the processed week:
@@ -129,8 +130,10 @@ DEMONSTRATION_POOLS = (
 )
 
 
-def demonstration_pool(definition):
-    """Builds the pool as the processing left it after its processed week, and that week's results."""
+def demonstration_pool(definition, engine):
+    """Plays the pool's season up to its processed week, each week's sheets and results put into the pool
+    and the week processed by the engine. Returns the engine's last ProcessedWeek: the pool as the
+    processing left it and that week's results."""
     source = RandomSource(definition.seed)
     pool = pool_with_settings(definition.parameters, definition.texts)
     season.put_season_into(pool, season.full_season())
@@ -142,7 +145,7 @@ def demonstration_pool(definition):
             "skill": source.between(530, 680), "absence": source.between(30, 150),
             "right": source.between(250, 900), "mondayTie": source.between(300, 900),
             "first week": row[9], "sits out": row[10]}
-    results = None
+    processed = None
     for week in range(1, definition.processed_week + 1):
         final = week == definition.processed_week
         _clear_week(pool)
@@ -154,9 +157,10 @@ def demonstration_pool(definition):
             if not absent:
                 _fill_in_sheet(pool, source, number, tendency)
         if final:
-            _hand_in_same_sheet(pool, *definition.tie)
-        results = process_week(pool, week)
-    return pool, results
+            _hand_in_same_sheet(pool, engine, *definition.tie)
+        processed = engine.process(pool)
+        pool = processed.pool
+    return processed
 
 
 def _enrol_player(pool, definition, source, row):
@@ -220,14 +224,15 @@ def _fill_in_sheet(pool, source, number, tendency):
         "Y" if parameters[MONDAY_TIE_OPTION_IN_USE] and source.chance(tendency["mondayTie"]) else "N"]
 
 
-def _hand_in_same_sheet(pool, copier, place):
-    """The copier hands in the sheet of the player now at `place`, with the mirrored guess."""
-    week = pool.parameters[CURRENT_WEEK]
-    game_count = pool.games_in_week(week)
-    others = [number for number in pool.players_with_entries() if number != copier]
-    scores = {number: score_player(pool, number, game_count) for number in others}
-    ranked = rank(others, lambda n: (scores[n].points, scores[n].right, scores[n].difference_key))
-    original = ranked[place - 1][0]
+def _hand_in_same_sheet(pool, engine, copier, place):
+    """The copier hands in the sheet of the player at `place` among the others, with the mirrored guess;
+    the others' places are those the engine gives them."""
+    others = copy.deepcopy(pool)
+    others.player_picks[copier] = [[0, 0, 0] for _ in range(PICK_GAME_SLOTS + 1)]
+    others.entry_texts[copier] = ["", "", "", ""]
+    regular = engine.process(others).results.lists["regular"]
+    original = int(regular[place - 1][8:10])
+    game_count = pool.games_in_week(pool.parameters[CURRENT_WEEK])
     for game in range(1, game_count + 1):
         pool.player_picks[copier][game] = list(pool.player_picks[original][game])
     actual = pool.week_game_results[pool.parameters[MAX_GAMES_PER_WEEK] + 1]

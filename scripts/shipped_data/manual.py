@@ -403,17 +403,31 @@ def _sections(demonstration):
                        "guess of the total points of the Monday night or tie breaker game, and Y "
                        "or N for each side option the pool runs. A player without picks does not "
                        "play this week."),
-            Item("4.", "When the games are over, process the results: Main Menu 2. Enter each "
-                       "game's result and the total points of the Monday night or tie breaker "
-                       "game:"),
+            Item("4.", "When the games are over, process the results: Main Menu 2, \"ENTER & "
+                       "PROCESS RESULTS\". The screen lists the week's games, each with its "
+                       "number, its day, the first and the second team and a result field; type "
+                       "each game's result:"),
             Lines("   1  the first (away) team won",
                   "   2  the second (home) team won",
                   "   3  no loser (a tie): every pick of the game counts as right",
                   "   0  no play (not played): no pick of the game counts as right"),
+            Item("", "Then type the actual total points of the Monday night or tie breaker game "
+                     "(0 to 998). Up, Down and Enter move between the fields; a value out of "
+                     "range sounds the tone and the field keeps what it had. F10 shows below the "
+                     "games the players in this week, the money collected in the regular game "
+                     "and in each option, the prizes, the expenses and the pot of gold, and asks "
+                     "\"PROCESS RESULTS FOR WEEK n ? (Y/N)\" with N proposed: N goes back to "
+                     "the fields, Y processes the week. F10 with a field still empty names it. "
+                     "Esc goes back to the main menu with nothing changed. After a restore (Main "
+                     "Menu 6) the results entered for that week are shown again. Once the last "
+                     "week of the season is processed the screen says that the season is over; "
+                     "in demonstration mode F10 shows the demonstration warning."),
             Item("", "Processing first keeps a copy of the pool as it is (the prior week), then "
                      "scores and ranks the players, works out the prizes, adds the week to the "
-                     "year-to-date figures and the pot of gold, writes the results file and "
-                     "moves the pool on to the next week."),
+                     "year-to-date figures and the pot of gold, writes the results file, clears "
+                     "the week's entries, moves the pool on to the next week and saves it at "
+                     "once. A week in which nobody played is processed too: nothing is paid and "
+                     "the pot of gold is carried."),
             Item("5.", "Print the results: Main Menu 3 (see THE RESULT REPORTS), pay the winners, "
                        "and leave with X to save."),
         ]),
@@ -424,7 +438,11 @@ def _sections(demonstration):
                       "right. The points of a player are the point values of the right picks "
                       "added up when the pool uses point values; otherwise they are the number of "
                       "right picks. The tie breaker difference is how far the guess is from the "
-                      "game's total points, over or under alike."),
+                      "game's total points, over or under alike, at most 999; a guess that is not "
+                      "a whole number from 0 to 998 counts as 999."),
+            Paragraph("Every player in use whose picks are entered plays the regular game. A side "
+                      "option counts a player who plays this week and answered Y for it, and only "
+                      "when the pool runs the option."),
             Heading("Rankings"),
             Lines("Regular game       points, then right picks, then the difference",
                   "Games right option right picks, then points, then the difference",
@@ -443,7 +461,11 @@ def _sections(demonstration):
                       "rest. Each side option pays all its money to its 1st place. Players who "
                       "share a place share the money of all the places they fill: two players "
                       "tied for 1st share 1st and 2nd place, and no 2nd place is paid. Cents that "
-                      "do not divide evenly go one each to the first players listed."),
+                      "do not divide evenly go one each to the first players listed. The money of "
+                      "a place that nobody reaches goes to the last players paid: a player who "
+                      "plays alone receives both the 1st and the 2nd place money. So whenever "
+                      "anyone plays, everything collected for prizes is paid out to the cent. "
+                      "Every rounding takes a half up."),
             Paragraph("For example, in week %d of the first demonstration pool %d players paid "
                       "%s each: %s. The expense of %d percent, %s, rounded to %s, leaves %s; "
                       "the pot of gold takes %d percent of that, %s rounded to %s. Of the %s to "
@@ -456,9 +478,15 @@ def _sections(demonstration):
             Heading("The pot of gold"),
             Paragraph("The pot of gold keeps its weekly deductions until the last week of the "
                       "season, when it is paid to the first three places of the year-to-date "
-                      "standings by the pool's three shares. During the season the standings "
-                      "show what each of the three places would receive if the season ended "
-                      "that week."),
+                      "standings by the pool's three shares, also in a pool that does not print "
+                      "the standings. Each share is its percentage of the pot rounded to the "
+                      "cent; when the three shares make 100 percent, the last place with a share "
+                      "takes what the others leave, so that the whole pot is paid. Tied players "
+                      "share the places they fill as in the regular game, and the places nobody "
+                      "reaches go to the last players paid. Shares that make less than 100 "
+                      "percent leave the rest in the pot. During the season the standings show "
+                      "what each of the three places would receive if the season ended that "
+                      "week."),
         ]),
         ("THE RESULT REPORTS", [
             Paragraph("Main Menu 3 starts TVC, which reads the results of the last processed week "

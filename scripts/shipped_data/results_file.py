@@ -1,7 +1,7 @@
-"""The results file of a processed week: its model, the lines the processing writes, a strict reader."""
+"""The results file of a processed week: its model and a strict reader of what the suite writes."""
 
 from .pool_data_base import MAX_GAMES_PER_WEEK, MOST_PLAYERS, PARAMETER_COUNT, PICK_GAME_SLOTS
-from .text_lines import RECORD_END_MARK, PICKS_START_MARK, CheckFailure, LineReader, number_text
+from .text_lines import RECORD_END_MARK, PICKS_START_MARK, CheckFailure, LineReader
 
 FIGURE_NAMES = (
     "resultsWeek", "regularCountIn", "regularCountOut", "regularTotal", "processingExpenseAmount",
@@ -39,32 +39,6 @@ class WeekResults:
         self.entries = {}
         self.game_results = [0] * (PICK_GAME_SLOTS + 2)
         self.lists = {name: [] for name in LIST_NAMES}
-
-
-def results_file_lines(results):
-    games = results.parameters[MAX_GAMES_PER_WEEK]
-    lines = [number_text(results.parameters[index]) for index in range(1, PARAMETER_COUNT + 1)]
-    lines += [number_text(results.figures[name]) for name in FIGURE_NAMES]
-    lines.append(UNEXAMINED_BEFORE_PICKS)
-    for position, number in enumerate(sorted(results.entries)):
-        texts, picks = results.entries[number]
-        if position > 0:
-            lines.append(PICKS_START_MARK)
-        lines.append(number_text(number))
-        lines += list(texts)
-        for points, team in picks:
-            lines += [number_text(points), number_text(team)]
-    lines.append(RECORD_END_MARK)
-    lines += [number_text(results.game_results[game]) for game in range(1, games + 2)]
-    lines.append(UNEXAMINED_AFTER_GAME_RESULTS)
-    for name in LIST_NAMES:
-        for line in results.lists[name]:
-            if "," in line or '"' in line:
-                raise ValueError("a list line may hold neither a comma nor a quote: %r" % line)
-            lines.append(LIST_LINE_LEAD + line)
-        lines.append(PICKS_START_MARK)
-    lines.append(UNEXAMINED_AT_END)
-    return lines
 
 
 def parse_results_file(name, lines):

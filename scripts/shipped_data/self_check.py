@@ -255,15 +255,13 @@ def check_demonstration(pool_name, pool, results_name, results):
     require(all(code in (0, 1, 2, 3) for code in results.game_results[1:games + 1]), "%s: a result code", name)
     require(results.game_results[games + 1] > 0, "%s: no tie breaker total", name)
 
-    players = pool.players_with_entries()
-    require(sorted(results.entries) == players, "%s: entries of other players than %s", name, pool_name)
+    # The processing cleared the week's entries: they live on in the results file only.
+    require(not pool.players_with_entries(), "%s: the processed week's entries are still in the pool", pool_name)
+    players = sorted(results.entries)
     require(set(players) <= set(active) and len(players) < len(active), "%s: entries of players who are not active "
             "or every player played", name)
     for number in players:
         texts, picks = results.entries[number]
-        require(texts == pool.entry_texts[number][1:4], "%s: entry texts of player %d", name, number)
-        require(picks == [tuple(pool.player_picks[number][g][1:3]) for g in range(1, games + 1)],
-                "%s: picks of player %d", name, number)
         require(texts[0].isdigit() and texts[1] in "YN" and texts[2] in "YN" and len(texts[1]) == len(texts[2]) == 1,
                 "%s: entry texts %r of player %d", name, texts, number)
         require(texts[1] == "N" or p[RIGHT_OPTION_IN_USE], "%s: player %d in an option not offered", name, number)

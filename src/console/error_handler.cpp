@@ -79,6 +79,7 @@ bool ErrorHandler::Handles(FailureCode code) const {
     case FailureCode::WRITE_PROTECTED:
     case FailureCode::DRIVE_NOT_READY:
     case FailureCode::PATH_NOT_FOUND:
+      return variant_ == ErrorHandlerVariant::MAIN_PROGRAM || variant_ == ErrorHandlerVariant::SIBLING_SAVING;
     case FailureCode::HEADER_OUT_OF_RANGE:
     case FailureCode::NO_PRIOR_WEEK:
     case FailureCode::NEWER_VERSION:
@@ -211,6 +212,11 @@ FailureDecision ErrorHandler::DataFileNotPresent() {
 FailureDecision ErrorHandler::DiskFull(const Failure& failure) {
   // The save after "Y" found the disk full again: asking once more would never end.
   if (savingAgain_) return EndAfterClearing();
+  if (variant_ == ErrorHandlerVariant::SIBLING_SAVING) {
+    // Every file the sibling writes replaces the old one whole, so trying again is safe.
+    if (AskRetry(ARROWS_IN + " DISK FULL ON DRIVE " + DeviceText(failure), 'N') == "Y") return FailureDecision::RETRY;
+    return BackTo(MenuChoice::OWN_MENU);
+  }
   if (AskRetry(ARROWS_IN + " DISK FULL ON DRIVE " + DeviceText(failure), 'N') == "N") return EndAfterClearing();
   SaveAgainAfterDiskFull();
   console_.SetColours(data_.savedForeground, data_.savedBackground);
@@ -250,8 +256,10 @@ void ErrorHandler::SaveAgainAfterDiskFull() {
 }
 
 FailureDecision ErrorHandler::WriteProtected(const Failure& failure) {
-  if (AskRetry(ARROWS_IN + " TRYING TO WRITE ON PROTECTED DISK ON DRIVE " + DeviceText(failure), 'Y') == "N")
+  if (AskRetry(ARROWS_IN + " TRYING TO WRITE ON PROTECTED DISK ON DRIVE " + DeviceText(failure), 'Y') == "N") {
+    if (variant_ == ErrorHandlerVariant::SIBLING_SAVING) return BackTo(MenuChoice::OWN_MENU);
     return EndAfterClearing();
+  }
   return FailureDecision::RETRY;
 }
 

@@ -15,8 +15,11 @@
 
 namespace talvora {
 
-// TVR has the full handler; TVC and TVD a main handler and a smaller one for their printing.
-enum class ErrorHandlerVariant { MAIN_PROGRAM, SIBLING_MAIN, SIBLING_PRINTING };
+// TVR has the full handler; TVC and TVD a main handler and a smaller one for their printing. TVB,
+// which writes the pool's files, has the main handler of a sibling that also asks about a full or
+// write-protected disk, a drive not ready and a missing directory: "Y" tries the write again, "N"
+// goes back to its screen with the file as it was.
+enum class ErrorHandlerVariant { MAIN_PROGRAM, SIBLING_MAIN, SIBLING_PRINTING, SIBLING_SAVING };
 
 enum class FailureDecision { RETRY, CARRY_ON, BACK_TO_MENU, END_PROGRAM };
 

@@ -5,7 +5,7 @@
 
 #include "platform/failure.h"
 #include "report/report_date_text.h"
-#include "results/week_results_loader.h"
+#include "results_file/results_file_reader.h"
 #include "shared/pool_file_reader.h"
 
 namespace talvora {

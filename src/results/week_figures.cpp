@@ -6,7 +6,7 @@
 
 #include "report/percent_text.h"
 #include "report/report_fields.h"
-#include "results/week_results_loader.h"
+#include "results_file/results_file_reader.h"
 
 namespace talvora {
 namespace {

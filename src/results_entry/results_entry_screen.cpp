@@ -1,0 +1,298 @@
+// The results entry screen: one result field per game, the tie breaker total, the summary and the
+// question that processes the week.
+#include "results_entry/results_entry_screen.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/bottom_line_message.h"
+#include "console/program_flow.h"
+#include "console/screen_helpers.h"
+#include "results_entry/results_summary.h"
+#include "results_entry/week_processing_operation.h"
+#include "shared/text_lines.h"
+#include "shared/week_games.h"
+#include "week_processing/week_processing.h"
+#include "week_processing/week_ranking.h"
+
+namespace talvora {
+namespace {
+
+constexpr char TITLE[] = " ENTER & PROCESS RESULTS ";
+constexpr int HEADING_ROW = 3;
+constexpr int FIRST_GAME_ROW = 4;
+constexpr int GAME_NUMBER_COLUMN = 3;
+constexpr int DAY_COLUMN = 9;
+constexpr int FIRST_TEAM_COLUMN = 20;
+constexpr int SECOND_TEAM_COLUMN = 35;
+constexpr int RESULT_COLUMN = 52;
+constexpr int CODES_COLUMN = 58;
+constexpr int TOTAL_COLUMN = 52;
+constexpr int TEAM_NAME_WIDTH = 12;
+constexpr int FIRST_SUMMARY_ROW = 20;
+constexpr int LAST_SUMMARY_ROW = 24;
+constexpr int SUMMARY_COLUMN = 3;
+constexpr int LEGEND_EXIT_COLUMN = 71;
+constexpr int HIGHEST_RESULT_CODE = 3;
+
+std::string TeamName(const PoolDataBase& pool, std::int32_t team) {
+  if (team < 1 || team > LAST_TEAM_NAME) return {};
+  return pool.TeamNames[static_cast<std::size_t>(team)].substr(0, TEAM_NAME_WIDTH);
+}
+
+std::string TwoDigits(int number) {
+  const std::string text = std::to_string(number);
+  return text.size() < 2 ? " " + text : text;
+}
+
+// The values typed so far: one text per game and the total, empty where nothing is entered.
+struct EnteredFields {
+  std::array<std::string, LAST_GAME + 1> results{};
+  std::string total;
+};
+
+class ResultsEntrySession {
+ public:
+  explicit ResultsEntrySession(ProgramContext& context)
+      : context_(context),
+        console_(context.console),
+        editor_(context.editor),
+        week_(context.Parameter(parameter::currentWeek)),
+        games_(WeekGameCount(context.pool(), week_)),
+        totalRow_(FIRST_GAME_ROW + games_ + 1) {}
+
+  ResultsEntryOutcome Run() {
+    ShowResultsEnteredBefore();
+    DrawScreen();
+    int field = 1;
+    for (;;) {
+      EditField(field);
+      if (editor_.exitKey == ExitKey::KEY_ESC) return ResultsEntryOutcome::LEFT;
+      if (!Accept(field)) {
+        SoundAlert(console_);
+        continue;
+      }
+      if (editor_.exitKey == ExitKey::KEY_F10) {
+        const std::optional<ResultsEntryOutcome> outcome = Finish(field);
+        if (outcome) return *outcome;
+        continue;
+      }
+      field = editor_.exitKey == ExitKey::KEY_UP ? PreviousField(field) : NextField(field);
+    }
+  }
+
+ private:
+  // Fields 1 to games_ are the games' results, games_ + 1 the tie breaker total.
+  int TotalField() const { return games_ + 1; }
+  int NextField(int field) const { return field == TotalField() ? 1 : field + 1; }
+  int PreviousField(int field) const { return field == 1 ? TotalField() : field - 1; }
+
+  // After the week was put back to the prior week, the results that processed it are still in
+  // memory: they are offered again, so that the week can be processed again as it was.
+  void ShowResultsEnteredBefore() {
+    const WeekResults& before = context_.data.weekResults;
+    if (before.resultsWeek != week_ || week_ == 0 ||
+        before.parameterCopy[parameter::poolNumber] != context_.Parameter(parameter::poolNumber) ||
+        before.parameterCopy[parameter::maxGamesPerWeek] != context_.Parameter(parameter::maxGamesPerWeek)) {
+      return;
+    }
+    for (int game = 1; game <= games_; ++game) {
+      const int code = before.gameResult[game];
+      if (code >= 0 && code <= HIGHEST_RESULT_CODE) fields_.results[game] = std::to_string(code);
+    }
+    const int total = before.gameResult[GamesPerWeekInTable(context_.pool()) + 1];
+    if (total >= 0 && total <= HIGHEST_TIE_BREAKER_TOTAL) fields_.total = std::to_string(total);
+  }
+
+  void DrawScreen() {
+    console_.UseNormalColours();
+    console_.Clear();
+    PrintEntryScreenHeader(console_, context_.Parameter(parameter::poolNumber), week_, TITLE);
+    console_.Print(HEADING_ROW, GAME_NUMBER_COLUMN - 1, "GAME");
+    console_.Print(HEADING_ROW, DAY_COLUMN, "DAY");
+    console_.Print(HEADING_ROW, FIRST_TEAM_COLUMN, "FIRST TEAM");
+    console_.Print(HEADING_ROW, SECOND_TEAM_COLUMN, "SECOND TEAM");
+    console_.Print(HEADING_ROW, RESULT_COLUMN - 3, "RESULT");
+    const auto& schedule = context_.pool().Schedule[static_cast<std::size_t>(week_)];
+    for (int game = 1; game <= games_; ++game) {
+      const int row = FIRST_GAME_ROW + game - 1;
+      const auto& slot = schedule[static_cast<std::size_t>(game)];
+      console_.Print(row, GAME_NUMBER_COLUMN, TwoDigits(game));
+      // A Sunday game, the usual day, shows no day, as on the pick sheets.
+      console_.Print(row, DAY_COLUMN, DayOfCode(DayCodeOf(slot[GAME_DATE_FIELD])).name);
+      console_.Print(row, FIRST_TEAM_COLUMN, TeamName(context_.pool(), slot[AWAY_TEAM_FIELD]));
+      console_.Print(row, SECOND_TEAM_COLUMN, TeamName(context_.pool(), slot[HOME_TEAM_FIELD]));
+      ShowValue(game);
+    }
+    console_.Print(totalRow_, GAME_NUMBER_COLUMN, "TIE BREAKER GAME - ACTUAL TOTAL POINTS");
+    ShowValue(TotalField());
+    console_.Print(FIRST_GAME_ROW, CODES_COLUMN, "RESULT CODES");
+    console_.Print(FIRST_GAME_ROW + 1, CODES_COLUMN, "1 FIRST TEAM WON");
+    console_.Print(FIRST_GAME_ROW + 2, CODES_COLUMN, "2 SECOND TEAM WON");
+    console_.Print(FIRST_GAME_ROW + 3, CODES_COLUMN, "3 NO LOSER (TIE)");
+    console_.Print(FIRST_GAME_ROW + 4, CODES_COLUMN, "0 NO PLAY");
+    DrawLegends();
+  }
+
+  void DrawLegends() {
+    console_.UseNormalColours();
+    ClearBottomLine(console_);
+    console_.Print(BOTTOM_LINE_ROW, 2, "F10=CONTINUE");
+    console_.Print(BOTTOM_LINE_ROW, LEGEND_EXIT_COLUMN, "ESC=EXIT");
+  }
+
+  int RowOf(int field) const { return field == TotalField() ? totalRow_ : FIRST_GAME_ROW + field - 1; }
+  int ColumnOf(int field) const { return field == TotalField() ? TOTAL_COLUMN : RESULT_COLUMN; }
+  int LengthOf(int field) const { return field == TotalField() ? 3 : 1; }
+  std::string& ValueOf(int field) {
+    return field == TotalField() ? fields_.total : fields_.results[static_cast<std::size_t>(field)];
+  }
+
+  void ShowValue(int field) {
+    console_.UseHighlightColours();
+    std::string shown = ValueOf(field);
+    shown.resize(static_cast<std::size_t>(LengthOf(field)), ' ');
+    console_.Print(RowOf(field), ColumnOf(field), shown);
+    console_.UseNormalColours();
+  }
+
+  void EditField(int field) {
+    editor_.row = RowOf(field);
+    editor_.column = ColumnOf(field);
+    // The kind that keeps a typed 0, which is a result of its own (no play); what it lets through
+    // besides digits is refused when the field is left.
+    editor_.kind = FieldKind::FIELD_DECIMAL_ZEROS;
+    editor_.length = LengthOf(field);
+    editor_.value = ValueOf(field);
+    ResetFieldKeys(editor_);
+    editor_.keepHighlight = true;
+    for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_UP, ExitKey::KEY_DOWN, ExitKey::KEY_F10, ExitKey::KEY_ESC}) {
+      editor_.enabledKeys.Enable(key);
+    }
+    ::talvora::EditField(editor_, console_);
+  }
+
+  // Keeps the value typed when it is in the field's range (or empty: not entered yet); a value
+  // outside it is refused and the field shows what it held before.
+  bool Accept(int field) {
+    const std::string typed = std::string(ItemOf(editor_.value));
+    const int highest = field == TotalField() ? HIGHEST_TIE_BREAKER_TOTAL : HIGHEST_RESULT_CODE;
+    const bool digitsOnly = std::all_of(typed.begin(), typed.end(), [](char character) {
+      return character >= '0' && character <= '9';
+    });
+    if (!digitsOnly || (!typed.empty() && static_cast<int>(DecimalValue(typed)) > highest)) {
+      ShowValue(field);
+      return false;
+    }
+    ValueOf(field) = typed.empty() ? typed : std::to_string(static_cast<int>(DecimalValue(typed)));
+    ShowValue(field);
+    return true;
+  }
+
+  std::optional<int> FirstEmptyField() {
+    for (int field = 1; field <= TotalField(); ++field) {
+      if (ValueOf(field).empty()) return field;
+    }
+    return std::nullopt;
+  }
+
+  std::string EmptyFieldMessage(int field) const {
+    if (field == TotalField()) return " ENTER THE TIE BREAKER GAME TOTAL POINTS - PRESS ANY KEY ";
+    return " ENTER THE RESULT OF GAME " + std::to_string(field) + " - PRESS ANY KEY ";
+  }
+
+  EnteredResults Entered() {
+    EnteredResults entered;
+    for (int game = 1; game <= games_; ++game) {
+      entered.gameResult[static_cast<std::size_t>(game)] =
+          static_cast<std::int16_t>(DecimalValue(fields_.results[static_cast<std::size_t>(game)]));
+    }
+    entered.tieBreakerTotal = static_cast<int>(DecimalValue(fields_.total));
+    return entered;
+  }
+
+  void ShowSummary(const WeekResults& results) {
+    console_.UseNormalColours();
+    for (int row = FIRST_SUMMARY_ROW; row <= LAST_SUMMARY_ROW; ++row) console_.ClearRow(row);
+    int row = FIRST_SUMMARY_ROW;
+    for (const std::string& line : ResultsSummaryLines(results, IsLastWeek(context_.pool()))) {
+      console_.Print(row++, SUMMARY_COLUMN, line);
+    }
+  }
+
+  std::string Question() const { return " PROCESS RESULTS FOR WEEK " + std::to_string(week_) + " ? (Y/N) "; }
+
+  // F10: the demonstration warning, or the first empty field named, or the summary and the question.
+  // Nothing back means the operator goes on editing at `field`.
+  std::optional<ResultsEntryOutcome> Finish(int& field) {
+    if (context_.handOff().demoMode) {
+      ShowDemonstrationWarning(console_, context_.bottomLine);
+      return std::nullopt;
+    }
+    if (const std::optional<int> empty = FirstEmptyField()) {
+      ShowBottomLineMessageUntilKey(console_, context_.bottomLine, EmptyFieldMessage(*empty));
+      field = *empty;
+      return std::nullopt;
+    }
+    const ProcessedWeek processed = ProcessWeek(context_.pool(), Entered());
+    ShowSummary(processed.results);
+    const std::string question = Question();
+    const int answerColumn = CentredColumn(static_cast<int>(question.size())) + static_cast<int>(question.size()) - 1;
+    if (AskBottomLineQuestion(console_, editor_, context_.bottomLine, question, answerColumn, YesNoAnswer::NO) !=
+        YesNoAnswer::YES) {
+      return std::nullopt;
+    }
+    try {
+      WriteProcessedWeek(context_, processed);
+    } catch (const ReturnToMenu&) {
+      // A file that was not written after all: the handler has said so, the pool is as it was,
+      // and the results typed stay on the screen for another try.
+      DrawScreen();
+      return std::nullopt;
+    }
+    return ResultsEntryOutcome::PROCESSED;
+  }
+
+  ProgramContext& context_;
+  Console& console_;
+  FieldEditor& editor_;
+  const int week_;
+  const int games_;
+  const int totalRow_;
+  EnteredFields fields_;
+};
+
+void ShowSeasonIsOver(ProgramContext& context) {
+  Console& console = context.console;
+  console.UseNormalColours();
+  console.Clear();
+  PrintEntryScreenHeader(console, context.Parameter(parameter::poolNumber), context.Parameter(parameter::currentWeek),
+                         TITLE);
+  const std::string message = " THE SEASON IS OVER: ALL " +
+                              std::to_string(context.Parameter(parameter::weeksInSchedule)) +
+                              " WEEKS HAVE BEEN PROCESSED ";
+  console.UseHighlightColours();
+  PrintCentred(console, 12, message);
+  console.UseNormalColours();
+  DrawDoubleFrame(console, 10, 8, 14, 73);
+  console.Print(BOTTOM_LINE_ROW, LEGEND_EXIT_COLUMN, "ESC=EXIT");
+  for (;;) {
+    if (console.ReadKey() == KeyPress::Character(ascii::ESC)) return;
+    SoundAlert(console);
+  }
+}
+
+}  // namespace
+
+ResultsEntryOutcome ResultsEntryScreen(ProgramContext& context) {
+  if (SeasonIsOver(context.pool())) {
+    ShowSeasonIsOver(context);
+    return ResultsEntryOutcome::LEFT;
+  }
+  return ResultsEntrySession(context).Run();
+}
+
+}  // namespace talvora

@@ -2,6 +2,7 @@
 
 import textwrap
 
+from . import walk_through as walk
 from .documents import PAGE_LINES, centred
 from .text_lines import LONGEST_DOCUMENT_LINE
 
@@ -567,6 +568,7 @@ def _sections(demonstration):
                       "season's pick sheets. The signup forms of Setup Menu 8 help to enrol the "
                       "players."),
         ]),
+        _first_season_chapter(),
         ("DOCUMENTS", [
             Paragraph("Setup Menu 5 to 8 print the documents that come with TALVORA: the comments "
                       "form to the TALVORA team (COMMENT.DOC), the schedule order form "
@@ -698,6 +700,149 @@ def _sections(demonstration):
                       "last saved is lost; the pool's file itself stays as it was."),
         ]),
     ]
+
+
+def _sheet_lines(week):
+    """A week's pick sheets of the walk-through as they are typed: the team and the points of each
+    game, the guess, the two options."""
+    games = len(walk.SCHEDULE[week - 1])
+    lines = ["Player      " + "".join("Game %d  " % game for game in range(1, games + 1))
+             + "Guess  Right  Monday"]
+    for player, (teams, points, guess, right, monday) in sorted(walk.SHEETS[week - 1].items()):
+        picks = "".join("%d %d     " % pick for pick in zip(teams, points))
+        lines.append("%d %-9s %s%-7s%-7s%s" % (player, walk.PLAYERS[player - 1][2], picks, guess,
+                                                right, monday))
+    return lines
+
+
+def _results_line(week):
+    codes, total = walk.RESULTS[week - 1]
+    return "Results of week %d: %s, total points %d" % (
+        week, ", ".join(str(code) for code in codes), total)
+
+
+def _first_season_chapter():
+    """The walk-through: the steps of the end-to-end season test, screen by screen."""
+    first, pot = walk.FIRST_WEEK_MONEY, walk.LAST_WEEK_POT_OF_GOLD
+    tied = [walk.PLAYERS[player - 1][2] for player in first["tied first"]]
+    level = [walk.PLAYERS[player - 1][2] for player in pot["tied first"]]
+    third = walk.PLAYERS[pot["third"][0] - 1][2]
+    weeks = len(walk.SCHEDULE)
+    deleted = walk.PLAYERS[walk.DELETED_PLAYER - 1]
+    return ("A FIRST SEASON, STEP BY STEP", [
+        Paragraph("This chapter takes a new pool through a short season of %d weeks, from an "
+                  "empty data directory to the start of the next season: each screen in turn "
+                  "and what to type on it. Your own pool's names and figures will differ, the "
+                  "steps will not. \"Type 5.00 Enter\" means the characters, then the Enter "
+                  "key. A field that holds something already is emptied with Ctrl+End before "
+                  "you type." % weeks),
+        Heading("The data directory and the printer"),
+        Item("1.", "Make a data directory with a folder for the report files, and start TVR in "
+                   "it:"),
+        Lines("scripts/make-data-directory $HOME/riverside",
+              "mkdir $HOME/riverside/%s" % walk.REPORT_FOLDER,
+              "cd $HOME/riverside",
+              "/path/to/talvora/build/bin/TVR"),
+        Item("2.", "The new pool has no printer yet: on \"P R I N T E R   S E T U P\" type %s "
+                   "(Epson) and %s (LPT1), then F10. The Main Menu shows POOL 1 and WEEK 1."
+                   % walk.PRINTER_KEYS),
+        Heading("Setting the pool up"),
+        Item("3.", "Main Menu 7, then Setup Menu 1, the pool setup. Enter goes from field to "
+                   "field in this order; type each value and Enter, then F10 to store the setup:"),
+        Lines(*["%s %s" % ((label + " ").ljust(30, "."), value) for label, value in walk.POOL_SETUP]),
+        Item("4.", "The default pool brings a season of its own. Setup Menu 3, \"CLEAR & RESET "
+                   "POOL DATA\": answer %s (the year-to-date data, not the players, the "
+                   "schedule, the team names, the new season, not the default pool), then F10."
+                   % " ".join(walk.CLEAR_THE_DEFAULT_SEASON)),
+        Item("5.", "Setup Menu 2, schedule and teams: Weeks in Schedule %d Enter, Game Slots per "
+                   "Week %d Enter, then 1 for the team names: each name and Enter, then F10. Then "
+                   "2 for the weeks and games: the week's number and Enter, then for each game the "
+                   "first (away) team's number, the second (home) team's number, the day code (7 "
+                   "Sunday, 1 Monday) and the date, each followed by Enter; F10 stores the week. "
+                   "Week 2 has a bye for %s and %s: after its third game press F10. Esc three "
+                   "times leads back to the Main Menu."
+                   % (weeks, max(len(games) for games in walk.SCHEDULE), walk.TEAMS[6], walk.TEAMS[7])),
+        Lines(*["%d %s" % (number, name) for number, name in enumerate(walk.TEAMS, start=1)]),
+        Lines(*["Week %d   %s" % (week, "   ".join("%d-%d %d %s" % game for game in games))
+                for week, games in enumerate(walk.SCHEDULE, start=1)]),
+        Heading("The players"),
+        Item("6.", "Main Menu 4, then 1, \"Maintain Player Records\". For each player Enter on "
+                   "the empty number (the player gets the lowest free number), the first name, "
+                   "Enter, the middle initial or nothing, Enter, the last name and F10:"),
+        Lines(*["%d %s %s%s" % (number, first, middle + " " if middle else "", last)
+                for number, (first, middle, last) in enumerate(walk.PLAYERS, start=1)]),
+        Item("", "Esc twice goes back to the Main Menu. Leave with X: the pool is saved."),
+        Heading("Each week"),
+        Item("7.", "Start TVR again. Main Menu 5, the pick sheets: 4 (full page without stub), "
+                   "Y for generic sheets, Enter, F10, and N for the test line: the week's sheets "
+                   "are written to %s/PKSHT4.RPT. Esc twice." % walk.REPORT_FOLDER),
+        Item("8.", "Main Menu 1, the picks. For each sheet the player's number and Enter, then "
+                   "for each game the team picked and the points put on it (one digit each: the "
+                   "cursor moves on by itself), the guess and Enter, Y or N for the games right "
+                   "option and for the Monday night option, and F10 to store the sheet. Esc goes "
+                   "back to the Main Menu. Week 1's sheets, as typed:"),
+        Lines(*_sheet_lines(1)),
+        Item("", "%s sits week 1 out and has no sheet; %s takes neither option."
+                 % (walk.PLAYERS[5][2], walk.PLAYERS[4][2])),
+        Item("9.", "Main Menu 2, the results: each game's result and Enter, then the Monday "
+                   "night game's total points and Enter. F10 shows the players in, the money "
+                   "collected and the prizes, and asks \"PROCESS RESULTS FOR WEEK 1 ? (Y/N)\": "
+                   "Y processes the week and the pool moves on to week 2."),
+        Lines(_results_line(1)),
+        Item("", "%d players paid %s: %s. The expense, %d percent rounded to whole dollars, is "
+                 "%s; the pot of gold takes %s; %s is left to distribute. %s and %s tie for 1st: "
+                 "they share the 1st and the 2nd place money, %s each."
+                 % (first["players"], _money(_setup_cents("Regular Entry Fee")),
+                    _money(first["collected"]), _setup_percent("Processing Expense %"),
+                    _money(first["expense"]),
+                    _money(first["deduction"]), _money(first["to distribute"]), tied[0], tied[1],
+                    _money(first["each"]))),
+        Item("10.", "Main Menu 3, the reports: %d for \"Print Report Stream\" and Enter. The "
+                    "reports marked X are written to the %s folder: RG.RPT the regular game, "
+                    "RS.RPT and MS.RPT the two options, PG1.RPT the YTD standings, MRECAP.RPT "
+                    "the money, and the others. Esc goes back to the Main Menu, and X saves the "
+                    "pool and ends." % (walk.REPORT_STREAM_LINE, walk.REPORT_FOLDER)),
+        Heading("Weeks 2 and 3"),
+        Paragraph("Weeks 2 and 3 run the same way, steps 7 to 10. Week 2 has a game with no "
+                  "loser (result 3): every pick of it is right."),
+        Lines(*_sheet_lines(2)),
+        Lines(_results_line(2)),
+        Paragraph("In week 3 %s %s leaves the pool after his sheet is typed: Main Menu 4, 1, %d "
+                  "and Enter, Esc on his record and Y to \"Are you SURE you want to DELETE this "
+                  "Player\". His picks go with him and the week is processed without him. Game "
+                  "2 of week 3 was not played (result 0): no pick of it is right."
+                  % (deleted[0], deleted[2], walk.DELETED_PLAYER)),
+        Lines(*_sheet_lines(3)),
+        Lines(_results_line(3)),
+        Heading("The end of the season"),
+        Paragraph("Week %d is the last: processing it pays the pot of gold, %s, to the first "
+                  "three places of the year-to-date standings. %s and %s are level and share the "
+                  "1st and 2nd place shares, %s each; %s, 3rd, receives %s, and nothing is left "
+                  "in the pot. The YTD standings show it in their POT OF GOLD column. Main Menu "
+                  "1 and 2 now say that the season is over."
+                  % (weeks, _money(pot["pot"]), level[0], level[1], _money(pot["each"]), third,
+                     _money(pot["third"][1]))),
+        Item("11.", "A week processed with a wrong result is put right with Main Menu 6: it names "
+                    "the week it restores, and Y puts the pool back to before that processing, "
+                    "picks and all. Main Menu 2 then processes the week again; with the same "
+                    "results it gives the same files to the byte."),
+        Item("12.", "For the next season: Main Menu 7, Setup Menu 3, the answers proposed, %s, "
+                    "and F10. The players stay with their names, every year-to-date figure is 0, "
+                    "the schedule is cleared and the pool is at week 1 with an empty pot of gold. "
+                    "Esc, then X. TVR started again loads the pool at week 1; until its new "
+                    "schedule is entered (step 5), Main Menu 1 and 2 say that week 1 has no "
+                    "games. Then the season starts again at step 7."
+                    % " ".join(walk.CLEAR_FOR_THE_NEXT_SEASON)),
+    ])
+
+
+def _setup_percent(label):
+    return int(dict(walk.POOL_SETUP)[label])
+
+
+def _setup_cents(label):
+    dollars, _, cents = dict(walk.POOL_SETUP)[label].partition(".")
+    return int(dollars) * 100 + int((cents + "00")[:2])
 
 
 def _wrap(block):

@@ -6,7 +6,7 @@
 
 #include "console/program_context.h"
 #include "console/screen_helpers.h"
-#include "pick_entry/bottom_line_notice.h"
+#include "console/bottom_line_message.h"
 #include "pick_entry/entry_status_list.h"
 #include "pick_entry/pick_entry_screen.h"
 #include "pick_entry/week_entry.h"
@@ -119,7 +119,7 @@ enum class NumberScreenStep { ASK_AGAIN, DRAW_AGAIN, LEAVE };
 class NumberScreen {
  public:
   NumberScreen(ProgramContext& context, const EntryWeek& week)
-      : context_(context), week_(week), notice_(context) {}
+      : context_(context), week_(week), refusal_(context) {}
 
   void Run() {
     DrawHeader(context_);
@@ -134,7 +134,7 @@ class NumberScreen {
  private:
   NumberScreenStep NextStep() {
     AskPlayerNumber(context_);
-    notice_.Withdraw();
+    refusal_.Dismiss();
     switch (context_.editor.exitKey) {
       case ExitKey::KEY_ESC:
         return NumberScreenStep::LEAVE;
@@ -159,7 +159,7 @@ class NumberScreen {
     }
     const int player = std::stoi(typed);
     if (player < 1 || player > LAST_PLAYER || !context_.pool().Players[player].InUse()) {
-      notice_.Show("PLAYER # " + std::to_string(player) + " IS NOT AN ACTIVE PLAYER");
+      refusal_.Refuse(" PLAYER # " + std::to_string(player) + " IS NOT AN ACTIVE PLAYER ");
       return NumberScreenStep::ASK_AGAIN;
     }
     outcome_ = OutcomeText(PickEntryScreen(context_, week_, player), player);
@@ -169,7 +169,7 @@ class NumberScreen {
 
   ProgramContext& context_;
   const EntryWeek& week_;
-  BottomLineNotice notice_;
+  BottomLineRefusal refusal_;
   // What became of the last sheet, so that the operator sees it before typing the next number.
   std::string outcome_;
 };

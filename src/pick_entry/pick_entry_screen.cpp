@@ -9,7 +9,7 @@
 
 #include "console/program_context.h"
 #include "console/screen_helpers.h"
-#include "pick_entry/bottom_line_notice.h"
+#include "console/bottom_line_message.h"
 #include "shared/number_text.h"
 #include "shared/week_games.h"
 
@@ -102,7 +102,7 @@ class EntryScreen {
         player_(player),
         entry_(StoredWeekEntry(context.pool(), week, player)),
         fields_(FieldsInOrder()),
-        notice_(context) {}
+        refusal_(context) {}
 
   PickEntryOutcome Run() {
     Draw();
@@ -110,7 +110,7 @@ class EntryScreen {
     for (;;) {
       const EntryField field = fields_[index];
       Edit(field);
-      notice_.Withdraw();
+      refusal_.Dismiss();
       const ExitKey key = editor_.exitKey;
       if (key == ExitKey::KEY_ESC) return PickEntryOutcome::LEFT_UNCHANGED;
       if (key == ExitKey::KEY_F8) {
@@ -125,7 +125,7 @@ class EntryScreen {
           StoreWeekEntry(context_.pool(), week_, player_, entry_);
           return PickEntryOutcome::STORED;
         }
-        notice_.Show(problem->message);
+        refusal_.Refuse(" " + problem->message + " ");
         index = IndexOf(problem->field);
         continue;
       }
@@ -239,7 +239,7 @@ class EntryScreen {
     const auto& slot = pool.Schedule[static_cast<std::size_t>(week_.week)][static_cast<std::size_t>(game)];
     const int row = FIRST_GAME_ROW + game - 1;
     console_.Print(row, NUMBER_COLUMN, TwoCharacterNumber(game));
-    console_.Print(row, DAY_COLUMN, DayOfCode(DayCodeOf(slot[GAME_DATE_FIELD])).name);
+    console_.Print(row, DAY_COLUMN, ScreenDayNameOf(DayCodeOf(slot[GAME_DATE_FIELD])));
     console_.Print(row, AWAY_TEAM_COLUMN, TeamText(pool, slot[AWAY_TEAM_FIELD]));
     console_.Print(row, HOME_TEAM_COLUMN, TeamText(pool, slot[HOME_TEAM_FIELD]));
   }
@@ -288,7 +288,7 @@ class EntryScreen {
           entry_.points[field.game] = points;
           return true;
         }
-        notice_.Show("POINTS ARE 1 TO " + std::to_string(week_.gameCount));
+        refusal_.Refuse(" POINTS ARE 1 TO " + std::to_string(week_.gameCount) + " ");
         return false;
       case EntryFieldKind::GUESS:
         if (value.empty()) {
@@ -299,7 +299,7 @@ class EntryScreen {
           entry_.guess = *guess;
           return true;
         }
-        notice_.Show("THE GUESS IS 0 TO " + std::to_string(HIGHEST_GUESS));
+        refusal_.Refuse(" THE GUESS IS 0 TO " + std::to_string(HIGHEST_GUESS) + " ");
         return false;
       case EntryFieldKind::RIGHT_OPTION:
       case EntryFieldKind::MONDAY_TIE_OPTION:
@@ -331,7 +331,7 @@ class EntryScreen {
   // The entry as typed so far; the pool changes only when it is stored or cleared.
   WeekEntry entry_;
   std::vector<EntryField> fields_;
-  BottomLineNotice notice_;
+  BottomLineRefusal refusal_;
 };
 
 }  // namespace

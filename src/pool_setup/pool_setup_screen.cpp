@@ -382,7 +382,7 @@ class PoolSetup {
   Console& console_;
   PoolDataBase& pool_;
   FieldTexts texts_;
-  BottomLineMessage message_;
+  BottomLineRefusal message_;
   int enteredForeground_;
   int enteredBackground_;
 };

@@ -168,7 +168,7 @@ class ScheduleCounts {
   PoolDataBase& pool_;
   std::string weeks_;
   std::string games_;
-  BottomLineMessage message_;
+  BottomLineRefusal message_;
 };
 
 }  // namespace

@@ -66,11 +66,6 @@ std::int32_t PackedDate(int dayCode, std::int32_t monthDayYear) {
 
 std::int32_t MonthDayYearOf(std::int32_t packedDate) { return packedDate % DAY_CODE_UNIT; }
 
-std::string_view DayNameOf(std::int64_t dayCode) {
-  constexpr std::int64_t SUNDAY = 7;
-  if (dayCode == SUNDAY) return "SUNDAY";
-  return DayOfCode(dayCode).name;
-}
 
 bool NamesTeam(const PoolDataBase& pool, int team) {
   if (team < 1 || team > TeamCountInTable(pool)) return false;

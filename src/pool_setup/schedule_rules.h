@@ -33,10 +33,6 @@ bool IsCalendarDate(std::int32_t monthDayYear);
 std::int32_t PackedDate(int dayCode, std::int32_t monthDayYear);
 std::int32_t MonthDayYearOf(std::int32_t packedDate);
 
-// The day a code stands for on the schedule screen: the pick sheets' day names, and SUNDAY for 7,
-// the usual day, which the sheets leave unnamed; nothing for 8 and 9.
-std::string_view DayNameOf(std::int64_t dayCode);
-
 // A team number that names a team of the pool: 1 to `teamCount` with a name.
 bool NamesTeam(const PoolDataBase& pool, int team);
 

@@ -21,24 +21,6 @@ ExitKey EditFieldAt(ProgramContext& context, const FieldPlace& place, const std:
   return editor.exitKey;
 }
 
-void BottomLineMessage::Refuse(std::string_view message) {
-  Console& console = context_.console;
-  // A second refusal replaces the first; the kept row stays the screen's own.
-  if (!shown_) SaveBottomLine(console, context_.bottomLine, BottomLineSlot::SLOT_SCREENS);
-  ClearBottomLine(console);
-  SoundAlert(console);
-  console.UseHighlightColours();
-  PrintCentred(console, BOTTOM_LINE_ROW, message);
-  console.UseNormalColours();
-  shown_ = true;
-}
-
-void BottomLineMessage::Dismiss() {
-  if (!shown_) return;
-  RestoreBottomLine(context_.console, context_.bottomLine, BottomLineSlot::SLOT_SCREENS);
-  shown_ = false;
-}
-
 int AnswerColumnOf(std::string_view question) {
   return CentredColumn(static_cast<int>(question.size())) + static_cast<int>(question.rfind("N (Y/N)"));
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/bottom_line_message.h"
 #include "console/field_editor.h"
 #include "console/program_context.h"
 
@@ -24,20 +25,6 @@ struct FieldPlace {
 // the edited text being in the editor's value.
 ExitKey EditFieldAt(ProgramContext& context, const FieldPlace& place, const std::string& value,
                     std::initializer_list<ExitKey> keys);
-
-// A refusal: the alert tone, and the message centred on row 25 in the highlight colours, with the
-// row as it was kept aside. The row comes back at the next Dismiss, that is when the operator has
-// answered the refusal by leaving the field again.
-class BottomLineMessage {
- public:
-  explicit BottomLineMessage(ProgramContext& context) : context_(context) {}
-  void Refuse(std::string_view message);
-  void Dismiss();
-
- private:
-  ProgramContext& context_;
-  bool shown_ = false;
-};
 
 // Where the proposed answer stands in a row-25 question that ends "N (Y/N) " and is centred.
 int AnswerColumnOf(std::string_view question);

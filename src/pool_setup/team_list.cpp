@@ -52,7 +52,7 @@ std::optional<int> PickTeamFromList(ProgramContext& context) {
   const PoolDataBase& pool = context.pool();
   const std::vector<ListedTeam> teams = TeamsByName(pool);
   const int pageCount = std::max(1, static_cast<int>((teams.size() + TEAMS_PER_PAGE - 1) / TEAMS_PER_PAGE));
-  BottomLineMessage message(context);
+  BottomLineRefusal message(context);
   int page = 0;
   for (;;) {
     console.UseNormalColours();

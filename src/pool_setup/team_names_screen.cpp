@@ -141,7 +141,7 @@ class TeamNames {
   Console& console_;
   PoolDataBase& pool_;
   TeamNameTable names_{};
-  BottomLineMessage message_;
+  BottomLineRefusal message_;
 };
 
 }  // namespace

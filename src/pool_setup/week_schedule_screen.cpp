@@ -178,7 +178,7 @@ class WeekSchedule {
       const std::string name = NamesTeam(pool_, team) ? pool_.TeamNames[static_cast<std::size_t>(team)] : "";
       console_.Print(place.row, place.column + place.length + 1, FitToWidth(name, TEAM_NAME_LENGTH));
     } else if (position.column == GameColumn::DAY) {
-      console_.Print(place.row, place.column + place.length + 1, FitToWidth(DayNameOf(Number(position)), 9));
+      console_.Print(place.row, place.column + place.length + 1, FitToWidth(ScreenDayNameOf(Number(position)), 9));
     }
   }
 
@@ -314,7 +314,7 @@ class WeekSchedule {
   int slots_;
   int weeks_;
   WeekTexts texts_{};
-  BottomLineMessage message_;
+  BottomLineRefusal message_;
 };
 
 }  // namespace

@@ -122,7 +122,7 @@ class ResultsEntrySession {
       const auto& slot = schedule[static_cast<std::size_t>(game)];
       console_.Print(row, GAME_NUMBER_COLUMN, TwoDigits(game));
       // A Sunday game, the usual day, shows no day, as on the pick sheets.
-      console_.Print(row, DAY_COLUMN, DayOfCode(DayCodeOf(slot[GAME_DATE_FIELD])).name);
+      console_.Print(row, DAY_COLUMN, ScreenDayNameOf(DayCodeOf(slot[GAME_DATE_FIELD])));
       console_.Print(row, FIRST_TEAM_COLUMN, TeamName(context_.pool(), slot[AWAY_TEAM_FIELD]));
       console_.Print(row, SECOND_TEAM_COLUMN, TeamName(context_.pool(), slot[HOME_TEAM_FIELD]));
       ShowValue(game);
@@ -265,15 +265,14 @@ class ResultsEntrySession {
   EnteredFields fields_;
 };
 
-void ShowSeasonIsOver(ProgramContext& context) {
+// The season is over, or the week has no games (a new season whose schedule is still to be
+// entered): there is nothing to process until Esc.
+void ShowNothingToProcess(ProgramContext& context, const std::string& message) {
   Console& console = context.console;
   console.UseNormalColours();
   console.Clear();
   PrintEntryScreenHeader(console, context.Parameter(parameter::poolNumber), context.Parameter(parameter::currentWeek),
                          TITLE);
-  const std::string message = " THE SEASON IS OVER: ALL " +
-                              std::to_string(context.Parameter(parameter::weeksInSchedule)) +
-                              " WEEKS HAVE BEEN PROCESSED ";
   console.UseHighlightColours();
   PrintCentred(console, 12, message);
   console.UseNormalColours();
@@ -289,7 +288,16 @@ void ShowSeasonIsOver(ProgramContext& context) {
 
 ResultsEntryOutcome ResultsEntryScreen(ProgramContext& context) {
   if (SeasonIsOver(context.pool())) {
-    ShowSeasonIsOver(context);
+    ShowNothingToProcess(context, " THE SEASON IS OVER: ALL " +
+                                      std::to_string(context.Parameter(parameter::weeksInSchedule)) +
+                                      " WEEKS HAVE BEEN PROCESSED ");
+    return ResultsEntryOutcome::LEFT;
+  }
+  // Processing a week without games would only move the pool on past it.
+  const int week = context.Parameter(parameter::currentWeek);
+  if (WeekGameCount(context.pool(), week) == 0) {
+    ShowNothingToProcess(context, " WEEK " + std::to_string(week) +
+                                      " HAS NO GAMES: THERE ARE NO RESULTS TO ENTER ");
     return ResultsEntryOutcome::LEFT;
   }
   return ResultsEntrySession(context).Run();

@@ -39,4 +39,10 @@ GameDay DayOfCode(std::int64_t code) {
   }
 }
 
+std::string_view ScreenDayNameOf(std::int64_t code) {
+  constexpr std::int64_t SUNDAY = 7;
+  if (code == SUNDAY) return "SUNDAY";
+  return DayOfCode(code).name;
+}
+
 }  // namespace talvora

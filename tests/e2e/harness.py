@@ -413,8 +413,10 @@ def _stop_on_termination(signal_number, frame):
     raise SystemExit(f"stopped by signal {signal_number}")
 
 
-def main(tests):
-    """Runs the test functions, each given the Context; reports each and fails if any fails."""
+def main(tests, quiet=False):
+    """Runs the test functions, each given the Context; reports each and fails if any fails.
+
+    A quiet run prints nothing when every test passes, and for a failed check only its message."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--bin", required=True, help="the directory of the built programs")
     parser.add_argument("--scratch", required=True, help="a directory the test may fill")
@@ -435,10 +437,19 @@ def main(tests):
         try:
             test(context)
             passed += 1
-            print(f"PASS {test.__name__}")
+            if not quiet:
+                print(f"PASS {test.__name__}")
+        except CheckFailed as failure:
+            failed += 1
+            print(f"FAIL {test.__name__}")
+            if quiet:
+                print(failure)
+            else:
+                traceback.print_exc(file=sys.stdout)
         except Exception:
             failed += 1
             print(f"FAIL {test.__name__}")
             traceback.print_exc(file=sys.stdout)
-    print(f"{passed} passed, {failed} failed")
+    if not quiet or failed:
+        print(f"{passed} passed, {failed} failed")
     sys.exit(1 if failed or not passed else 0)

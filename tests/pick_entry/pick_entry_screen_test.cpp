@@ -46,8 +46,8 @@ TEST_F(PickEntryScreenTest, ShowsTheGamesAsOnThePickSheetWithWhatThePlayerEntere
   EXPECT_TRUE(ShowsAt(3, 1, "  PLAYER # 4   Bob J Baker"));
   EXPECT_EQ(Row(5), FitToWidth("  GM  DAY        1=AWAY TEAM   2=HOME TEAM   TEAM  POINTS", 80));
   EXPECT_EQ(Row(6), FitToWidth("   1  THURSDAY   Bears         Lions          1", 80));
-  // Day code 7 has no name; team 41 is beyond the team names and shows as its number.
-  EXPECT_EQ(Row(7), FitToWidth("   2             Packers       Vikings        2     3", 80));
+  // Day code 7 is Sunday on the entry screens; team 41 is beyond the team names and shows as its number.
+  EXPECT_EQ(Row(7), FitToWidth("   2  SUNDAY     Packers       Vikings        2     3", 80));
   EXPECT_EQ(Row(9), FitToWidth("   4  MONDAY     Eagles        41             1", 80));
   EXPECT_TRUE(RowIsBlank(10));
   EXPECT_EQ(Row(GUESS_ROW), FitToWidth("  TOTAL MONDAY NIGHT POINTS (0 TO 998) ...... 45", 80));

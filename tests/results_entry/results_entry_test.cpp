@@ -85,7 +85,7 @@ TEST_F(ResultsEntryTest, ShowsTheWeeksGamesWithAFieldEachAndTheTieBreakerTotal) 
   EXPECT_NE(Row(1).find(" ENTER & PROCESS RESULTS "), std::string::npos);
   EXPECT_TRUE(ShowsAt(1, 72, "WEEK 1"));
   EXPECT_TRUE(ShowsAt(4, 3, " 1    THURSDAY   TEAM 1         TEAM 2"));
-  EXPECT_TRUE(ShowsAt(6, 3, " 3               TEAM 5         TEAM 6")) << "a Sunday game shows no day";
+  EXPECT_TRUE(ShowsAt(6, 3, " 3    SUNDAY     TEAM 5         TEAM 6")) << "the screens name Sunday, as TVE does";
   EXPECT_TRUE(ShowsAt(8, 3, "TIE BREAKER GAME - ACTUAL TOTAL POINTS"));
   EXPECT_TRUE(ShowsAt(25, 2, "F10=CONTINUE"));
   EXPECT_TRUE(ShowsAt(25, 71, "ESC=EXIT"));
@@ -190,6 +190,18 @@ TEST_F(ResultsEntryTest, PastTheLastWeekTheSeasonIsOverAndEscGoesBack) {
   EXPECT_GE(terminal.bellCount(), 1) << "any key but Esc is refused";
   ASSERT_EQ(Run(Typed("1") + ESC), Stop::HANDED_TO_TVR);
   EXPECT_TRUE(files.files.empty());
+}
+
+// After a reset for a new season the schedule is empty until it is entered again: a week without
+// games has nothing to process, and processing it would move the new season past its week 1.
+TEST_F(ResultsEntryTest, AWeekWithoutGamesHasNothingToProcessAndEscGoesBack) {
+  for (int game = 1; game <= LAST_GAME; ++game) data.pool.Schedule[1][game] = {};
+  ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed("Y")), Stop::WAITING_FOR_A_KEY);
+  EXPECT_NE(ScreenText(console).find("WEEK 1 HAS NO GAMES: THERE ARE NO RESULTS TO ENTER"),
+            std::string::npos);
+  ASSERT_EQ(Run(ESC), Stop::HANDED_TO_TVR);
+  EXPECT_TRUE(files.files.empty());
+  EXPECT_EQ(handedOver().pool.PoolParameters[parameter::currentWeek], 1);
 }
 
 // A step not retried leaves its file as it was and the pool unprocessed; "Y" writes it again.

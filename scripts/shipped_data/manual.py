@@ -385,7 +385,8 @@ def _sections(demonstration):
             Paragraph("Esc on the player number goes back to the Main Menu. The picks are saved "
                       "with the pool when you leave with X; in the demonstration they last until "
                       "TALVORA ends. When the current week is past the last week of the schedule, "
-                      "or has no games, the screen says that the season is over and Esc goes "
+                      "the screen says that the season is over; when the week has no games yet "
+                      "(a new season before its schedule is entered), it says so. Esc goes "
                       "back."),
         ]),
         ("A WEEK IN THE POOL", [
@@ -420,8 +421,10 @@ def _sections(demonstration):
                      "\"PROCESS RESULTS FOR WEEK n ? (Y/N)\" with N proposed: N goes back to "
                      "the fields, Y processes the week. F10 with a field still empty names it. "
                      "Esc goes back to the main menu with nothing changed. After a restore (Main "
-                     "Menu 6) the results entered for that week are shown again. Once the last "
-                     "week of the season is processed the screen says that the season is over; "
+                     "Menu 6) in the same session the results entered for that week are shown "
+                     "again. Once the last week of the season is processed the screen says that "
+                     "the season is over, and a week without games says that there is nothing "
+                     "to enter; "
                      "in demonstration mode F10 shows the demonstration warning."),
             Item("", "Processing first keeps a copy of the pool as it is (the prior week), then "
                      "scores and ranks the players, works out the prizes, adds the week to the "

@@ -94,11 +94,19 @@ std::string OutcomeText(PickEntryOutcome outcome, int player) {
   return "PICKS NOT CHANGED" + number;
 }
 
-void ShowSeasonOver(ProgramContext& context, const EntryWeek& week) {
+// Why there is nothing to pick: the season is over, or the week's games are still to be entered
+// (after a new season's reset, say), in the words TVB uses for the same weeks.
+std::string NothingToPickMessage(ProgramContext& context, const EntryWeek& week) {
+  const int weeksInSchedule = context.Parameter(parameter::weeksInSchedule);
+  if (week.week > weeksInSchedule)
+    return " THE SEASON IS OVER: ALL " + std::to_string(weeksInSchedule) + " WEEKS HAVE BEEN PROCESSED ";
+  return " WEEK " + std::to_string(week.week) + " HAS NO GAMES: THERE ARE NO PICKS TO ENTER ";
+}
+
+void ShowNothingToPick(ProgramContext& context, const EntryWeek& week) {
   Console& console = context.console;
   DrawHeader(context);
-  const std::string message =
-      " THE SEASON IS OVER - WEEK " + std::to_string(week.week) + " HAS NO GAMES TO PICK ";
+  const std::string message = NothingToPickMessage(context, week);
   const int column = CentredColumn(static_cast<int>(message.size()));
   DrawDoubleFrame(console, SEASON_OVER_ROW - 2, column - 2, SEASON_OVER_ROW + 2,
                   column + static_cast<int>(message.size()) + 1);
@@ -179,7 +187,7 @@ class NumberScreen {
 void EnterPlayerPicks(ProgramContext& context) {
   const EntryWeek week = EntryWeekOf(context.pool());
   if (week.HasNoGames()) {
-    ShowSeasonOver(context, week);
+    ShowNothingToPick(context, week);
     return;
   }
   NumberScreen(context, week).Run();

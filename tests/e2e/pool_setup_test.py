@@ -7,6 +7,7 @@ import os
 
 import harness
 import pools_support
+import setup_support
 from harness import check, check_equal
 
 TEAMS = ["Bears", "Lions", "Packers", "Vikings", "Eagles", "Giants", "Jets", "Rams"]
@@ -18,62 +19,6 @@ WEEKS = [
 TITLE = "Shipping Dock Pool"
 # The day names the sheets print; a Sunday game has none.
 DAY_NAMES = {1: "MONDAY", 4: "THURSDAY"}
-
-
-def retype(screen, text):
-    """Empties the field from its first cell and types the text."""
-    screen.send("C-End")
-    screen.type(text)
-    screen.send("Enter")
-
-
-def set_up_the_pool(screen, reports):
-    pools_support.to_setup_menu(screen)
-    screen.send("1")
-    screen.wait_for(" POOL SETUP ")
-    for value in (TITLE, "5", "10", "30", "N", "Y", "Y", "2.50", "Y", "T", "1", "20",
-                  "50", "30", "20", "N", "Y", "14", "1", "Y", "Y", reports):
-        retype(screen, value)
-    screen.send("F10")
-    screen.wait_for("SETUP MENU")
-
-
-def clear_the_old_season(screen):
-    screen.send("3")
-    screen.wait_for("Clear all Team Names")
-    # Year to date, not the players, the schedule, the team names, the new season, not the defaults.
-    screen.type("YNYYYN")
-    screen.send("F10")
-    screen.wait_for("SETUP MENU")
-
-
-def enter_the_schedule(screen):
-    screen.send("2")
-    screen.wait_for(" SCHEDULE & TEAMS ")
-    retype(screen, "2")
-    retype(screen, "4")
-    screen.type("1")
-    screen.wait_for(" TEAM NAMES ")
-    for name in TEAMS:
-        retype(screen, name)
-    screen.send("F10")
-    screen.wait_for("2 - Weeks and Games")
-    screen.type("2")
-    screen.wait_for(" SCHEDULE WEEK ")
-    for week, games in enumerate(WEEKS, start=1):
-        retype(screen, str(week))
-        screen.wait_for("F10=STORE WEEK")
-        for away, home, day, date in games:
-            for value in (str(away), str(home), str(day), date):
-                retype(screen, value)
-        lines = screen.wait_for(TEAMS[games[-1][1] - 1])
-        check_equal(lines[5][11:23], TEAMS[games[0][0] - 1].ljust(12), f"week {week}: the first team's name")
-        screen.send("F10")
-        screen.wait_for("PGUP/PGDN=WEEK")
-    screen.send("Escape")
-    screen.wait_for("2 - Weeks and Games")
-    screen.send("Escape")
-    screen.wait_for("SETUP MENU")
 
 
 def check_the_setup_kept(screen):
@@ -115,9 +60,11 @@ def test_a_new_pool_set_up_and_its_first_week_printed(context):
     reports = "REPORTS"
     os.makedirs(os.path.join(data, reports), exist_ok=True)
     with pools_support.start_at_main_menu(context, data) as screen:
-        set_up_the_pool(screen, reports)
-        clear_the_old_season(screen)
-        enter_the_schedule(screen)
+        setup_support.set_up_the_pool(screen, (TITLE, "5", "10", "30", "N", "Y", "Y", "2.50", "Y", "T", "1",
+                                               "20", "50", "30", "20", "N", "Y", "14", "1", "Y", "Y",
+                                               reports))
+        setup_support.clear_the_default_season(screen)
+        setup_support.enter_the_schedule(screen, TEAMS, WEEKS)
         screen.send("Escape")
         pools_support.leave_and_check(screen)
 

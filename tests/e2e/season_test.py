@@ -14,6 +14,7 @@ import sys
 
 import harness
 import pools_support
+import setup_support
 import season_oracle as oracle
 import season_reports as reports
 import tvr_support
@@ -77,64 +78,8 @@ def report_name(player):
 
 # -- typing on the screens ----------------------------------------------------------------------
 
-def retype(screen, text):
-    """Empties the field from its first cell and types the text."""
-    screen.send("C-End")
-    screen.type(text)
-    screen.send("Enter")
-
-
 def start_tvr(context, data):
     return pools_support.start_at_main_menu(context, data)
-
-
-def set_up_the_pool(screen):
-    pools_support.to_setup_menu(screen)
-    screen.send("1")
-    screen.wait_for(" POOL SETUP ")
-    for _, value in walk.POOL_SETUP:
-        retype(screen, value)
-    screen.send("F10")
-    screen.wait_for("SETUP MENU")
-
-
-def clear_the_default_season(screen):
-    """The default pool comes with a season of its own: its schedule and teams go."""
-    screen.send("3")
-    screen.wait_for("Clear all Team Names")
-    screen.type(walk.CLEAR_THE_DEFAULT_SEASON)
-    screen.send("F10")
-    screen.wait_for("SETUP MENU")
-
-
-def enter_the_schedule(screen):
-    screen.send("2")
-    screen.wait_for(" SCHEDULE & TEAMS ")
-    retype(screen, str(len(SCHEDULE)))
-    retype(screen, str(max(len(games) for games in SCHEDULE)))
-    screen.type("1")
-    screen.wait_for(" TEAM NAMES ")
-    for name in TEAMS:
-        retype(screen, name)
-    screen.send("F10")
-    screen.wait_for("2 - Weeks and Games")
-    screen.type("2")
-    screen.wait_for(" SCHEDULE WEEK ")
-    for week, games in enumerate(SCHEDULE, start=1):
-        retype(screen, str(week))
-        screen.wait_for("F10=STORE WEEK")
-        for away, home, day, date in games:
-            for value in (str(away), str(home), str(day), date):
-                retype(screen, value)
-        screen.wait_for(TEAMS[games[-1][1] - 1])
-        screen.send("F10")
-        screen.wait_for("PGUP/PGDN=WEEK")
-    screen.send("Escape")
-    screen.wait_for("2 - Weeks and Games")
-    screen.send("Escape")
-    screen.wait_for("SETUP MENU")
-    screen.send("Escape")
-    screen.wait_for("MAIN MENU")
 
 
 def to_player_records(screen):
@@ -217,7 +162,7 @@ def enter_the_picks(screen, week):
         screen.wait_for(f"PLAYER # {number}   {PLAYERS[number - 1][0]}")
         for team, points in entry.picks:
             screen.type(f"{team}{points}" if SETTINGS.point_values else f"{team}")
-        retype(screen, entry.guess)
+        setup_support.retype(screen, entry.guess)
         screen.type("Y" if entry.right_option else "N")
         screen.type("Y" if entry.monday_tie_option else "N")
         screen.send("F10")
@@ -230,8 +175,8 @@ def enter_and_process_the_results(screen, week, outcome):
     screen.send("2")
     screen.wait_for(" ENTER & PROCESS RESULTS ")
     for result in week.results:
-        retype(screen, str(result))
-    retype(screen, str(week.total_points))
+        setup_support.retype(screen, str(result))
+    setup_support.retype(screen, str(week.total_points))
     screen.send("F10")
     lines = screen.wait_for(f"PROCESS RESULTS FOR WEEK {week.number} ? (Y/N)")
     summary = "\n".join(lines)
@@ -588,8 +533,8 @@ def restore_and_process_again(context, data, week):
         screen.send("2")
         screen.wait_for(" ENTER & PROCESS RESULTS ")
         for result in week.results:
-            retype(screen, str(result))
-        retype(screen, str(week.total_points))
+            setup_support.retype(screen, str(result))
+        setup_support.retype(screen, str(week.total_points))
         screen.send("F10")
         screen.wait_for(f"PROCESS RESULTS FOR WEEK {week.number} ? (Y/N)")
         screen.type("Y")
@@ -658,9 +603,11 @@ def test_a_season_from_an_empty_directory_to_the_next_season(context):
         lines = screen.wait_for("MAIN MENU")
         check(lines[0].startswith(" POOL 1") and lines[0].rstrip().endswith("WEEK 1"),
               f"the main menu of pool 1 at week 1: {lines[0]!r}")
-        set_up_the_pool(screen)
-        clear_the_default_season(screen)
-        enter_the_schedule(screen)
+        setup_support.set_up_the_pool(screen, [value for _, value in walk.POOL_SETUP])
+        setup_support.clear_the_default_season(screen, walk.CLEAR_THE_DEFAULT_SEASON)
+        setup_support.enter_the_schedule(screen, TEAMS, SCHEDULE)
+        screen.send("Escape")
+        screen.wait_for("MAIN MENU")
         enter_the_players(screen)
         leave(screen)
     season = oracle.Season(SETTINGS, range(1, len(PLAYERS) + 1))

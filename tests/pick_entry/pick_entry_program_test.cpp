@@ -104,6 +104,7 @@ struct SeasonOverCase {
   const char* name;
   int week;
   int weeksInSchedule;
+  const char* message;
 };
 
 class SeasonOver : public EnterPlayerPicksTest, public ::testing::WithParamInterface<SeasonOverCase> {};
@@ -124,21 +125,23 @@ TEST_P(SeasonOver, SaysSoAndEscHandsBackToTvr) {
   EXPECT_EQ(HandedOver(started), before);
 }
 
-TEST_P(SeasonOver, ShowsTheWeekInItsMessage) {
+TEST_P(SeasonOver, SaysWhyThereIsNothingToPick) {
   Parameter(parameter::currentWeek) = GetParam().week;
   Parameter(parameter::weeksInSchedule) = GetParam().weeksInSchedule;
   RunUntilKeysRunOut(NO_KEYS);
-  const std::string message =
-      " THE SEASON IS OVER - WEEK " + std::to_string(GetParam().week) + " HAS NO GAMES TO PICK ";
+  const std::string message = GetParam().message;
   EXPECT_TRUE(ShowsAt(12, CentredColumn(static_cast<int>(message.size())), message));
   EXPECT_TRUE(ShowsAt(25, 71, "ESC=EXIT"));
   EXPECT_EQ(terminal.bellCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Weeks, SeasonOver,
-                         ::testing::Values(SeasonOverCase{"AfterTheLastWeek", 19, 18},
-                                           SeasonOverCase{"WeekWithoutGames", 7, 18},
-                                           SeasonOverCase{"ScheduleShorterThanTheWeek", 5, 4}),
+                         ::testing::Values(SeasonOverCase{"AfterTheLastWeek", 19, 18,
+                                                          " THE SEASON IS OVER: ALL 18 WEEKS HAVE BEEN PROCESSED "},
+                                           SeasonOverCase{"WeekWithoutGames", 7, 18,
+                                                          " WEEK 7 HAS NO GAMES: THERE ARE NO PICKS TO ENTER "},
+                                           SeasonOverCase{"ScheduleShorterThanTheWeek", 5, 4,
+                                                          " THE SEASON IS OVER: ALL 4 WEEKS HAVE BEEN PROCESSED "}),
                          CaseName<SeasonOverCase>);
 
 TEST_F(EnterPlayerPicksTest, F2ListsThePlayersWithoutPicksFirstAndMarksTheOthers) {

@@ -136,6 +136,15 @@ def _sections(demonstration):
                       "the same output is tried again and the report goes on. Press Esc instead "
                       "to give the printing up and go back to the menu, for instance to change "
                       "a printer setting that is wrong."),
+            Paragraph("A print command that cannot be started or that fails (lp missing, a queue "
+                      "that refuses the job) is named on the bottom line with how it ended and "
+                      "the setting to put right, for instance \"PRINT COMMAND lp -s NOT FOUND - SEE "
+                      "TALVORA_LPT1 - ESC GIVES UP\"."),
+            Paragraph("The printer gets a report only once it is complete. A report cancelled "
+                      "with Esc is not printed at all, also while a slow print command is still "
+                      "taking it, and what you type meanwhile is not passed on to the menu. A "
+                      "report file cancelled with Esc holds the report as far as it went; one "
+                      "that cannot be written leaves the earlier report of that name as it was."),
             Heading("TALVORA_DRIVE_A and TALVORA_DRIVE_B"),
             Paragraph("Drives A: and B:, from which a schedule disk is loaded, are folders. Set "
                       "TALVORA_DRIVE_A to the folder that holds the disk's files, for instance "
@@ -687,6 +696,8 @@ def _sections(demonstration):
                   "    One of the six programs is missing beside TVR: build again.",
                   "PRINTER NEEDS ATTENTION / PRINTER IS NOT ON",
                   "    Check the printer and its setting, then press a key (Esc gives up).",
+                  "PRINT COMMAND ... FAILED, STATUS n / NOT FOUND",
+                  "    The print command of TALVORA_LPT1 (or 2) failed: correct the setting.",
                   "DISK DRIVE A: NOT READY - RETRY (Y/N)",
                   "    Set TALVORA_DRIVE_A to the schedule disk's folder.",
                   "DISK FULL ON DRIVE ... - RETRY (Y/N)",

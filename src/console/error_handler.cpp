@@ -2,6 +2,7 @@
 #include "console/error_handler.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace talvora {
@@ -27,6 +28,18 @@ int MessageColumn(std::string_view message) { return CentredColumn(LengthOf(mess
 // a longer one is cut so that the message, and the answer inside it, stay on the row.
 std::string DeviceText(const Failure& failure) {
   return failure.device().substr(0, MAXIMUM_DEVICE_NAME_LENGTH);
+}
+
+// A printer that is a command is not off: the operator is told which command failed and how, and
+// which setting to put right. The command gives way to the rest, so that all of it fits row 25.
+std::string PrintCommandProblemText(const PrintCommandProblem& problem) {
+  const std::string after = " " + problem.outcome + " - SEE " + problem.setting + " - ESC GIVES UP ";
+  const std::string before = " PRINT COMMAND ";
+  const std::size_t columns = static_cast<std::size_t>(SCREEN_COLUMNS);
+  const std::size_t room = before.size() + after.size() < columns ? columns - before.size() - after.size() : 0;
+  std::string command = problem.command;
+  if (command.size() > room) command = room > 3 ? command.substr(0, room - 3) + "..." : std::string();
+  return before + command + after;
 }
 
 bool EndsTheProgramWhenMissing(const std::string& fileName) {
@@ -56,6 +69,7 @@ ErrorHandler::ErrorHandler(Console& console, FieldEditor& editor, BottomLineSave
 
 FailureDecision ErrorHandler::Decide(const Failure& failure) {
   endMessage_.clear();
+  endStatus_ = FAILURE_EXIT_STATUS;
   if (!data_.handOff.missingFileExpected) console_.Bell();
   const FailureDecision decision = Handles(failure.code()) ? DecideHandled(failure) : StandAside(failure);
   // Whatever stopped a program start has been dealt with; only a retry starts it again.
@@ -135,6 +149,7 @@ FailureDecision ErrorHandler::PrinterNeedsAttention(const Failure& failure) {
 }
 
 FailureDecision ErrorHandler::PrinterIsNotOn(const Failure& failure) {
+  if (failure.printCommandProblem()) return RetryPrinterUnlessAbandoned(PrintCommandProblemText(*failure.printCommandProblem()));
   return RetryPrinterUnlessAbandoned(ARROWS_IN + " PRINTER IS NOT ON - " + DeviceText(failure) + " - " +
                                      std::string(PRESS_ANY_KEY_TO_CONTINUE) + " " + ARROWS_OUT);
 }
@@ -217,7 +232,11 @@ FailureDecision ErrorHandler::DiskFull(const Failure& failure) {
     if (AskRetry(ARROWS_IN + " DISK FULL ON DRIVE " + DeviceText(failure), 'N') == "Y") return FailureDecision::RETRY;
     return BackTo(MenuChoice::OWN_MENU);
   }
-  if (AskRetry(ARROWS_IN + " DISK FULL ON DRIVE " + DeviceText(failure), 'N') == "N") return EndAfterClearing();
+  if (AskRetry(ARROWS_IN + " DISK FULL ON DRIVE " + DeviceText(failure), 'N') == "N") {
+    // The screen is gone once the terminal is restored: the shell is told what was not saved.
+    if (saveAgain) endMessage_ = PoolNotSavedText();
+    return EndAfterClearing();
+  }
   SaveAgainAfterDiskFull();
   console_.SetColours(data_.savedForeground, data_.savedBackground);
   console_.HideCursor();
@@ -235,11 +254,12 @@ void ErrorHandler::SaveAgainAfterDiskFull() {
     ~SavingAgain() { flag = false; }
   } savingAgain(savingAgain_);
 
-  const std::string notSaved = "POOL DATA BASE FILE " + workFileName + " WAS NOT SAVED";
+  const std::string notSaved = PoolNotSavedText();
   try {
     for (;;) {
       try {
         saveAgain();
+        endStatus_ = EXIT_SUCCESS;
         return;
       } catch (const Failure& second) {
         if (Decide(second) != FailureDecision::RETRY) {
@@ -253,6 +273,10 @@ void ErrorHandler::SaveAgainAfterDiskFull() {
   } catch (const EndProgram& ending) {
     endMessage_ = ending.message.empty() ? notSaved : notSaved + ": " + ending.message;
   }
+}
+
+std::string ErrorHandler::PoolNotSavedText() const {
+  return "POOL DATA BASE FILE " + workFileName + " WAS NOT SAVED; THE PREVIOUS FILE IS KEPT";
 }
 
 FailureDecision ErrorHandler::WriteProtected(const Failure& failure) {

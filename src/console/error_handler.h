@@ -45,8 +45,9 @@ class ErrorHandler {
   // What the program prints once the terminal is restored after END_PROGRAM: empty when the
   // screen has already told the operator, else the failure that the handler stood aside for.
   const std::string& endMessage() const { return endMessage_; }
-  // The EndProgram that carries an END_PROGRAM decision to main.
-  EndProgram Ending() const { return EndProgram{endMessage_, FAILURE_EXIT_STATUS}; }
+  // The EndProgram that carries an END_PROGRAM decision to main: a failure status, unless the
+  // pool was saved after all once the operator had made room on a full disk.
+  EndProgram Ending() const { return EndProgram{endMessage_, endStatus_}; }
   void SetVariant(ErrorHandlerVariant variant) { variant_ = variant; }
 
   // The file or program that the next operation acts on, as the messages name it.
@@ -88,6 +89,7 @@ class ErrorHandler {
   FailureDecision NewerVersion();
 
   void SaveAgainAfterDiskFull();
+  std::string PoolNotSavedText() const;
   FailureDecision BackTo(MenuChoice menu);
   FailureDecision EndAfterClearing();
   MenuChoice MenuUserCameFrom() const;
@@ -108,6 +110,7 @@ class ErrorHandler {
   ErrorHandlerVariant variant_;
   MenuChoice menuAfterFailure_ = MenuChoice::MAIN_MENU;
   std::string endMessage_;
+  int endStatus_ = FAILURE_EXIT_STATUS;
   // Set while the pool is saved again after a full disk, so that a second full disk ends.
   bool savingAgain_ = false;
 };

@@ -29,6 +29,17 @@ std::string_view WithoutOuterBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// Reads every key waiting; true when one of them was Esc.
+bool EscapePressed(Console& console) {
+  bool escape = false;
+  while (const std::optional<KeyPress> key = console.PollKey()) {
+    if (!key->IsExtended() && key->character == ESCAPE) escape = true;
+  }
+  return escape;
+}
+
+enum class CopyOutcome { COMPLETE, CANCELLED };
+
 // A report file that cannot be written ends the printing with a message of its own: it is not
 // pool data, and nothing needs to end the program over it.
 struct ReportFileProblem {
@@ -58,9 +69,22 @@ class DocumentOutput {
     Act([&] { device_->Write(bytes); });
   }
   void WriteLine(std::string_view line) { Write(std::string(line) + LINE_END); }
-  // A printer takes the job here; a retry after the operator has seen to it prints it once.
-  void Close() {
-    Act([&] { device_->Close(); });
+  // A printer takes the job here; a retry after the operator has seen to it prints it once. A
+  // printer gets nothing of a document cancelled with Esc, and an Esc while the job is handed over
+  // gives it up; what was typed meanwhile was meant for the printing. A report file is complete as
+  // far as the copy went.
+  void Finish(CopyOutcome outcome, std::string_view endingCodes) {
+    if (toFile_) {
+      Write(endingCodes);
+      Act([&] { device_->Close(); });
+      return;
+    }
+    if (outcome == CopyOutcome::COMPLETE) {
+      Write(endingCodes);
+      Act([&] { device_->CloseUnlessCancelled([this] { return EscapePressed(context_.console); }); });
+    }
+    while (context_.console.PollKey()) {
+    }
   }
 
  private:
@@ -113,25 +137,16 @@ void ShowPrintingStatus(Console& console, std::string_view status) {
   PrintCentredHighlighted(console, BOTTOM_LINE_ROW, status);
 }
 
-// Reads every key waiting; true when one of them was Esc.
-bool EscapePressed(Console& console) {
-  bool escape = false;
-  while (const std::optional<KeyPress> key = console.PollKey()) {
-    if (!key->IsExtended() && key->character == ESCAPE) escape = true;
-  }
-  return escape;
-}
-
 // Line 1 and the printer's set-up strings, then the lines that follow, each after a look at the
 // keyboard; after line 51 of the forms the pool data block replaces the placeholder, and the
 // rest of the form is checked for Esc after each line.
-void CopyDocument(TvrContext& context, std::string_view document, std::string_view documentName,
-                     DocumentOutput& output) {
+CopyOutcome CopyDocument(TvrContext& context, std::string_view document, std::string_view documentName,
+                         DocumentOutput& output) {
   Console& console = context.console;
   const PrinterSettings& printer = context.data.printer;
   TextLineReader lines(document);
   const std::optional<std::string_view> firstLine = lines.NextLine();
-  if (!firstLine) return;
+  if (!firstLine) return CopyOutcome::COMPLETE;
 
   ShowPrintingStatus(console, " PRINTER NEEDS ATTENTION ");
   output.Write(printer.printerResetCodes + printer.letterPageCodes + printer.letterSpacingCodes);
@@ -141,12 +156,12 @@ void CopyDocument(TvrContext& context, std::string_view document, std::string_vi
 
   int lineNumber = 1;
   while (const std::optional<std::string_view> line = lines.NextLine()) {
-    if (EscapePressed(console)) return;
+    if (EscapePressed(console)) return CopyOutcome::CANCELLED;
     output.WriteLine(*line);
     ++lineNumber;
     if (lineNumber == POOL_DATA_AFTER_LINE && HasPoolDataBlock(documentName)) break;
   }
-  if (lineNumber < POOL_DATA_AFTER_LINE || !HasPoolDataBlock(documentName)) return;
+  if (lineNumber < POOL_DATA_AFTER_LINE || !HasPoolDataBlock(documentName)) return CopyOutcome::COMPLETE;
 
   output.Write(PoolDataBlock(context.pool()));
   while (const std::optional<std::string_view> line = lines.NextLine()) {
@@ -155,8 +170,9 @@ void CopyDocument(TvrContext& context, std::string_view document, std::string_vi
   output.Write(printer.pageEndCodes);
   while (const std::optional<std::string_view> line = lines.NextLine()) {
     output.WriteLine(*line);
-    if (EscapePressed(console)) return;
+    if (EscapePressed(console)) return CopyOutcome::CANCELLED;
   }
+  return CopyOutcome::COMPLETE;
 }
 
 std::string ReasonOf(const Failure& failure) {
@@ -221,10 +237,9 @@ void PrintDocument(TvrContext& context, const std::string& documentName) {
   try {
     DocumentOutput output(context, documentName);
     ShowDocumentPrintSetup(context);
-    CopyDocument(context, document, documentName, output);
+    const CopyOutcome outcome = CopyDocument(context, document, documentName, output);
     const PrinterSettings& printer = context.data.printer;
-    output.Write(printer.pageEndCodes + printer.reportEndCodes);
-    output.Close();
+    output.Finish(outcome, printer.pageEndCodes + printer.reportEndCodes);
   } catch (const ReportFileProblem& problem) {
     ShowReportFileProblem(context, documentName, problem.failure);
   }

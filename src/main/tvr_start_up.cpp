@@ -56,6 +56,8 @@ void LoadDemonstrationPool(TvrContext& context) {
 
 void FirstStart(TvrContext& context, const StartingDirectories& directories) {
   TakeStartingDirectories(context, directories);
+  // A save killed half way left its temporary file; its pool file is whole, the old or the new.
+  context.files.RemoveAbandonedSaves(context.handOff().dataPath);
   KeepStartingColours(context);
   context.data.pool = PoolDataBase{};
   context.data.weekResults = WeekResults{};

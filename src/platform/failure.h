@@ -1,6 +1,7 @@
 // A failed device or file operation, with the code the error handlers act on.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,6 +26,15 @@ enum class FailureCode : int {
   FILE_TOO_LONG = 255,
 };
 
+// A printer that is a command (a setting "|command", or the print queue's "lp") is not a device that
+// is off when it fails: the operator is told which command, how it ended, and which setting names
+// the printer, so that the setting can be put right.
+struct PrintCommandProblem {
+  std::string command;  // as the setting gives it, or the print queue's command line
+  std::string outcome;  // "FAILED, STATUS 1", "NOT FOUND", "STOPPED BY SIGNAL 9", "CANNOT START"
+  std::string setting;  // "TALVORA_LPT1" or "TALVORA_LPT2"
+};
+
 // Raised by the platform layer (and by the programs for codes 252 to 255); the program's one
 // error handler decides whether the operation is tried again, skipped, abandoned or fatal.
 class Failure : public std::runtime_error {
@@ -32,10 +42,17 @@ class Failure : public std::runtime_error {
   Failure(FailureCode code, std::string device, const std::string& detail = {});
   FailureCode code() const { return code_; }
   const std::string& device() const { return device_; }
+  // Given with PRINTER_FAULT when the printer is a command that could not start or failed.
+  const std::optional<PrintCommandProblem>& printCommandProblem() const { return printCommandProblem_; }
+  Failure& WithPrintCommandProblem(PrintCommandProblem problem) {
+    printCommandProblem_ = std::move(problem);
+    return *this;
+  }
 
  private:
   FailureCode code_;
   std::string device_;
+  std::optional<PrintCommandProblem> printCommandProblem_;
 };
 
 // Maps an errno value from a file operation onto the suite's failure codes. A missing name is a

@@ -15,6 +15,7 @@
 #include "platform/failure.h"
 #include "platform/file_descriptor.h"
 #include "platform/paths.h"
+#include "platform/replacement_file.h"
 #include "platform/report_file.h"
 
 namespace talvora {
@@ -58,60 +59,6 @@ FileLocation Locate(const std::string& path, DriveEntry entry) {
   return FileLocation{directory + name, device};
 }
 
-mode_t CurrentUmask() {
-  mode_t mask = umask(0);
-  umask(mask);
-  return mask;
-}
-
-std::string NamePartOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
-
-// The file a save replaces: the target of a symbolic link, so that the link stays a link.
-std::string FileBehindLinks(const FileLocation& location) {
-  struct stat information {};
-  if (lstat(location.path.c_str(), &information) != 0 || !S_ISLNK(information.st_mode)) return location.path;
-  char resolved[PATH_MAX];
-  if (realpath(location.path.c_str(), resolved) == nullptr) RaiseForErrno(errno, location, "cannot follow the link");
-  return resolved;
-}
-
-// A temporary file beside the one being saved; removed again unless it has taken that file's place.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(const FileLocation& target) {
-    std::string pattern = DirectoryOf(target.path) + "/." + NamePartOf(target.path) + ".XXXXXX";
-    int descriptor = mkostemp(pattern.data(), O_CLOEXEC);
-    if (descriptor < 0) RaiseForErrno(errno, target, "cannot create a file beside");
-    file_ = FileDescriptor(descriptor);
-    path_ = pattern;
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  ~TemporaryFile() {
-    file_.Close();
-    if (!path_.empty()) unlink(path_.c_str());
-  }
-
-  FileDescriptor& file() { return file_; }
-  const std::string& path() const { return path_; }
-  void Committed() { path_.clear(); }
-
- private:
-  FileDescriptor file_;
-  std::string path_;
-};
-
-// Makes the rename itself last through a power cut; a file system that cannot do this still
-// holds the complete new file, so a failure here is not reported.
-void SyncDirectory(const std::string& directory) {
-  FileDescriptor handle(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (handle.IsOpen()) fsync(handle.get());
-}
-
-bool HasNoWriteBits(const struct stat& information) {
-  return (information.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
 }  // namespace
 
 std::string DiskFileSystem::ReadFile(const std::string& path) {
@@ -144,32 +91,17 @@ void DiskFileSystem::DeleteFile(const std::string& path) {
 }
 
 void DiskFileSystem::SaveFile(const std::string& path, std::string_view bytes) {
-  FileLocation location = Locate(path, DriveEntry::FILE);
-  location.path = FileBehindLinks(location);
-
-  struct stat previous {};
-  bool replacing = stat(location.path.c_str(), &previous) == 0;
-  // A file without write permission is protected, for the owner as for an administrator.
-  if (replacing && S_ISREG(previous.st_mode) && (HasNoWriteBits(previous) || access(location.path.c_str(), W_OK) != 0))
-    RaiseForErrno(EACCES, location, "cannot replace");
-
-  TemporaryFile temporary(location);
-  int descriptor = temporary.file().get();
-  mode_t mode = replacing ? (previous.st_mode & 07777) : (0666 & ~CurrentUmask());
-  if (fchmod(descriptor, mode) != 0) RaiseForErrno(errno, location, "cannot set the permissions of");
-  // Only an administrator can give the file back to its owner; anyone else owns what they save.
-  if (replacing && (previous.st_uid != geteuid() || previous.st_gid != getegid()) &&
-      fchown(descriptor, previous.st_uid, previous.st_gid) != 0) {
-    // Not an administrator: the file now belongs to the one who saved it, as any new file would.
-  }
-
+  const FileLocation location = Locate(path, DriveEntry::FILE);
+  ReplacementFile file;
+  if (int error = file.Begin(location.path); error != 0) RaiseForErrno(error, location, "cannot replace");
   std::size_t written = 0;
-  if (int error = WriteAll(descriptor, bytes, written); error != 0) RaiseForErrno(error, location, "cannot write");
-  if (fsync(descriptor) != 0) RaiseForErrno(errno, location, "cannot write");
-  if (int error = temporary.file().Close(); error != 0) RaiseForErrno(error, location, "cannot write");
-  if (rename(temporary.path().c_str(), location.path.c_str()) != 0) RaiseForErrno(errno, location, "cannot replace");
-  temporary.Committed();
-  SyncDirectory(DirectoryOf(location.path));
+  if (int error = file.Write(bytes, written); error != 0) RaiseForErrno(error, location, "cannot write");
+  if (int error = file.Commit(); error != 0) RaiseForErrno(error, location, "cannot write");
+}
+
+void DiskFileSystem::RemoveAbandonedSaves(const std::string& directory) {
+  const FileLocation location = Locate(directory, DriveEntry::DIRECTORY);
+  RemoveAbandonedReplacements(location.path);
 }
 
 std::vector<std::string> DiskFileSystem::ListFiles(const std::string& directory) {

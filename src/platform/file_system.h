@@ -37,11 +37,14 @@ class FileSystem {
   // The names of the files in a directory (a directory path, or "A:" or "B:"), sorted by
   // character code; hidden files (a leading ".") and subdirectories are left out.
   virtual std::vector<std::string> ListFiles(const std::string& directory) = 0;
-  // Creates or replaces a report file and returns it open for writing.
+  // Starts a report file that replaces any earlier one of the name once it is closed whole; a
+  // report given up before its close leaves the earlier file as it was.
   virtual std::unique_ptr<OutputDevice> CreateReportFile(const std::string& path) = 0;
   // Whether report files can be written into the directory: it is there and this user may create
   // files in it. Never raises: a drive, a missing or unreadable path is simply not such a directory.
   virtual bool IsWritableDirectory(const std::string& path) = 0;
+  // Removes the temporary files that saves in the directory left when they were killed.
+  virtual void RemoveAbandonedSaves(const std::string& directory) = 0;
 };
 
 // Nothing the suite reads comes near this; a larger file is damaged or not one of ours.
@@ -57,6 +60,7 @@ class DiskFileSystem : public FileSystem {
   std::vector<std::string> ListFiles(const std::string& directory) override;
   std::unique_ptr<OutputDevice> CreateReportFile(const std::string& path) override;
   bool IsWritableDirectory(const std::string& path) override;
+  void RemoveAbandonedSaves(const std::string& directory) override;
 };
 
 }  // namespace talvora

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/failure.h"
 #include "platform/file_system.h"
@@ -31,6 +32,9 @@ class MemoryFileSystem : public FileSystem {
   std::vector<std::string> ListFiles(const std::string& directory) override;
   std::unique_ptr<OutputDevice> CreateReportFile(const std::string& path) override;
   bool IsWritableDirectory(const std::string& path) override;
+  // Memory holds no temporary files; the directories asked about are kept for the tests.
+  void RemoveAbandonedSaves(const std::string& directory) override { abandonedSavesRemovedIn.push_back(directory); }
+  std::vector<std::string> abandonedSavesRemovedIn;
 
   // Raises the next failure given for this key, if there is one (also used by its report files).
   void RaiseAnyFailureFor(const std::string& key);

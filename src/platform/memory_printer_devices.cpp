@@ -13,6 +13,17 @@ class MemoryPrintJob : public OutputDevice {
     printers_.printed[port_] += job_;
     job_.clear();
   }
+  // A printer given a failure fails at once; else the hand-over looks at the operator once, as a
+  // print command that takes its time would.
+  bool CloseUnlessCancelled(const std::function<bool()>& cancelRequested) override {
+    if (!printers_.HasFailureWaiting() && cancelRequested()) {
+      ++printers_.cancelledJobs;
+      job_.clear();
+      return false;
+    }
+    Close();
+    return true;
+  }
 
  private:
   MemoryPrinterDevices& printers_;

@@ -15,6 +15,8 @@ class MemoryPrinterDevices : public PrinterDevices {
  public:
   // Everything each port printed, job after job, by "LPT1:" or "LPT2:".
   std::map<std::string, std::string> printed;
+  // The jobs given up while they were handed over.
+  int cancelledJobs = 0;
   // How the last job was to be sent.
   PrinterDataFormat lastFormat = PrinterDataFormat::PRINTER_CODES;
 
@@ -26,6 +28,7 @@ class MemoryPrinterDevices : public PrinterDevices {
 
   // Takes the next failure given, if there is one (used by the jobs at Close).
   std::optional<FailureCode> TakeFailure();
+  bool HasFailureWaiting() const { return !failures_.empty(); }
 
  private:
   std::deque<FailureCode> failures_;

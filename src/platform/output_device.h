@@ -1,6 +1,7 @@
 // Where a report or a document goes: a report file or a printer, written as a stream of bytes.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,14 @@ class OutputDevice {
   virtual void Write(std::string_view bytes) = 0;
   // Finishes the job: a file is flushed and closed, a print job handed to its queue.
   virtual void Close() = 0;
+  // Close for a job whose handing over may take a while (a print command may take its time):
+  // `cancelRequested` is asked now and then meanwhile, and when it says yes the job is given up
+  // and not printed. Returns false for a job given up. A device that hands over at once just
+  // closes.
+  virtual bool CloseUnlessCancelled(const std::function<bool()>& /*cancelRequested*/) {
+    Close();
+    return true;
+  }
 };
 
 // Collects what is written, for tests.

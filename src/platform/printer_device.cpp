@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -45,10 +46,15 @@ FailureCode PrinterFailureCodeFromErrno(int errorNumber) {
 
 bool TimedOut(Clock::time_point since, std::chrono::milliseconds timeout) { return Clock::now() - since >= timeout; }
 
+// Raised inside a hand-over that the operator gave up; the job is dropped.
+struct PrintJobCancelled {};
+
 // Writes bytes[sent...] to a descriptor that does not block, waiting while it takes nothing.
 // Returns 0 when all is sent, ETIMEDOUT when nothing moved for the time-out, else the errno of
 // the write that failed; `sent` counts what was taken, so a later call goes on from there.
-int SendWithTimeout(int descriptor, std::string_view bytes, std::size_t& sent, std::chrono::milliseconds timeout) {
+// `whileWaiting` runs at every wait for room.
+int SendWithTimeout(int descriptor, std::string_view bytes, std::size_t& sent, std::chrono::milliseconds timeout,
+                    const std::function<void()>& whileWaiting = {}) {
   Clock::time_point lastProgress = Clock::now();
   bool claimedRoom = false;
   while (sent < bytes.size()) {
@@ -66,6 +72,7 @@ int SendWithTimeout(int descriptor, std::string_view bytes, std::size_t& sent, s
     // A device that cannot tell when it has room (poll says ready, yet the write would block)
     // is given a short pause, so that waiting for it uses no CPU.
     if (claimedRoom) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (whileWaiting) whileWaiting();
     pollfd entry{descriptor, POLLOUT, 0};
     claimedRoom = poll(&entry, 1, 50) > 0;
   }
@@ -92,29 +99,36 @@ class BrokenPipeIgnored {
 
 constexpr int UNKNOWN_EXIT_STATUS = -1;
 
+// The process group of the print command while it runs, for EndRunningPrintCommand; a signal
+// handler may read it at any moment.
+volatile sig_atomic_t runningPrintCommand = 0;
+
 // A running print command in a process group of its own; it is always waited for, and stopped
 // with everything it started when it is given up on, so that no process is left behind.
 class PrintCommandProcess {
  public:
-  explicit PrintCommandProcess(pid_t process) : process_(process) {}
+  explicit PrintCommandProcess(pid_t process) : process_(process) { runningPrintCommand = process; }
   PrintCommandProcess(const PrintCommandProcess&) = delete;
   PrintCommandProcess& operator=(const PrintCommandProcess&) = delete;
   ~PrintCommandProcess() {
     if (!ended_) StopAll();
+    runningPrintCommand = 0;
   }
 
   // The exit status, or nothing when the command is still running after the time-out.
-  std::optional<int> WaitForExit(std::chrono::milliseconds timeout) {
+  // `whileWaiting` runs at every wait.
+  std::optional<int> WaitForExit(std::chrono::milliseconds timeout, const std::function<void()>& whileWaiting) {
     Clock::time_point start = Clock::now();
     while (true) {
+      whileWaiting();
       int status = 0;
       pid_t result = waitpid(process_, &status, WNOHANG);
       if (result == process_) {
-        ended_ = true;
+        Ended();
         return status;
       }
       if (result < 0 && errno != EINTR) {
-        ended_ = true;
+        Ended();
         return UNKNOWN_EXIT_STATUS;
       }
       if (TimedOut(start, timeout)) return std::nullopt;
@@ -123,6 +137,11 @@ class PrintCommandProcess {
   }
 
  private:
+  void Ended() {
+    ended_ = true;
+    runningPrintCommand = 0;
+  }
+
   void StopAll() {
     kill(-process_, SIGKILL);
     kill(process_, SIGKILL);
@@ -159,6 +178,9 @@ std::string FirstLineOfMessages(int messages) {
   return line.substr(0, line.find('\n'));
 }
 
+// The shell, and this program in place of a command it cannot run, end with this status.
+constexpr int COMMAND_NOT_FOUND_STATUS = 127;
+
 std::string ExitText(int status) {
   if (status == UNKNOWN_EXIT_STATUS) return "ended, but its status was collected elsewhere";
   if (WIFEXITED(status)) return "ended with status " + std::to_string(WEXITSTATUS(status));
@@ -166,7 +188,24 @@ std::string ExitText(int status) {
   return "ended in an unknown way";
 }
 
+// How the command ended, as the operator is told on the screen.
+std::string OutcomeText(int status) {
+  if (status == UNKNOWN_EXIT_STATUS) return "FAILED";
+  if (WIFEXITED(status) && WEXITSTATUS(status) == COMMAND_NOT_FOUND_STATUS) return "NOT FOUND";
+  if (WIFEXITED(status)) return "FAILED, STATUS " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return "STOPPED BY SIGNAL " + std::to_string(WTERMSIG(status));
+  return "FAILED";
+}
+
 }  // namespace
+
+void EndRunningPrintCommand() {
+  const pid_t process = runningPrintCommand;
+  if (process <= 0) return;
+  // The group may not be formed yet in the instant after the start: the command itself goes too.
+  kill(-process, SIGKILL);
+  kill(process, SIGKILL);
+}
 
 std::string PrinterPortName(std::string_view printerPort) {
   std::string name;
@@ -179,17 +218,25 @@ PrinterDataFormat PrinterDataFormatOfType(int printerType) {
   return printerType == 3 ? PrinterDataFormat::PLAIN_TEXT : PrinterDataFormat::PRINTER_CODES;
 }
 
-PrinterConnection PrinterConnectionFromSetting(const char* setting, PrinterDataFormat format) {
+PrinterConnection PrinterConnectionFromSetting(const char* setting, PrinterDataFormat format,
+                                               std::string settingName) {
   PrinterConnection connection;
+  connection.settingName = std::move(settingName);
   if (setting == nullptr || *setting == '\0') {
     connection.kind = PrinterConnection::Kind::PROGRAM;
     connection.arguments = {"lp", "-s"};
     if (format == PrinterDataFormat::PRINTER_CODES)
       connection.arguments.insert(connection.arguments.end(), {"-o", "raw"});
+    for (const std::string& argument : connection.arguments)
+      connection.commandText += (connection.commandText.empty() ? "" : " ") + argument;
   } else if (*setting == '|') {
     connection.kind = PrinterConnection::Kind::PROGRAM;
     std::string command = setting + 1;
-    if (command.find_first_not_of(" \t") != std::string::npos) connection.arguments = {"/bin/sh", "-c", command};
+    const std::size_t first = command.find_first_not_of(" \t");
+    if (first != std::string::npos) {
+      connection.arguments = {"/bin/sh", "-c", command};
+      connection.commandText = command.substr(first, command.find_last_not_of(" \t") - first + 1);
+    }
   } else {
     connection.kind = PrinterConnection::Kind::DEVICE;
     connection.devicePath = setting;
@@ -203,6 +250,27 @@ PrinterDevice::PrinterDevice(PrinterConnection connection, std::string deviceNam
 void PrinterDevice::Write(std::string_view bytes) {
   if (closed_) throw std::logic_error("a print job written after it was sent");
   job_.append(bytes);
+}
+
+bool PrinterDevice::CloseUnlessCancelled(const std::function<bool()>& cancelRequested) {
+  cancelRequested_ = &cancelRequested;
+  try {
+    Close();
+  } catch (const PrintJobCancelled&) {
+    cancelRequested_ = nullptr;
+    job_.clear();
+    closed_ = true;
+    return false;
+  } catch (...) {
+    cancelRequested_ = nullptr;
+    throw;
+  }
+  cancelRequested_ = nullptr;
+  return true;
+}
+
+void PrinterDevice::CheckForCancel() const {
+  if (cancelRequested_ != nullptr && (*cancelRequested_)()) throw PrintJobCancelled{};
 }
 
 void PrinterDevice::Close() {
@@ -232,14 +300,20 @@ void PrinterDevice::SendToDevice() {
   sentToDevice_ = 0;
 }
 
+Failure PrinterDevice::CommandFailure(const std::string& detail, std::string outcome) const {
+  Failure failure(FailureCode::PRINTER_FAULT, deviceName_, detail);
+  failure.WithPrintCommandProblem({connection_.commandText, std::move(outcome), connection_.settingName});
+  return failure;
+}
+
 void PrinterDevice::SendToProgram() {
   const std::vector<std::string>& arguments = connection_.arguments;
-  if (arguments.empty()) throw Failure(FailureCode::PRINTER_FAULT, deviceName_, "the print command is empty");
+  if (arguments.empty()) throw CommandFailure("the print command is empty", "CANNOT START");
   std::string commandText;
   for (const std::string& argument : arguments) commandText += (commandText.empty() ? "" : " ") + argument;
 
   int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0) RaisePrinterFailure(errno, deviceName_, commandText);
+  if (pipe2(ends, O_CLOEXEC) != 0) throw CommandFailure(commandText + ": " + std::strerror(errno), "CANNOT START");
   FileDescriptor jobInput(ends[0]);
   FileDescriptor jobOutput(ends[1]);
   FileDescriptor messages(memfd_create("printer messages", MFD_CLOEXEC));
@@ -250,7 +324,7 @@ void PrinterDevice::SendToProgram() {
   argumentPointers.push_back(nullptr);
 
   pid_t process = fork();
-  if (process < 0) RaisePrinterFailure(errno, deviceName_, commandText);
+  if (process < 0) throw CommandFailure(commandText + ": " + std::strerror(errno), "CANNOT START");
   if (process == 0) RunPrintCommand(jobInput.get(), messages.get(), argumentPointers);
   setpgid(process, process);
   PrintCommandProcess command(process);
@@ -263,25 +337,26 @@ void PrinterDevice::SendToProgram() {
     std::size_t sent = 0;
     // A command that stops reading has ended or is about to: its exit status says whether it
     // printed, so only a stall is a failure here.
-    if (SendWithTimeout(jobOutput.get(), job_, sent, timeout_) == ETIMEDOUT)
+    if (SendWithTimeout(jobOutput.get(), job_, sent, timeout_, [this] { CheckForCancel(); }) == ETIMEDOUT)
       throw Failure(FailureCode::PRINTER_TIMEOUT, deviceName_, commandText + " takes no more of the job");
   }
   jobOutput.Close();
 
-  std::optional<int> status = command.WaitForExit(timeout_);
+  std::optional<int> status = command.WaitForExit(timeout_, [this] { CheckForCancel(); });
   if (!status) throw Failure(FailureCode::PRINTER_TIMEOUT, deviceName_, commandText + " does not finish");
   if (*status != 0) {
     std::string message = FirstLineOfMessages(messages.get());
-    throw Failure(FailureCode::PRINTER_FAULT, deviceName_,
-                  commandText + " " + ExitText(*status) + (message.empty() ? "" : ": " + message));
+    throw CommandFailure(commandText + " " + ExitText(*status) + (message.empty() ? "" : ": " + message),
+                         OutcomeText(*status));
   }
 }
 
 std::unique_ptr<OutputDevice> SystemPrinterDevices::OpenPrinter(std::string_view printerPort,
                                                                 PrinterDataFormat format) {
   std::string portName = PrinterPortName(printerPort);
-  const char* setting = std::getenv(portName == "LPT2:" ? LPT2_SETTING : LPT1_SETTING);
-  return std::make_unique<PrinterDevice>(PrinterConnectionFromSetting(setting, format), portName, timeout_);
+  const char* settingName = portName == "LPT2:" ? LPT2_SETTING : LPT1_SETTING;
+  return std::make_unique<PrinterDevice>(PrinterConnectionFromSetting(std::getenv(settingName), format, settingName),
+                                         portName, timeout_);
 }
 
 }  // namespace talvora

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/failure.h"
 #include "platform/output_device.h"
 
 namespace talvora {
@@ -38,10 +39,13 @@ struct PrinterConnection {
   Kind kind = Kind::DEVICE;
   std::string devicePath;              // a device or a file, for DEVICE
   std::vector<std::string> arguments;  // the program and its arguments, for PROGRAM
+  std::string commandText;             // the command as the operator knows it, for PROGRAM
+  std::string settingName;             // the setting that names this printer
 };
 
 // The connection a setting names (`setting` is null when the setting is unset).
-PrinterConnection PrinterConnectionFromSetting(const char* setting, PrinterDataFormat format);
+PrinterConnection PrinterConnectionFromSetting(const char* setting, PrinterDataFormat format,
+                                               std::string settingName = LPT1_SETTING);
 
 // How long a printer may take no bytes, or a print command may take to finish, before the
 // operator is told that the printer needs attention.
@@ -64,10 +68,14 @@ class PrinterDevice : public OutputDevice {
 
   void Write(std::string_view bytes) override;
   void Close() override;
+  // A print command is stopped, with all it started, when the job is given up while it runs.
+  bool CloseUnlessCancelled(const std::function<bool()>& cancelRequested) override;
 
  private:
+  void CheckForCancel() const;
   void SendToDevice();
   void SendToProgram();
+  Failure CommandFailure(const std::string& detail, std::string outcome) const;
 
   PrinterConnection connection_;
   std::string deviceName_;
@@ -75,7 +83,13 @@ class PrinterDevice : public OutputDevice {
   std::string job_;
   std::size_t sentToDevice_ = 0;
   bool closed_ = false;
+  const std::function<bool()>* cancelRequested_ = nullptr;
 };
+
+// Ends the print command that is running, with everything it started, if one is. Every way out of
+// a program calls it before the terminal is restored, so that no print command is left running
+// once the program has gone; it may be called from a signal handler.
+void EndRunningPrintCommand();
 
 // Opens a print job on a port of the pool ("LPT1:" or "LPT2:").
 class PrinterDevices {

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <exception>
 
+#include "platform/printer_device.h"
+
 namespace talvora {
 namespace {
 
@@ -42,6 +44,8 @@ void WriteAll(int descriptor, const char* bytes, std::size_t count) {
 }
 
 void RestoreFromSignal(int signalNumber) {
+  // A print command runs in a process group of its own, which the signal did not reach.
+  EndRunningPrintCommand();
   if (armedPlan.armed) {
     armedPlan.armed = 0;
     WriteAll(armedPlan.outputDescriptor, armedPlan.bytes.data(), armedPlan.byteCount);
@@ -53,6 +57,7 @@ void RestoreFromSignal(int signalNumber) {
 }
 
 void RestoreThroughLibrary() {
+  EndRunningPrintCommand();
   if (!armedPlan.armed) return;
   armedPlan.armed = 0;
   if (armedPlan.restore != nullptr) armedPlan.restore();

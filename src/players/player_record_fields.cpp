@@ -111,6 +111,9 @@ template <typename... Handlers>
 struct Overloaded : Handlers... {
   using Handlers::operator()...;
 };
+// Clang 14 does not yet deduce an aggregate's template arguments from its initialisers.
+template <typename... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 template <typename Number>
 Number WholeNumberWithinRange(std::string_view typed) {

@@ -162,8 +162,7 @@ void ReportRun::WriteLayoutCodes(LayoutCodes which) {
   }
 }
 
-bool ReportRun::PollForCancel() {
-  if (cancelled()) return true;
+bool ReportRun::EscapeAmongWaitingKeys() {
   // Every waiting key is read, so that an Esc behind other keys still cancels.
   bool escape = false;
   while (const std::optional<KeyPress> key = context_.console.PollKey()) {
@@ -173,6 +172,12 @@ bool ReportRun::PollForCancel() {
     cancelled_ = true;
     state_.printCancelled = true;
   }
+  return escape;
+}
+
+bool ReportRun::PollForCancel() {
+  if (cancelled()) return true;
+  EscapeAmongWaitingKeys();
   return cancelled();
 }
 
@@ -194,11 +199,15 @@ bool ReportRun::BreakPageIfFull() {
 void ReportRun::Close(ReportEnding ending) {
   if (closed_) return;
   closed_ = true;
-  if (ending == ReportEnding::PAGE_END_AND_REPORT_END) writer_.PrintControl(codes().pageEndCodes);
-  writer_.PrintControl(codes().reportEndCodes);
-  OnOutput([&] {
-    if (output_) output_->Close();
-  });
+  if (outputKind_ == ReportOutputKind::PRINTER) {
+    ClosePrintJob(ending);
+  } else {
+    // A report file cancelled with Esc is complete as printed, closing codes and all.
+    WriteEndingCodes(ending);
+    OnOutput([&] {
+      if (output_) output_->Close();
+    });
+  }
   output_.reset();
 
   Console& console = context_.console;
@@ -206,6 +215,25 @@ void ReportRun::Close(ReportEnding ending) {
   console.Print(REPORT_NUMBER_ROW, 1, std::string(REPORT_NUMBER_ROW_WIDTH, ' '));
   ClearBottomLine(console);
   if (outputFailure_) ShowOutputFailure();
+}
+
+void ReportRun::WriteEndingCodes(ReportEnding ending) {
+  if (ending == ReportEnding::PAGE_END_AND_REPORT_END) writer_.PrintControl(codes().pageEndCodes);
+  writer_.PrintControl(codes().reportEndCodes);
+}
+
+// The printer gets the job only at its close: a report cancelled before then is not sent at all,
+// and an Esc while the job is handed over gives it up there. What the operator typed meanwhile
+// was meant for the printing, not for the screen that follows.
+void ReportRun::ClosePrintJob(ReportEnding ending) {
+  if (!cancelled()) {
+    WriteEndingCodes(ending);
+    OnOutput([&] {
+      if (output_) output_->CloseUnlessCancelled([this] { return EscapeAmongWaitingKeys(); });
+    });
+  }
+  while (context_.console.PollKey()) {
+  }
 }
 
 void ReportRun::ShowOutputFailure() {

@@ -110,7 +110,9 @@ class ReportRun {
   int linesPerPage() const { return state_.linesPerPage; }
 
   // Writes the ending strings (unless the output failed), closes the output, blanks rows 22 and
-  // 25, and reports an output that could not be written. Also after a cancel. A run is closed once.
+  // 25, and reports an output that could not be written. Also after a cancel: a report file is
+  // then complete as far as it went, while a print job cancelled before it was handed over, or
+  // while it was, is not printed at all. A run is closed once.
   void Close(ReportEnding ending = ReportEnding::PAGE_END_AND_REPORT_END);
 
   // The failure that stopped the output, if one did.
@@ -130,6 +132,9 @@ class ReportRun {
 
   template <typename Operation>
   void OnOutput(Operation&& operation);
+  bool EscapeAmongWaitingKeys();
+  void WriteEndingCodes(ReportEnding ending);
+  void ClosePrintJob(ReportEnding ending);
   void ShowOutputFailure();
 
   ProgramContext& context_;

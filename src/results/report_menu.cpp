@@ -17,7 +17,6 @@
 namespace talvora {
 namespace {
 
-constexpr int FIRST_LINE_ROW = 6;
 constexpr int MARK_COLUMN = 14;
 constexpr int LINE_NUMBER_COLUMN = 20;
 constexpr int OPTION_COLUMN = 13;

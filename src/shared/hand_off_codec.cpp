@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "shared/player_fields.h"
+#include "shared/pool_file_format.h"
 
 namespace talvora {
 namespace {
@@ -211,6 +212,28 @@ void TransferSharedData(Archive& archive, Data& data) {
   archive.Value(data.savedBackground);
 }
 
+bool IsWithin(int value, int first, int last) { return value >= first && value <= last; }
+
+// The counts the results reports loop to, within their tables.
+bool WeekResultsFitTables(const WeekResults& results) {
+  return IsWithin(results.resultsWeek, 0, LAST_SCHEDULE_WEEK) &&
+         IsWithin(results.parameterCopy[parameter::maxGamesPerWeek], 0, LAST_GAME) &&
+         IsWithin(results.parameterCopy[parameter::playerSlots], 0, LAST_PLAYER) &&
+         IsWithin(results.regularLineCount, 0, LAST_RESULT_LINE) &&
+         IsWithin(results.rightLineCount, 0, LAST_RESULT_LINE) &&
+         IsWithin(results.mondayTieLineCount, 0, LAST_RESULT_LINE) &&
+         IsWithin(results.ytdLineCount, 0, LAST_RESULT_LINE);
+}
+
+// A hand-off is taken only with the counts a pool file or a results file could have given: a pool
+// that its own loader would refuse once saved is as damaged as a broken encoding. Before the first
+// pool is chosen the tables are empty and nothing is checked.
+bool CountsFitLimits(const SharedData& data) {
+  if (!data.handOff.initialised) return true;
+  return FitOfPoolParameters(data.pool.PoolParameters) == PoolParametersFit::FITS &&
+         WeekResultsFitTables(data.weekResults);
+}
+
 }  // namespace
 
 std::string EncodeHandOff(const SharedData& data) {
@@ -240,9 +263,17 @@ bool DecodeHandOff(std::string_view bytes, SharedData& data) {
   // The tables are large; they are read aside and moved in only when the whole encoding is good.
   auto decoded = std::make_unique<SharedData>();
   TransferSharedData(archive, *decoded);
-  if (!archive.Succeeded()) return false;
+  if (!archive.Succeeded() || !CountsFitLimits(*decoded)) return false;
   data = std::move(*decoded);
   return true;
+}
+
+std::string ResealHandOff(std::string_view bytes) {
+  std::string sealed(bytes);
+  if (sealed.size() < CHECKSUM_SIZE) return sealed;
+  sealed.resize(sealed.size() - CHECKSUM_SIZE);
+  AppendNumber(sealed, Checksum(sealed));
+  return sealed;
 }
 
 }  // namespace talvora

@@ -18,4 +18,9 @@ std::string EncodeHandOff(const SharedData& data);
 // damaged encoding, bytes left over) gives false and leaves the data as they were.
 bool DecodeHandOff(std::string_view bytes, SharedData& data);
 
+// The same bytes with the checksum they need at their end, for the tools that change an encoding
+// on purpose to see what the decoder makes of it. Bytes too short to hold a checksum stay as they
+// are.
+std::string ResealHandOff(std::string_view bytes);
+
 }  // namespace talvora

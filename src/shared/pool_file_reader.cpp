@@ -78,16 +78,6 @@ int PlayerNumberOfItem(std::string_view item) {
   return static_cast<int>(player);
 }
 
-// The counts that the body's loops and every later program run to must stay inside the tables.
-bool CountsFitTables(const std::array<double, LAST_POOL_PARAMETER + 1>& values) {
-  return IsWithin(values[parameter::weeksInSchedule], 0, MAX_WEEKS_IN_SCHEDULE) &&
-         IsWithin(values[parameter::maxGamesPerWeek], 0, MAX_GAMES_PER_WEEK) &&
-         IsWithin(values[parameter::playerSlots], 0, LAST_PLAYER) &&
-         IsWithin(values[parameter::teamCount], 0, LAST_TEAM_NAME) &&
-         IsWithin(values[parameter::currentWeek], 0, LAST_SCHEDULE_WEEK) &&
-         IsWithin(values[parameter::poolNumber], FIRST_POOL_NUMBER, LAST_POOL_NUMBER);
-}
-
 }  // namespace
 
 PoolFileReader::PoolFileReader(std::string_view bytes, PoolLoadOptions options)
@@ -129,9 +119,13 @@ PoolFileOutcome PoolFileReader::ParseHeader() {
     for (int index = 1; index <= LAST_POOL_PARAMETER; ++index) {
       values[index] = WholeNumberOfLine(NextLine(lines_));
     }
-    if (values[parameter::fileVersion] > POOL_FILE_VERSION) return PoolFileOutcome::NEWER_VERSION;
-    if (values[parameter::limitedOnLoad] > MAX_LIMITED_ON_LOAD || !CountsFitTables(values)) {
-      return PoolFileOutcome::MODIFIED;
+    switch (FitOfPoolParameters(values)) {
+      case PoolParametersFit::NEWER_VERSION:
+        return PoolFileOutcome::NEWER_VERSION;
+      case PoolParametersFit::OUTSIDE_LIMITS:
+        return PoolFileOutcome::MODIFIED;
+      case PoolParametersFit::FITS:
+        break;
     }
     for (int index = 1; index <= LAST_POOL_PARAMETER; ++index) {
       header->parameters[index] = FitField<std::int32_t>(values[index]);

@@ -46,16 +46,30 @@ bool HasEntries(const PoolDataBase& pool, int player) {
   return pool.PlayerPicks[player][1][2] != 0;
 }
 
-void WriteHeader(const PoolDataBase& pool, PoolFileLines& lines) {
-  for (int index = 1; index <= LAST_POOL_PARAMETER; ++index)
-    lines.Number(pool.PoolParameters[index]);
+using PoolParameters = std::array<std::int32_t, LAST_POOL_PARAMETER + 1>;
+
+// The parameters as the file holds them: a count or a version that the loader would refuse is
+// brought within its limits, and the sections below are written to those counts, so that a saved
+// pool always loads again.
+PoolParameters ParametersInFile(const PoolDataBase& pool) {
+  PoolParameters parameters = pool.PoolParameters;
+  parameters[parameter::fileVersion] = std::min(parameters[parameter::fileVersion], POOL_FILE_VERSION);
+  for (const PoolParameterLimit& limit : POOL_PARAMETER_LIMITS) {
+    parameters[limit.index] = std::clamp(parameters[limit.index], limit.first, limit.last);
+  }
+  return parameters;
+}
+
+void WriteHeader(const PoolDataBase& pool, const PoolParameters& parameters, PoolFileLines& lines) {
+  for (int index = 1; index <= LAST_POOL_PARAMETER; ++index) lines.Number(parameters[index]);
   for (int index = 1; index <= LAST_POOL_TEXT; ++index) lines.Text(pool.PoolTexts[index]);
 }
 
-void WriteWeekGameResultsAndSchedule(const PoolDataBase& pool, PoolFileLines& lines) {
-  const int games = GamesPerWeekInTable(pool);
+void WriteWeekGameResultsAndSchedule(const PoolDataBase& pool, const PoolParameters& parameters,
+                                     PoolFileLines& lines) {
+  const int games = parameters[parameter::maxGamesPerWeek];
   for (int game = 1; game <= games + 1; ++game) lines.Number(pool.WeekGameResults[game]);
-  const int weeks = WeeksInScheduleInTable(pool);
+  const int weeks = parameters[parameter::weeksInSchedule];
   for (int week = 1; week <= weeks; ++week) {
     for (int game = 1; game <= games; ++game) {
       for (int field = 1; field <= LAST_SCHEDULE_FIELD; ++field) {
@@ -65,14 +79,14 @@ void WriteWeekGameResultsAndSchedule(const PoolDataBase& pool, PoolFileLines& li
   }
 }
 
-void WriteTeamNames(const PoolDataBase& pool, PoolFileLines& lines) {
-  const int teams = TeamCountInTable(pool);
+void WriteTeamNames(const PoolDataBase& pool, const PoolParameters& parameters, PoolFileLines& lines) {
+  const int teams = parameters[parameter::teamCount];
   for (int team = 1; team <= teams; ++team) lines.Text(pool.TeamNames[team]);
   lines.Mark(RECORD_END_MARK);
 }
 
-void WritePlayers(const PoolDataBase& pool, PoolFileLines& lines) {
-  const int players = PlayerSlotsInTable(pool);
+void WritePlayers(const PoolDataBase& pool, const PoolParameters& parameters, PoolFileLines& lines) {
+  const int players = parameters[parameter::playerSlots];
   for (int player = 1; player <= players; ++player) {
     const PlayerRecord& record = pool.Players[player];
     if (!record.InUse()) continue;
@@ -88,10 +102,10 @@ void WritePlayers(const PoolDataBase& pool, PoolFileLines& lines) {
   lines.Mark(RECORD_END_MARK);
 }
 
-void WritePicks(const PoolDataBase& pool, PoolFileLines& lines) {
-  const int players = PlayerSlotsInTable(pool);
+void WritePicks(const PoolDataBase& pool, const PoolParameters& parameters, PoolFileLines& lines) {
+  const int players = parameters[parameter::playerSlots];
   // A block always holds game 1, because that is where the reader looks for the end of the block.
-  const int games = std::max(GamesPerWeekInTable(pool), 1);
+  const int games = std::max(parameters[parameter::maxGamesPerWeek], 1);
   for (int player = 1; player <= players; ++player) {
     if (!HasEntries(pool, player)) continue;
     lines.Mark(PICKS_START_MARK);
@@ -109,12 +123,13 @@ void WritePicks(const PoolDataBase& pool, PoolFileLines& lines) {
 }  // namespace
 
 std::string WritePoolFile(const PoolDataBase& pool) {
+  const PoolParameters parameters = ParametersInFile(pool);
   PoolFileLines lines;
-  WriteHeader(pool, lines);
-  WriteWeekGameResultsAndSchedule(pool, lines);
-  WriteTeamNames(pool, lines);
-  WritePlayers(pool, lines);
-  WritePicks(pool, lines);
+  WriteHeader(pool, parameters, lines);
+  WriteWeekGameResultsAndSchedule(pool, parameters, lines);
+  WriteTeamNames(pool, parameters, lines);
+  WritePlayers(pool, parameters, lines);
+  WritePicks(pool, parameters, lines);
   return lines.Take();
 }
 

@@ -676,6 +676,37 @@ TEST_F(ErrorHandlerFixture, ErrorMessageKeepsTheScreensSavedRow25) {
   EXPECT_EQ(console.RowText(25).substr(0, 14), "SAVING........");
 }
 
+// ---- A printer that is a command ----------------------------------------------------------------
+
+// The printer is not off: row 25 names the command, how it ended and the setting to put right, and
+// keeps the ways on of the printer messages (Esc gives up, any other key tries again).
+TEST_F(ErrorHandlerFixture, AFailedPrintCommandSaysSoInPlaceOfPrinterIsNotOn) {
+  const struct {
+    const char* name;
+    PrintCommandProblem problem;
+    std::string row25;
+  } cases[] = {
+      {"the print queue's command missing", {"lp -s -o raw", "NOT FOUND", "TALVORA_LPT1"},
+       "    PRINT COMMAND lp -s -o raw NOT FOUND - SEE TALVORA_LPT1 - ESC GIVES UP      "},
+      {"a command that failed", {"lp -d office", "FAILED, STATUS 1", "TALVORA_LPT2"},
+       " PRINT COMMAND lp -d office FAILED, STATUS 1 - SEE TALVORA_LPT2 - ESC GIVES UP  "},
+      {"a long command gives way",
+       {"lp -d the-printer-on-the-third-floor -o raw -o cpi=12", "STOPPED BY SIGNAL 9", "TALVORA_LPT1"},
+       " PRINT COMMAND lp -d t... STOPPED BY SIGNAL 9 - SEE TALVORA_LPT1 - ESC GIVES UP "},
+  };
+  for (const auto& each : cases) {
+    Failure failure(FailureCode::PRINTER_FAULT, "LPT1:", "detail");
+    failure.WithPrintCommandProblem(each.problem);
+    DecideUntilItWaits(failure);
+    EXPECT_EQ(console.RowText(25), each.row25) << each.name;
+    EXPECT_EQ(console.RowText(25).find("PRINTER IS NOT ON"), std::string::npos) << each.name;
+    Script(ESC);
+    EXPECT_EQ(handler.Decide(failure), BACK_TO_MENU) << each.name;
+    Script(ANY_KEY);
+    EXPECT_EQ(handler.Decide(failure), RETRY) << each.name;
+  }
+}
+
 // ---- Disk full in TVR ----------------------------------------------------------------------
 
 class DiskFull : public ErrorHandlerFixture {
@@ -705,6 +736,7 @@ TEST_F(DiskFull, AnsweredYesSavesOnceMoreThenEnds) {
   EXPECT_EQ(handler.Decide(Failure(FailureCode::DISK_FULL, "A:")), END_PROGRAM);
   EXPECT_EQ(saves, 1u);
   EXPECT_EQ(handler.endMessage(), "");
+  EXPECT_EQ(handler.Ending().exitStatus, EXIT_SUCCESS) << "the pool was saved after all";
   ExpectEndedInTheSavedColours();
 }
 
@@ -713,6 +745,17 @@ TEST_F(DiskFull, EnterKeepsTheProposedNoAndEndsWithoutSaving) {
   EXPECT_EQ(handler.Decide(Failure(FailureCode::DISK_FULL, "A:")), END_PROGRAM);
   EXPECT_EQ(saves, 0u);
   EXPECT_TRUE(BlankRows());
+  // Printed on the shell once the terminal is restored.
+  EXPECT_EQ(handler.Ending().message, "POOL DATA BASE FILE WKCU02.DAT WAS NOT SAVED; THE PREVIOUS FILE IS KEPT");
+  EXPECT_EQ(handler.Ending().exitStatus, FAILURE_EXIT_STATUS);
+}
+
+TEST_F(DiskFull, AFullDiskOutsideAPoolSaveSaysNothingOfThePool) {
+  handler.saveAgain = nullptr;
+  Script(Typed("N"));
+  EXPECT_EQ(handler.Decide(Failure(FailureCode::DISK_FULL, "A:")), END_PROGRAM);
+  EXPECT_EQ(handler.Ending().message, "");
+  EXPECT_EQ(handler.Ending().exitStatus, FAILURE_EXIT_STATUS);
 }
 
 TEST_F(DiskFull, SecondFullDiskEndsWithoutAskingAgain) {
@@ -720,7 +763,9 @@ TEST_F(DiskFull, SecondFullDiskEndsWithoutAskingAgain) {
   Script(Typed("Y"));
   EXPECT_EQ(handler.Decide(Failure(FailureCode::DISK_FULL, "A:")), END_PROGRAM);
   EXPECT_EQ(saves, 1u);
-  EXPECT_EQ(handler.endMessage().rfind("POOL DATA BASE FILE WKCU02.DAT WAS NOT SAVED", 0), 0u) << handler.endMessage();
+  EXPECT_EQ(handler.endMessage().rfind("POOL DATA BASE FILE WKCU02.DAT WAS NOT SAVED; THE PREVIOUS FILE IS KEPT", 0), 0u)
+      << handler.endMessage();
+  EXPECT_EQ(handler.Ending().exitStatus, FAILURE_EXIT_STATUS);
   ExpectEndedInTheSavedColours();
 }
 

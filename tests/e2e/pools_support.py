@@ -1,5 +1,6 @@
 """What the end-to-end scripts of the pool operations share: a data directory of the user's own
-whose pool 1 has its printer set up, and reading and changing lines of a pool data base file."""
+whose pool 1 has its printer set up, reading and changing lines of a pool data base file, and
+printing the manual."""
 
 import os
 
@@ -75,3 +76,31 @@ def to_setup_menu(screen):
     screen.wait_for("MAIN MENU")
     screen.send("7")
     screen.wait_for("SETUP MENU")
+
+
+FORM_FEED = b"\x0c"
+
+
+def manual_as_printed(data):
+    """The manual as a printer of type 3 gets it: its lines, the first never empty, and a form feed."""
+    with open(os.path.join(data, "MANUAL.DOC"), "rb") as document:
+        lines = document.read().split(b"\r\n")
+    if lines and lines[-1] == b"":
+        lines.pop()
+    if lines[0] == b"":
+        lines[0] = b" "
+    return b"".join(line + b"\r\n" for line in lines) + FORM_FEED
+
+
+def print_manual(screen):
+    """From the main menu to the manual's printing, on a printer of type 3."""
+    to_setup_menu(screen)
+    screen.send("7")
+    screen.wait_for("DOCUMENT PRINT SETUP")
+    screen.wait_for("Printer type 3 above is the printer type you selected on Pool Setup.")
+    screen.send("Space")
+
+
+def read_bytes(path):
+    with open(path, "rb") as file:
+        return file.read()

@@ -11,18 +11,6 @@ from harness import check, check_equal
 MISSING_RESULTS = " There isn't any Results to Load & Print "
 
 
-def main_menu_of(screen):
-    """Takes TVR through its first start to the main menu: the demonstration's printer setup is
-    filled in already, a new pool's is given an Epson printer on LPT1."""
-    screen.wait_until(lambda: "P R I N T E R" in screen.text() or "MAIN MENU" in screen.text(),
-                      "the printer setup or the main menu")
-    if "P R I N T E R" in screen.text():
-        if "DEMO Mode" not in screen.text():
-            screen.send("1", "1")
-        screen.send("F10")
-    return screen.wait_for("MAIN MENU")
-
-
 def report_line(lines, number):
     """The menu line with the number, as (mark, text), from the report rows 6 on."""
     for line in lines[5:18]:
@@ -35,7 +23,7 @@ def test_demonstration_report_menu_marks_options_and_back(context):
     data = tvr_support.made_data_directory(context, "demonstration")
     before = tvr_support.digests(data)
     with context.screen("TVR", "DEMO1", directory=data) as screen:
-        main = main_menu_of(screen)
+        main = tvr_support.main_menu_of(screen)
         screen.send("3")
         # The heading shows first, the lines once the results are loaded.
         lines = screen.wait_for("Print Report Stream")
@@ -83,7 +71,7 @@ def test_a_report_chosen_on_the_menu_is_written_to_its_file(context):
     data = tvr_support.made_data_directory(context, "demonstration-report")
     recap = os.path.join(data, "MRECAP.RPT")
     with context.screen("TVR", "DEMO1", directory=data) as screen:
-        main_menu_of(screen)
+        tvr_support.main_menu_of(screen)
         screen.send("3")
         lines = screen.wait_for("Print Report Stream")
         # The demonstration pool writes its reports to files in the data directory.
@@ -109,7 +97,7 @@ def test_a_pool_without_results_has_nothing_to_print(context):
     data = tvr_support.made_data_directory(context, "no-results")
     check(not os.path.exists(os.path.join(data, "WKRS01.DAT")), "pool 1 has no results file")
     with context.screen("TVR", directory=data) as screen:
-        main_menu_of(screen)
+        tvr_support.main_menu_of(screen)
         screen.send("3")
         lines = screen.wait_for(MISSING_RESULTS.strip())
         check_equal(lines[22][19:60], MISSING_RESULTS.rstrip(), "row 23 from column 20")
@@ -140,7 +128,7 @@ def test_a_damaged_results_file_leads_back_to_the_main_menu(context):
         damaged.write(b"\r\n".join(lines[:-2]) + b"\r\n")
     before = tvr_support.digests(data)
     with context.screen("TVR", directory=data) as screen:
-        main = main_menu_of(screen)
+        main = tvr_support.main_menu_of(screen)
         screen.send("3")
         screen.wait_for("POOL DATA BASE FILE IS CORRUPT")
         screen.wait_for("FILE WKRS01.DAT IS TO SHORT")

@@ -12,15 +12,6 @@ PICK_SHEETS = "PRINT PLAYER PICK SHEETS"
 CHECK_MARK = "\u221a"
 
 
-def main_menu_of(screen):
-    """Takes TVR through the demonstration's printer setup, which is filled in already."""
-    screen.wait_until(lambda: "P R I N T E R" in screen.text() or "MAIN MENU" in screen.text(),
-                      "the printer setup or the main menu")
-    if "P R I N T E R" in screen.text():
-        screen.send("F10")
-    return screen.wait_for("MAIN MENU")
-
-
 def back_to_main_menu(screen, main):
     screen.send("Escape")
     back = screen.wait_for("MAIN MENU")
@@ -32,7 +23,7 @@ def test_records_and_lists_menu_and_back(context):
     data = tvr_support.made_data_directory(context, "records-and-lists")
     before = tvr_support.digests(data)
     with context.screen("TVR", "DEMO1", directory=data) as screen:
-        main = main_menu_of(screen)
+        main = tvr_support.main_menu_of(screen)
         screen.send("4")
         lines = screen.wait_for(RECORDS_AND_LISTS)
         check_equal(lines[0][:6], main[0][:6], "the pool of the menu heading")
@@ -63,7 +54,7 @@ def test_records_and_lists_menu_and_back(context):
 def test_pick_sheet_menu_marks_the_last_layout_and_back(context):
     data = tvr_support.made_data_directory(context, "pick-sheets")
     with context.screen("TVR", "DEMO1", directory=data) as screen:
-        main = main_menu_of(screen)
+        main = tvr_support.main_menu_of(screen)
         screen.send("5")
         lines = screen.wait_for(PICK_SHEETS)
         check_equal(lines[0][27:51], PICK_SHEETS, "the title at column 28")

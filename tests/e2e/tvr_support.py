@@ -1,5 +1,6 @@
 """What TVR's end-to-end scripts share: data directories made the way a user makes them, the
-probe that writes and compares pool files, and the files' contents before and after a run."""
+probe that writes and compares pool files, the files' contents before and after a run, and the
+way through the first start to the main menu."""
 
 import hashlib
 import os
@@ -52,3 +53,15 @@ def pool_and_week(path):
     """The pool number and current week a pool data base file holds (parameters 31 and 2)."""
     lines = pool_file_lines(path)
     return int(lines[30]), int(lines[1])
+
+
+def main_menu_of(screen):
+    """Takes TVR through its first start to the main menu: the demonstration's printer setup is
+    filled in already, a new pool's is given an Epson printer on LPT1."""
+    screen.wait_until(lambda: "P R I N T E R" in screen.text() or "MAIN MENU" in screen.text(),
+                      "the printer setup or the main menu")
+    if "P R I N T E R" in screen.text():
+        if "DEMO Mode" not in screen.text():
+            screen.send("1", "1")
+        screen.send("F10")
+    return screen.wait_for("MAIN MENU")

@@ -68,13 +68,26 @@ TEST_F(DocumentPrintingTest, TheLaserJetGetsItsResetPageAndSpacingStringsAndItsR
   EXPECT_EQ(codes.reportEndCodes, "\x1b" "E");
 }
 
-TEST_F(DocumentPrintingTest, EscBetweenLinesStopsAndStillEndsThePage) {
+// The printer gets the document only at its end, so a cancelled one is not printed at all; its
+// report file is complete as far as the copy went.
+TEST_F(DocumentPrintingTest, EscBetweenLinesStopsAndNothingIsPrinted) {
   PutFile("MANUAL.DOC", DocumentOfLines(5));
   Keys(ANY_KEY + ESC);
 
   PrintDocument(context, "MANUAL.DOC");
 
-  EXPECT_EQ(Printed(), std::string(EPSON_START) + "Line 1\r\n" + FORM_FEED);
+  EXPECT_EQ(printers.printed.count("LPT1:"), 0u);
+  EXPECT_FALSE(terminal.HasKeysLeft());
+}
+
+TEST_F(DocumentPrintingTest, EscBetweenLinesStillEndsThePageOfTheReportFile) {
+  ReportsToFile("/reports/");
+  PutFile("MANUAL.DOC", DocumentOfLines(5));
+  Keys(ANY_KEY + ESC);
+
+  PrintDocument(context, "MANUAL.DOC");
+
+  EXPECT_EQ(files.files["/reports/MANUAL.RPT"], std::string(EPSON_START) + "Line 1\r\n" + FORM_FEED);
 }
 
 TEST_F(DocumentPrintingTest, OtherKeysBetweenLinesAreDropped) {

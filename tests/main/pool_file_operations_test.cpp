@@ -151,9 +151,7 @@ std::string Truncated(std::string bytes) {
 }
 
 std::string WithParameter(int index, std::int32_t value) {
-  PoolDataBase pool = SmallPool();
-  pool.PoolParameters[index] = value;
-  return WritePoolFile(pool);
+  return sample::WithParameterLine(WritePoolFile(SmallPool()), index, value);
 }
 
 struct UnusableFile {
@@ -221,6 +219,8 @@ TEST_F(PoolFileOperations, ADiskFullAnsweredYesSavesTheSameFileAgainAndEnds) {
   const RunStop stop = StopOf([&] { SavePoolDataBase(tvr.context, "WKCU01.DAT"); });
   EXPECT_EQ(stop.kind, RunStop::Kind::ENDED);
   EXPECT_EQ(tvr.FileBytes("WKCU01.DAT"), WritePoolFile(SmallPool()));
+  EXPECT_EQ(stop.ending.exitStatus, 0) << "the pool was saved";
+  EXPECT_EQ(stop.ending.message, "");
 }
 
 TEST_F(PoolFileOperations, ADiskFullAnsweredNoEndsAndKeepsThePreviousFile) {
@@ -231,6 +231,8 @@ TEST_F(PoolFileOperations, ADiskFullAnsweredNoEndsAndKeepsThePreviousFile) {
   const RunStop stop = StopOf([&] { SavePoolDataBase(tvr.context, "WKCU01.DAT"); });
   EXPECT_EQ(stop.kind, RunStop::Kind::ENDED);
   EXPECT_EQ(tvr.FileBytes("WKCU01.DAT"), "previous");
+  EXPECT_EQ(stop.ending.exitStatus, 1);
+  EXPECT_EQ(stop.ending.message, "POOL DATA BASE FILE WKCU01.DAT WAS NOT SAVED; THE PREVIOUS FILE IS KEPT");
 }
 
 }  // namespace

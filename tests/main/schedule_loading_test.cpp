@@ -5,6 +5,7 @@
 
 #include "console/program_flow.h"
 #include "main/schedule_file.h"
+#include "../shared/sample_pools.h"
 #include "pools_test_support.h"
 #include "shared/pool_file_format.h"
 
@@ -195,10 +196,8 @@ struct DamagedSchedule {
   const char* reason;
 };
 
-DamagedSchedule DamagedCase(const char* name, const char* reason, void (*damage)(PoolDataBase&)) {
-  PoolDataBase season = SeasonOf(3);
-  damage(season);
-  return DamagedSchedule{name, ScheduleFileBytes(season), reason};
+DamagedSchedule DamagedCase(const char* name, int index, std::int32_t value) {
+  return DamagedSchedule{name, sample::WithParameterLine(ScheduleFileBytes(SeasonOf(3)), index, value), "WAS MODIFIED"};
 }
 
 std::string OneLineShort() {
@@ -247,16 +246,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedSchedule{"OneLineShort", OneLineShort(), "IS TO SHORT"},
         DamagedSchedule{"OnlyTheParameters", ScheduleFileBytes(SeasonOf(3)).substr(0, 300), "IS TO SHORT"},
         DamagedSchedule{"Empty", "", "IS TO SHORT"},
-        DamagedCase("NineteenWeeks", "WAS MODIFIED",
-                    [](PoolDataBase& season) { season.PoolParameters[parameter::weeksInSchedule] = 19; }),
-        DamagedCase("TwentyTwoWeeks", "WAS MODIFIED",
-                    [](PoolDataBase& season) { season.PoolParameters[parameter::weeksInSchedule] = 22; }),
-        DamagedCase("FifteenGames", "WAS MODIFIED",
-                    [](PoolDataBase& season) { season.PoolParameters[parameter::maxGamesPerWeek] = 15; }),
-        DamagedCase("NegativeGames", "WAS MODIFIED",
-                    [](PoolDataBase& season) { season.PoolParameters[parameter::maxGamesPerWeek] = -1; }),
-        DamagedCase("TeamCountBeyondTheTable", "WAS MODIFIED",
-                    [](PoolDataBase& season) { season.PoolParameters[parameter::teamCount] = 401; }),
+        DamagedCase("NineteenWeeks", parameter::weeksInSchedule, 19),
+        DamagedCase("TwentyTwoWeeks", parameter::weeksInSchedule, 22),
+        DamagedCase("FifteenGames", parameter::maxGamesPerWeek, 15),
+        DamagedCase("NegativeGames", parameter::maxGamesPerWeek, -1),
+        DamagedCase("TeamCountBeyondTheTable", parameter::teamCount, 401),
         DamagedSchedule{"MoreTeamNamesThanTheTableHolds", WithTeamNames(401), "WAS MODIFIED"},
         DamagedSchedule{"ScheduleNumberTooLarge", WithScheduleValue(" 99999999999"), "WAS MODIFIED"}),
     CaseName<DamagedSchedule>);

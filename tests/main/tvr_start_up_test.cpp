@@ -124,6 +124,19 @@ TEST(TvrStartUp, AFirstStartEmptiesWhateverTablesItFound) {
   EXPECT_EQ(tvr.data().weekResults, WeekResults{});
 }
 
+// A save that was killed left its temporary file; the first start clears those of its data
+// directory, and a return from another program of the suite, which may be mid-session, does not.
+TEST(TvrStartUp, OnlyAFirstStartClearsAbandonedSavesFromTheDataDirectory) {
+  HeadlessTvr tvr;
+  tvr.AddPool("WKCU01.DAT", SmallPool());
+  ASSERT_EQ(tvr.Run(NO_KEYS).kind, RunStop::Kind::WAITING_FOR_A_KEY);
+  EXPECT_EQ(tvr.files.abandonedSavesRemovedIn, std::vector<std::string>{tvr.data().handOff.dataPath});
+
+  HeadlessTvr returning(ReturningToTvr(1));
+  ASSERT_EQ(returning.Run(NO_KEYS).kind, RunStop::Kind::WAITING_FOR_A_KEY);
+  EXPECT_TRUE(returning.files.abandonedSavesRemovedIn.empty());
+}
+
 struct ReturnCase {
   std::string name;
   std::int16_t returnMenu;

@@ -254,6 +254,55 @@ TEST_F(DiskFileSystemFixture, ASaveKilledHalfWayLeavesTheOldFileOrTheNewOneWhole
   EXPECT_TRUE(saved == oldBytes || saved == newBytes) << "a file of " << saved.size() << " bytes";
 }
 
+// A process id that no process has: that of a child that has ended and been waited for.
+pid_t ProcessThatIsGone() {
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(DiskFileSystemFixture, ASaveKilledHalfWayLeavesATemporaryFileThatTheNextStartRemoves) {
+  directory.Write("WKCU01.DAT", "old");
+  pid_t child = fork();
+  if (child == 0) {
+    files.SaveFile(directory / "WKCU01.DAT", std::string(32 * 1024 * 1024, 'N'));
+    _exit(0);
+  }
+  for (int attempt = 0; attempt < 5000 && directory.EntryCount() == 1; ++attempt)
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  const std::string saved = directory.Read("WKCU01.DAT");
+  files.RemoveAbandonedSaves(directory.path());
+  EXPECT_EQ(directory.EntryCount(), 1u) << "only the pool file is left";
+  EXPECT_EQ(directory.Read("WKCU01.DAT"), saved);
+}
+
+TEST_F(DiskFileSystemFixture, OnlyTheLeftoversOfWritersThatAreGoneAreRemoved) {
+  const std::string gone = std::to_string(ProcessThatIsGone());
+  const std::string running = std::to_string(getpid());
+  const struct {
+    std::string name;
+    bool removed;
+  } cases[] = {
+      {".WKCU01.DAT." + gone + ".Ab3xYz", true},
+      {".MULTI.DAT." + gone + ".000000", true},
+      {".RG.RPT." + gone + ".zzzzzz", true},
+      {".WKCU01.DAT." + running + ".Ab3xYz", false},  // a save under way
+      {".WKCU01.DAT.Ab3xYz", false},                  // no writer named
+      {".WKCU01.DAT." + gone + ".Ab3xY", false},      // not six random characters
+      {".WKCU01.DAT." + gone + ".Ab3-Yz", false},
+      {"WKCU01.DAT." + gone + ".Ab3xYz", false},      // not hidden
+      {"." + gone + ".Ab3xYz", false},                // no file name
+      {"WKCU01.DAT", false},
+      {".profile", false},
+  };
+  for (const auto& each : cases) directory.Write(each.name, "x");
+  files.RemoveAbandonedSaves(directory.path());
+  for (const auto& each : cases) EXPECT_EQ(directory.Holds(each.name), !each.removed) << each.name;
+}
+
 TEST_F(DiskFileSystemFixture, SavesOnADriveNameTheDrive) {
   ScopedSetting drive(DRIVE_B_SETTING, directory.path().c_str());
   files.SaveFile("B:\\SCHLIST.SCH", "x");

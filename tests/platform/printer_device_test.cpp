@@ -9,10 +9,12 @@
 
 #include <atomic>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "file_test_support.h"
 #include "platform/file_descriptor.h"
+#include "platform/terminal_restoration.h"
 
 namespace talvora {
 namespace {
@@ -86,11 +88,44 @@ TEST_F(PrinterFixture, AFailingCommandIsAPrinterFaultAndTheRetryPrintsTheWholeJo
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->code(), FailureCode::PRINTER_FAULT);
   EXPECT_EQ(failure->device(), "LPT1:");
+  ASSERT_TRUE(failure->printCommandProblem());
+  EXPECT_EQ(failure->printCommandProblem()->outcome, "FAILED, STATUS 1");
   ExpectNoChildProcessLeft();
 
   directory.Write("switched-on", "");
   device->Close();
   EXPECT_EQ(directory.Read("paper"), job);
+}
+
+// A command is named as the operator set it, with the setting that names it; a device is not a
+// command and is only "not on".
+TEST_F(PrinterFixture, AFailedCommandNamesItselfHowItEndedAndItsSetting) {
+  const struct {
+    const char* port;
+    const char* settingName;
+    const char* setting;
+    PrintCommandProblem expected;
+  } cases[] = {
+      {"LPT1:", LPT1_SETTING, "|  exit 4  ", {"exit 4", "FAILED, STATUS 4", LPT1_SETTING}},
+      {"LPT2:", LPT2_SETTING, "|no-such-print-command -d office", {"no-such-print-command -d office", "NOT FOUND", LPT2_SETTING}},
+      {"LPT1:", LPT1_SETTING, "|kill -9 $$", {"kill -9 $$", "STOPPED BY SIGNAL 9", LPT1_SETTING}},
+      {"LPT1:", LPT1_SETTING, "|   ", {"", "CANNOT START", LPT1_SETTING}},
+  };
+  for (const auto& each : cases) {
+    ScopedSetting printer(each.settingName, each.setting);
+    std::optional<Failure> failure = FailureOf([&] { Print(each.port, JOB); });
+    ASSERT_TRUE(failure) << each.setting;
+    EXPECT_EQ(failure->code(), FailureCode::PRINTER_FAULT) << each.setting;
+    ASSERT_TRUE(failure->printCommandProblem()) << each.setting;
+    EXPECT_EQ(failure->printCommandProblem()->command, each.expected.command);
+    EXPECT_EQ(failure->printCommandProblem()->outcome, each.expected.outcome);
+    EXPECT_EQ(failure->printCommandProblem()->setting, each.expected.setting);
+  }
+  ScopedSetting device(LPT1_SETTING, "/dev/no-such-printer");
+  std::optional<Failure> failure = FailureOf([&] { Print("LPT1:", JOB); });
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->code(), FailureCode::PRINTER_FAULT);
+  EXPECT_FALSE(failure->printCommandProblem()) << "a device that is not there is a printer that is not on";
 }
 
 TEST_F(PrinterFixture, ACommandThatStopsReadingNeitherEndsTheProgramNorLeavesSigpipeIgnored) {
@@ -111,6 +146,50 @@ TEST_F(PrinterFixture, ACommandThatHangsIsATimeOutAndIsStopped) {
     ASSERT_TRUE(failure) << setting;
     EXPECT_EQ(failure->code(), FailureCode::PRINTER_TIMEOUT) << setting;
     ExpectNoChildProcessLeft();
+  }
+}
+
+// A process that has ended, whether or not anyone has reaped it yet.
+bool ProcessHasEnded(pid_t process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/stat");
+  std::string pid, name, state;
+  if (!(status >> pid >> name >> state)) return true;
+  return state == "Z" || state == "X";
+}
+
+// The print command runs in a process group of its own, so a signal that ends the program does not
+// reach it: the program ends it on the way out, before the terminal is restored.
+TEST_F(PrinterFixture, AProgramEndedByASignalWhilePrintingEndsThePrintCommand) {
+  for (int signalNumber : {SIGTERM, SIGINT, SIGQUIT}) {
+    const std::string pidFile = directory / ("command" + std::to_string(signalNumber));
+    pid_t program = fork();
+    if (program == 0) {
+      RestorationPlan plan;
+      plan.outputDescriptor = open("/dev/null", O_WRONLY);
+      plan.inputDescriptor = plan.outputDescriptor;
+      ArmTerminalRestoration(plan);
+      ScopedSetting printer(LPT1_SETTING, ("|echo $$ > " + pidFile + "; exec sleep 60").c_str());
+      SystemPrinterDevices slowPrinters{std::chrono::milliseconds(60000)};
+      std::unique_ptr<OutputDevice> job = slowPrinters.OpenPrinter("LPT1:", PrinterDataFormat::PRINTER_CODES);
+      job->Write(JOB);
+      job->Close();
+      _exit(0);
+    }
+    std::string commandPid;
+    for (int attempt = 0; attempt < 5000 && commandPid.empty(); ++attempt) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      std::ifstream(pidFile) >> commandPid;
+    }
+    ASSERT_FALSE(commandPid.empty()) << "the print command did not start";
+    kill(program, signalNumber);
+    int status = 0;
+    waitpid(program, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber) << "ended as the signal ends it";
+    const pid_t command = std::stoi(commandPid);
+    for (int attempt = 0; attempt < 2000 && !ProcessHasEnded(command); ++attempt)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(ProcessHasEnded(command)) << "the print command is still running after signal " << signalNumber;
+    kill(command, SIGKILL);
   }
 }
 
@@ -150,12 +229,25 @@ TEST_F(DefaultQueueFixture, AnUnsetPortPrintsToTheDefaultQueueRawOnlyForPrinterC
   EXPECT_EQ(directory.Read("arguments"), "-s\n");
 }
 
-TEST_F(DefaultQueueFixture, AQueueThatRefusesTheJobMeansThePrinterIsNotOn) {
+TEST_F(DefaultQueueFixture, AQueueThatRefusesTheJobIsAFailedPrintCommand) {
   InstallLp(1);
   std::optional<Failure> failure = FailureOf([&] { Print("LPT1:", JOB); });
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->code(), FailureCode::PRINTER_FAULT);
   EXPECT_NE(std::string(failure->what()).find("no default destination"), std::string::npos) << failure->what();
+  ASSERT_TRUE(failure->printCommandProblem());
+  EXPECT_EQ(failure->printCommandProblem()->command, "lp -s -o raw");
+  EXPECT_EQ(failure->printCommandProblem()->outcome, "FAILED, STATUS 1");
+}
+
+TEST_F(DefaultQueueFixture, NoPrintSystemIsAPrintCommandNotFound) {
+  ScopedSetting noLp{"PATH", (directory / "bin").c_str()};
+  std::optional<Failure> failure = FailureOf([&] { Print("LPT1:", JOB); });
+  ASSERT_TRUE(failure);
+  ASSERT_TRUE(failure->printCommandProblem());
+  EXPECT_EQ(failure->printCommandProblem()->command, "lp -s -o raw");
+  EXPECT_EQ(failure->printCommandProblem()->outcome, "NOT FOUND");
+  EXPECT_EQ(failure->printCommandProblem()->setting, LPT1_SETTING);
 }
 
 TEST_F(PrinterFixture, DeviceFailuresTellOffFromOutOfPaper) {

@@ -1,4 +1,4 @@
-// Report files: created or replaced, written in place, and every failure raised where it happens.
+// Report files: put in place of the earlier report only when complete, every failure raised where it happens.
 #include "platform/report_file.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 #include "file_test_support.h"
 #include "platform/file_system.h"
@@ -47,21 +48,86 @@ TEST_F(ReportFileFixture, AReportPathThatNamesNoDirectoryIsPathNotFound) {
   EXPECT_EQ(failure->code(), FailureCode::PATH_NOT_FOUND);
 }
 
-TEST_F(ReportFileFixture, AFullDiskIsRaisedByTheWriteOrCloseThatMeetsIt) {
-  ReportFile small("/dev/full", "dev");
-  small.Write(REPORT_BYTES);
-  for (int attempt = 1; attempt <= 2; ++attempt) {
-    std::optional<Failure> failure = FailureOf([&] { small.Close(); });
-    ASSERT_TRUE(failure) << "attempt " << attempt;
-    EXPECT_EQ(failure->code(), FailureCode::DISK_FULL);
-    EXPECT_EQ(failure->device(), "dev");
+// Runs the steps in a child whose files may grow to `limit` bytes, as on a disk that is nearly
+// full; returns the child's exit status.
+template <typename Steps>
+int StatusWithFileSizeLimit(rlim_t limit, Steps steps) {
+  pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit size{limit, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &size);
+    _exit(steps());
   }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
-  ReportFile large("/dev/full", "dev");
-  large.Write(std::string(70000, 'x'));
-  std::optional<Failure> failure = FailureOf([&] { large.Write("more"); });
+int CodeOf(const std::optional<Failure>& failure) { return failure ? static_cast<int>(failure->code()) : 0; }
+
+TEST_F(ReportFileFixture, AFullDiskIsRaisedByTheWriteOrCloseThatMeetsIt) {
+  const int closeStatus = StatusWithFileSizeLimit(10, [&] {
+    ReportFile small(directory / "RG.RPT", "disk");
+    small.Write(REPORT_BYTES);
+    const int first = CodeOf(FailureOf([&] { small.Close(); }));
+    const int second = CodeOf(FailureOf([&] { small.Close(); }));
+    return first == second ? first : 0;
+  });
+  EXPECT_EQ(closeStatus, static_cast<int>(FailureCode::DISK_FULL)) << "both closes raise it";
+
+  const int writeStatus = StatusWithFileSizeLimit(1000, [&] {
+    ReportFile large(directory / "RG.RPT", "disk");
+    large.Write(std::string(70000, 'x'));
+    return CodeOf(FailureOf([&] { large.Write("more"); }));
+  });
+  EXPECT_EQ(writeStatus, static_cast<int>(FailureCode::DISK_FULL));
+}
+
+// The earlier report of the name is replaced only by a complete one: a report that fails or is
+// never closed leaves it, and nothing else, in the folder.
+TEST_F(ReportFileFixture, AReportThatFailsOrIsGivenUpLeavesTheEarlierOne) {
+  const std::string earlier = "earlier report\r\n\x0C";
+  directory.Write("RG.RPT", earlier);
+  const int status = StatusWithFileSizeLimit(100, [&] {
+    ReportFile report(directory / "RG.RPT", "disk");
+    report.Write(std::string(500, 'x'));
+    return CodeOf(FailureOf([&] { report.Close(); }));
+  });
+  EXPECT_EQ(status, static_cast<int>(FailureCode::DISK_FULL));
+  EXPECT_EQ(directory.Read("RG.RPT"), earlier);
+  EXPECT_EQ(directory.EntryCount(), 1u);
+
+  {
+    std::unique_ptr<OutputDevice> report = files.CreateReportFile(directory / "RG.RPT");
+    report->Write(REPORT_BYTES);
+    EXPECT_EQ(directory.Read("RG.RPT"), earlier) << "still the earlier one while the new one is written";
+  }
+  EXPECT_EQ(directory.Read("RG.RPT"), earlier);
+  EXPECT_EQ(directory.EntryCount(), 1u);
+}
+
+TEST_F(ReportFileFixture, AReportKilledHalfWayLeavesTheEarlierOneWhole) {
+  const std::string earlier(3000, 'E');
+  directory.Write("RG.RPT", earlier);
+  pid_t child = fork();
+  if (child == 0) {
+    ReportFile report(directory / "RG.RPT", "disk");
+    for (;;) report.Write(std::string(4096, 'N'));
+  }
+  // Killed once the report has grown beside the earlier one.
+  for (int attempt = 0; attempt < 5000 && directory.EntryCount() == 1; ++attempt)
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  EXPECT_EQ(directory.Read("RG.RPT"), earlier);
+}
+
+TEST_F(ReportFileFixture, ANameThatIsNoFileIsRefused) {
+  std::filesystem::create_directory(directory / "RG.RPT");
+  std::optional<Failure> failure = FailureOf([&] { files.CreateReportFile(directory / "RG.RPT"); });
   ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->code(), FailureCode::DISK_FULL);
+  EXPECT_EQ(failure->code(), FailureCode::FILE_NOT_FOUND);
 }
 
 TEST_F(ReportFileFixture, AWriteTriedAgainAfterTheDiskHasRoomAddsItsBytesOnce) {

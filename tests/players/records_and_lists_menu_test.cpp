@@ -24,7 +24,7 @@ class RecordsAndListsMenuTest : public TvdFixture {
   // Makes the operation write on the menu's screen as well as record its call.
   void Scribbles(PlayerOperation PlayerOperations::*member) {
     PlayerOperation recording = operations.*member;
-    operations.*member = [this, recording](TvdContext& tvd) {
+    operations.*member = [recording](TvdContext& tvd) {
       recording(tvd);
       tvd.console.Print(SCRIBBLE_ROW, 17, SCRIBBLE);
       tvd.console.Print(4, 21, SCRIBBLE);

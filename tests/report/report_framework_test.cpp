@@ -78,6 +78,8 @@ class WatchedPrinters : public MemoryPrinterDevices {
     return std::make_unique<Job>(*this, MemoryPrinterDevices::OpenPrinter(port, format));
   }
   std::vector<std::string> rowsAtWrites;
+  // Runs while a job is handed over, as the operator's typing meanwhile.
+  std::function<void()> duringHandOver;
 
  private:
   class Job : public OutputDevice {
@@ -88,6 +90,10 @@ class WatchedPrinters : public MemoryPrinterDevices {
       job_->Write(bytes);
     }
     void Close() override { job_->Close(); }
+    bool CloseUnlessCancelled(const std::function<bool()>& cancelRequested) override {
+      if (printers_.duringHandOver) printers_.duringHandOver();
+      return job_->CloseUnlessCancelled(cancelRequested);
+    }
 
    private:
     WatchedPrinters& printers_;
@@ -252,21 +258,57 @@ TEST_F(ReportRunTest, AReportToAFileSendsNothingToThePrinterAndShowsTheSameRows)
   EXPECT_TRUE(printers.printed.empty());
 }
 
-TEST_F(ReportRunTest, EscCancelsAtTheNextPollAndTheReportStillEndsItsPage) {
-  UsePrinter(PRINTER_LASERJET);
-  terminal.Type("ab");
-  terminal.PressExtended(scan::F1);
-  terminal.Type(ESC + "c");
+// The printer gets a job only at its close, so a report cancelled before then is not sent at all;
+// a report file is complete as far as it went, closing codes and all.
+TEST_F(ReportRunTest, EscCancelsAtTheNextPoll) {
+  for (const bool toFile : {false, true}) {
+    if (toFile) UseReportFiles("/pool/");
+    UsePrinter(PRINTER_LASERJET);
+    terminal.Type("ab");
+    terminal.PressExtended(scan::F1);
+    terminal.Type(ESC + "c");
+    {
+      ReportRun run(context, state);
+      PrintSmallReport(run, 5);
+      EXPECT_TRUE(run.cancelled());
+    }
+    EXPECT_TRUE(state.printCancelled);
+    EXPECT_FALSE(terminal.HasKeysLeft());
+    const PrinterSettings& codes = data.printer;
+    const std::string asFarAsItWent = codes.printerResetCodes + " " + codes.letterPageCodes +
+                                      codes.letterSpacingCodes + "\r\nPOOL\r\n" + ESC + "&l0H" + ESC + "E";
+    if (toFile) {
+      EXPECT_EQ(files.files["/pool/RG.RPT"], asFarAsItWent);
+    } else {
+      EXPECT_EQ(printers.printed.count("LPT1:"), 0u) << "a cancelled job is not printed";
+    }
+    state.printCancelled = false;
+  }
+}
+
+// A job handed over to a print command that takes its time: an Esc meanwhile gives the job up, and
+// no key typed meanwhile reaches the screen that follows.
+TEST_F(ReportRunTest, EscWhileTheJobIsHandedOverGivesItUpAndNoKeyIsLeft) {
+  printers.duringHandOver = [&] { terminal.Type("1" + ESC + "2"); };
   {
     ReportRun run(context, state);
-    PrintSmallReport(run, 5);
-    EXPECT_TRUE(run.cancelled());
+    PrintSmallReport(run, 3);
   }
+  EXPECT_EQ(Printed(), "");
+  EXPECT_EQ(printers.cancelledJobs, 1);
   EXPECT_TRUE(state.printCancelled);
   EXPECT_FALSE(terminal.HasKeysLeft());
-  const PrinterSettings& codes = data.printer;
-  EXPECT_EQ(Printed(), codes.printerResetCodes + " " + codes.letterPageCodes + codes.letterSpacingCodes +
-                           "\r\nPOOL\r\n" + ESC + "&l0H" + ESC + "E");
+}
+
+TEST_F(ReportRunTest, KeysTypedWhileTheJobIsHandedOverArePrintedPastAndDropped) {
+  printers.duringHandOver = [&] { terminal.Type("12"); };
+  {
+    ReportRun run(context, state);
+    PrintSmallReport(run, 3);
+  }
+  EXPECT_NE(Printed().find("LINE 3"), std::string::npos) << Printed();
+  EXPECT_FALSE(state.printCancelled);
+  EXPECT_FALSE(terminal.HasKeysLeft()) << "the keys were meant for the printing";
 }
 
 TEST_F(ReportRunTest, KeysOtherThanEscAreReadAndIgnored) {

@@ -104,5 +104,49 @@ TEST(HandOffCodec, DamagedOrForeignEncodingsAreRefused) {
       << "the forging itself is right";
 }
 
+// A hand-off whose encoding is sound but whose counts no pool file or results file could give is
+// refused like a damaged one: the next program would show and save what its own loader refuses.
+TEST(HandOffCodec, CountsOutsideTheLoadersLimitsAreRefused) {
+  const struct {
+    const char* name;
+    void (*change)(SharedData&);
+  } cases[] = {
+      {"player slots 5000", [](SharedData& data) { data.pool.PoolParameters[parameter::playerSlots] = 5000; }},
+      {"player slots -1", [](SharedData& data) { data.pool.PoolParameters[parameter::playerSlots] = -1; }},
+      {"current week 500", [](SharedData& data) { data.pool.PoolParameters[parameter::currentWeek] = 500; }},
+      {"pool number 77", [](SharedData& data) { data.pool.PoolParameters[parameter::poolNumber] = 77; }},
+      {"pool number 0", [](SharedData& data) { data.pool.PoolParameters[parameter::poolNumber] = 0; }},
+      {"19 weeks", [](SharedData& data) { data.pool.PoolParameters[parameter::weeksInSchedule] = 19; }},
+      {"15 games", [](SharedData& data) { data.pool.PoolParameters[parameter::maxGamesPerWeek] = 15; }},
+      {"401 teams", [](SharedData& data) { data.pool.PoolParameters[parameter::teamCount] = 401; }},
+      {"a newer file version", [](SharedData& data) { data.pool.PoolParameters[parameter::fileVersion] = 131; }},
+      {"limited on load 19", [](SharedData& data) { data.pool.PoolParameters[parameter::limitedOnLoad] = 19; }},
+      {"100 result lines", [](SharedData& data) { data.weekResults.regularLineCount = 100; }},
+      {"a negative list count", [](SharedData& data) { data.weekResults.ytdLineCount = -1; }},
+      {"results of week 22", [](SharedData& data) { data.weekResults.resultsWeek = 22; }},
+      {"results of 19 games", [](SharedData& data) { data.weekResults.parameterCopy[parameter::maxGamesPerWeek] = 19; }},
+  };
+  for (const auto& each : cases) {
+    SharedData sent = sample::EveryCellFilled();
+    each.change(sent);
+    SharedData received;
+    EXPECT_FALSE(DecodeHandOff(EncodeHandOff(sent), received)) << each.name;
+    EXPECT_EQ(received, SharedData{}) << each.name;
+  }
+  // Before the first pool is chosen the tables are empty, and an empty pool has pool number 0.
+  SharedData firstStart;
+  firstStart.pool.PoolParameters[parameter::poolNumber] = 0;
+  SharedData received;
+  EXPECT_TRUE(DecodeHandOff(EncodeHandOff(firstStart), received));
+}
+
+TEST(HandOffCodec, ResealingMendsOnlyTheChecksum) {
+  const std::string encoding = EncodeHandOff(sample::EveryCellFilled());
+  std::string flipped = encoding;
+  flipped.back() ^= 0x40;
+  EXPECT_EQ(ResealHandOff(flipped), encoding);
+  EXPECT_EQ(ResealHandOff("short"), "short");
+}
+
 }  // namespace
 }  // namespace talvora

@@ -217,7 +217,7 @@ TEST(PoolFileWriter, CountsShapeTheBody) {
         " 2",
         "\x19"},
        PoolFileOutcome::OK},
-      {"counts beyond the tables write what the tables hold",
+      {"counts beyond the limits are written within them, so the file loads again",
        [](PoolDataBase& pool) {
          pool.PoolParameters[parameter::weeksInSchedule] = -4;
          pool.PoolParameters[parameter::maxGamesPerWeek] = -1;
@@ -230,7 +230,7 @@ TEST(PoolFileWriter, CountsShapeTheBody) {
          body.insert(body.end(), {"\x19", "\x19", "\x19"});
          return body;
        }(),
-       PoolFileOutcome::MODIFIED},
+       PoolFileOutcome::OK},
   };
   for (const auto& each : cases) {
     PoolDataBase pool = SmallPool();
@@ -242,6 +242,31 @@ TEST(PoolFileWriter, CountsShapeTheBody) {
     if (each.reload == PoolFileOutcome::OK) {
       EXPECT_EQ(WritePoolFile(loaded), bytes) << each.name;
     }
+  }
+}
+
+// Whatever a program or a hand-off has put into the counts, the saved file loads again: a count the
+// loader would refuse is written at its limit, and the sections are written to that count.
+TEST(PoolFileWriter, ASavedPoolAlwaysLoadsAgain) {
+  const struct {
+    int index;
+    std::int32_t held;
+    std::int32_t written;
+  } cases[] = {
+      {parameter::playerSlots, 5000, 99},     {parameter::playerSlots, -3, 0},
+      {parameter::currentWeek, 500, 21},      {parameter::currentWeek, -1, 0},
+      {parameter::poolNumber, 77, 9},         {parameter::poolNumber, 0, 1},
+      {parameter::weeksInSchedule, 21, 18},   {parameter::maxGamesPerWeek, 18, 14},
+      {parameter::teamCount, 401, 400},       {parameter::fileVersion, 140, 130},
+      {parameter::limitedOnLoad, 19, 18},
+  };
+  for (const auto& each : cases) {
+    PoolDataBase pool = sample::MaximalPool();
+    pool.PoolParameters[each.index] = each.held;
+    PoolDataBase loaded;
+    ASSERT_EQ(LoadPoolFile(WritePoolFile(pool), loaded), PoolFileOutcome::OK) << each.index << " " << each.held;
+    EXPECT_EQ(loaded.PoolParameters[each.index], each.written) << each.index;
+    EXPECT_EQ(WritePoolFile(loaded), WritePoolFile(pool)) << each.index;
   }
 }
 

@@ -101,6 +101,15 @@ inline PoolDataBase MaximalPool() {
 // Shared data with every cell of every table set, also those that no file holds: index 0 of every
 // dimension, players beyond playerSlots, picks of players without entries, commas and control
 // characters in texts.
+// A pool data base file with one parameter's line replaced, as an editor outside the suite would
+// leave it: the suite's own writer never writes a value beyond the file's limits.
+inline std::string WithParameterLine(std::string bytes, int index, std::int32_t value) {
+  std::size_t start = 0;
+  for (int line = 1; line < index; ++line) start = bytes.find("\r\n", start) + 2;
+  const std::size_t end = bytes.find("\r\n", start);
+  return bytes.replace(start, end - start, " " + std::to_string(value));
+}
+
 inline SharedData EveryCellFilled() {
   SharedData data;
   data.handOff.initialised = true;
@@ -121,7 +130,15 @@ inline SharedData EveryCellFilled() {
   pool = MaximalPool();
   for (int index = 0; index <= LAST_POOL_PARAMETER; ++index)
     pool.PoolParameters[index] += 1000 * index;
+  // The counts a hand-off is taken with are those a pool file may hold.
+  pool.PoolParameters[parameter::fileVersion] = 130;
+  pool.PoolParameters[parameter::currentWeek] = 17;
   pool.PoolParameters[parameter::playerSlots] = 40;
+  pool.PoolParameters[parameter::weeksInSchedule] = 18;
+  pool.PoolParameters[parameter::maxGamesPerWeek] = 14;
+  pool.PoolParameters[parameter::limitedOnLoad] = -19000;
+  pool.PoolParameters[parameter::poolNumber] = 3;
+  pool.PoolParameters[parameter::teamCount] = 400;
   pool.PoolTexts[0] = "zero, \r\n\x19";
   for (int week = 0; week <= LAST_SCHEDULE_WEEK; ++week) {
     for (int game = 0; game <= LAST_GAME; ++game) {
@@ -154,6 +171,8 @@ inline SharedData EveryCellFilled() {
 
   WeekResults& results = data.weekResults;
   for (int index = 0; index <= LAST_POOL_PARAMETER; ++index) results.parameterCopy[index] = -index;
+  results.parameterCopy[parameter::maxGamesPerWeek] = 14;
+  results.parameterCopy[parameter::playerSlots] = 40;
   results.resultsWeek = 6;
   results.regularCountIn = 31;
   results.regularCountOut = 4;

@@ -1,0 +1,51 @@
+// A file written beside the one it replaces and put in its place in one step, once it is whole.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+#include "platform/file_descriptor.h"
+
+namespace talvora {
+
+// The temporary file is hidden, named after the file it replaces and the process that writes it
+// (".WKCU01.DAT.4711.Ab3xYz"), so that a start of the suite can tell a leftover of a writer that
+// was killed from the file of a save still under way. Until Commit the file that is replaced stays
+// as it was; a replacement given up (a failure, a cancel, an end) removes its temporary file.
+//
+// Every operation returns 0 or the errno of what failed.
+class ReplacementFile {
+ public:
+  ReplacementFile() = default;
+  ReplacementFile(const ReplacementFile&) = delete;
+  ReplacementFile& operator=(const ReplacementFile&) = delete;
+  ~ReplacementFile();
+
+  // Starts the replacement of `path` (the file behind a symbolic link, if it is one). A file
+  // without write permission is protected (EACCES); the new file keeps the permissions and, where
+  // it can, the owner of the file it replaces, and a new one follows the user's umask. A path that
+  // names something other than a file is EISDIR.
+  int Begin(const std::string& path);
+  // `written` receives how many of the bytes went in, also when the write fails part way.
+  int Write(std::string_view bytes, std::size_t& written);
+  // Syncs the new file and renames it over the old one.
+  int Commit();
+
+ private:
+  void GiveUp();
+
+  std::string target_;
+  std::string temporaryPath_;
+  FileDescriptor file_;
+};
+
+// Removes from the directory (with its trailing "/") the temporary files that writers of this
+// pattern left when they were killed: those whose process is gone. The files of a process still
+// running are kept, as is every other file.
+void RemoveAbandonedReplacements(const std::string& directory);
+
+// The process that wrote a temporary file of this pattern, or 0 for any other name.
+pid_t WriterOfReplacement(std::string_view name);
+
+}  // namespace talvora

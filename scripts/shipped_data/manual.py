@@ -622,6 +622,58 @@ def _sections(demonstration):
                       "printer type 3, all other printers, for files that are plain text with a "
                       "form feed at the end of each page."),
         ]),
+        ("THE WEEK BY E-MAIL", [
+            Paragraph("Once a week is processed, the talvora command (build/bin/talvora) writes "
+                      "its results as a page to mail to the office or to put on an intranet, and "
+                      "as spreadsheet files for the organiser's accounts. Run it in the data "
+                      "directory:"),
+            Lines("cd $HOME/pool",
+                  "talvora export"),
+            Paragraph("It reads pool 1, WKCU01.DAT with its results file WKRS01.DAT, as TVC "
+                      "would, and writes these files into the folder export of the data "
+                      "directory (W is the week's number):"),
+            Lines("week-W.html            the week's results on one page",
+                  "week-W-regular.csv     the regular game in finishing order",
+                  "week-W-right.csv       the games right option, when the pool runs it",
+                  "week-W-monday.csv      the Monday night option, or",
+                  "week-W-tiebreaker.csv  the tie breaker option, when the pool runs it",
+                  "standings.csv          the year-to-date standings, when kept",
+                  "players.csv            the players, their phones and their year's figures"),
+            Paragraph("The page gives the pool's title, the week and its date; the regular game "
+                      "and each option in finishing order with places, figures and what each "
+                      "player receives, and who did not play; how the week's money is shared "
+                      "(collected, expenses, the pot of gold deduction, the prizes); the pot of "
+                      "gold; and the year-to-date standings. It holds its own layout and needs "
+                      "no other file, picture or connection, so it can travel as an attachment; "
+                      "it reads on a phone as well as on a desk. Winners' rows are shaded."),
+            Paragraph("The spreadsheet files are comma-separated text in UTF-8 with a row of "
+                      "column names first; amounts are in dollars with two decimals (86.80). Any "
+                      "spreadsheet program opens them. The places, figures and amounts are the "
+                      "ones the result reports print."),
+            Heading("Choices"),
+            Lines("--pool N          pool N, 1 to 9, or DEMO1 or DEMO2 (demonstration)",
+                  "--out DIR         write into DIR instead of export",
+                  "--format html     only the page",
+                  "--format csv      only the spreadsheet files",
+                  "--format all      both (the default)",
+                  "--help            these choices"),
+            Heading("Mailing the page"),
+            Paragraph("With a mail program of the command line: mail of the s-nail or bsd-mailx "
+                      "package attaches a file with -a (GNU Mailutils' mail takes -A), mutt with "
+                      "-a, followed by -- before the addresses. For DEMO1's week %d:"
+                      % demonstration[0]["week"]),
+            Lines("talvora export --pool DEMO1 --format html",
+                  "echo \"This week's results are attached.\" |",
+                  "  mail -s \"Pool week %d\" -a export/week-%d.html office@example.com"
+                  % (demonstration[0]["week"], demonstration[0]["week"]),
+                  "mutt -s \"Pool week %d\" -a export/week-%d.html -- office@example.com \\"
+                  % (demonstration[0]["week"], demonstration[0]["week"]),
+                  "  < note.txt"),
+            Paragraph("Each file is put in place only when it is complete, so a mail never goes "
+                      "out with half a page; running export again replaces the files. A missing "
+                      "or damaged pool or results file is refused in one line, in the words TVR "
+                      "and TVC use (see MESSAGES), and then no file is written."),
+        ]),
         ("DEMONSTRATION MODE", [
             Paragraph("Two demonstration pools show TALVORA at work without touching your pools:"),
             Lines("TVR DEMO1     or     TVR DEMO2"),

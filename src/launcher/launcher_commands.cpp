@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "export/export_command.h"
 #include "launcher/data_directory_setup.h"
 #include "launcher/suite_start.h"
 
@@ -14,7 +15,8 @@ constexpr std::array COMMANDS = {
     LauncherCommand{"", "[DEMO1 | DEMO2]", "start TVR on the pool files of the current directory", StartSuiteCommand},
     LauncherCommand{"init", "DIR", "make DIR a data directory, with pool 1",
                     InitDataDirectoryCommand},
-    // "export" joins here, with the function of src/export/.
+    LauncherCommand{"export", "[OPTIONS]", "the last processed week as a page and spreadsheets",
+                    RunExportCommand},
 };
 
 constexpr int USAGE_STATUS = 2;

@@ -41,7 +41,31 @@ constexpr std::array<char32_t, 256> GLYPHS = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // 248-255
 };
 
+void AppendUtf8(std::string& text, char32_t character) {
+  const auto byte = [&text](char32_t value) { text.push_back(static_cast<char>(value)); };
+  if (character < 0x80) {
+    byte(character);
+  } else if (character < 0x800) {
+    byte(0xC0 | (character >> 6));
+    byte(0x80 | (character & 0x3F));
+  } else {
+    // Every glyph of the code page lies in the basic multilingual plane.
+    byte(0xE0 | (character >> 12));
+    byte(0x80 | ((character >> 6) & 0x3F));
+    byte(0x80 | (character & 0x3F));
+  }
+}
+
 }  // namespace
+
+std::string Utf8OfCodePage437Text(std::string_view text) {
+  std::string converted;
+  converted.reserve(text.size());
+  for (const char character : text) {
+    AppendUtf8(converted, GLYPHS[static_cast<std::uint8_t>(character)]);
+  }
+  return converted;
+}
 
 char32_t UnicodeOfCodePage437(std::uint8_t character) { return GLYPHS[character]; }
 

@@ -7,6 +7,7 @@
 
 #include "report/report_fields.h"
 #include "report/report_framework.h"
+#include "results/week_figures.h"
 
 namespace talvora {
 namespace {
@@ -89,24 +90,21 @@ void MonetaryRecap::PrintRegularGame() {
                   results_.regularCountOut);
 
   // What is left to distribute once the expenses and the pot of gold have had their share.
-  std::int64_t remaining = results_.regularTotal;
-  if (Copy(parameter::processingExpensePercent) > 0) {
+  const RegularGameMoney money = RegularGameMoneyOf(results_);
+  if (money.expensesTaken) {
     PrintDeductionLine("Pool Processing Expenses", results_.processingExpenseAmount,
                        Copy(parameter::processingExpensePercent));
-    remaining -= results_.processingExpenseAmount;
-    PrintMoneyLine(std::string(26, ' '), "= ", remaining);
+    PrintMoneyLine(std::string(26, ' '), "= ", money.afterExpenses);
   }
-  if (Copy(parameter::potOfGoldDeductionPercent) > 0) {
+  if (money.potOfGoldTaken) {
     PrintDeductionLine("Current Week POG Deduction", results_.potOfGoldDeduction,
                        Copy(parameter::potOfGoldDeductionPercent));
-    remaining -= results_.potOfGoldDeduction;
-    PrintMoneyLine("Amount to Distribute      ", "= ", remaining);
+    PrintMoneyLine("Amount to Distribute      ", "= ", money.amountToDistribute);
   }
 
   const std::int32_t secondPercent = Copy(parameter::regularSecondPlacePercent);
   PrintBlankLines(2);
-  PrintPlaceLine("1st PLACE   ", results_.regularFirstPrize,
-                 WHOLE_PERCENT - std::int64_t{secondPercent});
+  PrintPlaceLine("1st PLACE   ", results_.regularFirstPrize, money.firstPlacePercent);
   if (secondPercent > 0) {
     PrintBlankLines(1);
     PrintPlaceLine("2nd PLACE   ", results_.regularSecondPrize, secondPercent);

@@ -2,12 +2,11 @@
 // the Monday night / tie breaker option results.
 #include "results/ranked_list_report.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "report/report_fields.h"
 #include "report/report_framework.h"
 #include "report/report_name.h"
-#include "results/week_results_loader.h"
 
 namespace talvora {
 namespace {
@@ -42,10 +41,10 @@ class RankedList {
   void Print();
 
  private:
-  int LineCount() const { return std::clamp<int>(report_.lineCount, 0, LAST_RESULT_LINE); }
+  int LineCount() const { return LineCountOf(results_, report_.list); }
 
   int PrintPageHeading();
-  void PrintRankedLine(std::string_view line);
+  void PrintRankedLine(const RankedLineFigures& line);
   int PrintPlayersOut();
   void PrintCounts(int playersOut);
 
@@ -64,7 +63,8 @@ void RankedList::Print() {
   for (int index = 1; index <= LineCount(); ++index) {
     run_.BreakPageIfFull();
     if (run_.PollForCancel()) return;
-    PrintRankedLine(report_.lines[static_cast<std::size_t>(index)]);
+    PrintRankedLine(RankedLineFiguresOf(
+        report_.list, LinesOf(results_, report_.list)[static_cast<std::size_t>(index)]));
   }
   const int playersOut = PrintPlayersOut();
   if (report_.printSummary) report_.printSummary(writer_);
@@ -94,13 +94,12 @@ int RankedList::PrintPageHeading() {
   return HEADING_LINES + titleLines;
 }
 
-void RankedList::PrintRankedLine(std::string_view line) {
-  const long playerNumber = ResultLineNumber(line, LINE_PLAYER_FIRST, LINE_PLAYER_LAST);
-  writer_.PrintAt(PLACE_COLUMN, ResultLineField(line, LINE_PLACE_FIRST, LINE_PLACE_LAST) + "   ");
-  writer_.Print(FixedWidthName(ListedPlayer(pool_, playerNumber), static_cast<int>(playerNumber),
-                               RANKED_NAME));
+void RankedList::PrintRankedLine(const RankedLineFigures& line) {
+  writer_.PrintAt(PLACE_COLUMN, line.placeText + "   ");
+  writer_.Print(FixedWidthName(ListedPlayer(pool_, line.playerNumber),
+                               static_cast<int>(line.playerNumber), RANKED_NAME));
   writer_.Print(report_.figures(line));
-  writer_.Print(ResultLineFrom(line, LINE_AMOUNT_FIRST));
+  writer_.Print(line.amountReceived);
   writer_.EndLine();
   run_.CountLines();
 }
@@ -108,20 +107,15 @@ void RankedList::PrintRankedLine(std::string_view line) {
 // The active players out of the list's game follow the ranked lines without a heading of their
 // own. A deleted player is never listed as out.
 int RankedList::PrintPlayersOut() {
-  const int playerSlots = std::clamp(pool_.PoolParameters[parameter::playerSlots], 0, LAST_PLAYER);
-  int playersOut = 0;
-  for (int number = 1; number <= playerSlots; ++number) {
-    const PlayerRecord& player = pool_.Players[static_cast<std::size_t>(number)];
-    if (!player.InUse() || !report_.isOut(results_.PickEntries[static_cast<std::size_t>(number)])) {
-      continue;
-    }
+  const std::vector<int> playersOut = PlayersOut(pool_, results_, report_.list);
+  for (const int number : playersOut) {
     run_.BreakPageIfFull();
-    ++playersOut;
-    writer_.PrintAt(OUT_NAME_COLUMN, FixedWidthName(player, number, OUT_NAME));
+    writer_.PrintAt(OUT_NAME_COLUMN,
+                    FixedWidthName(pool_.Players[static_cast<std::size_t>(number)], number, OUT_NAME));
     writer_.EndLine();
     run_.CountLines();
   }
-  return playersOut;
+  return static_cast<int>(playersOut.size());
 }
 
 // The count line is not ended: the page end follows it at the close.

@@ -10,6 +10,7 @@
 
 #include "report/report_writer.h"
 #include "results/result_report.h"
+#include "results/week_figures.h"
 #include "shared/week_results.h"
 
 namespace talvora {
@@ -21,14 +22,6 @@ inline constexpr int NO_TIE_BREAKERS_HEADING = 0;
 enum class PointValues { NOT_IN_USE, IN_USE };
 PointValues PointValuesOf(const WeekResults& results);
 
-// The columns every ranked line has, whatever the list: the player number, the place and the
-// amount received.
-inline constexpr int LINE_PLAYER_FIRST = 9;
-inline constexpr int LINE_PLAYER_LAST = 10;
-inline constexpr int LINE_PLACE_FIRST = 11;
-inline constexpr int LINE_PLACE_LAST = 12;
-inline constexpr int LINE_AMOUNT_FIRST = 13;
-
 // What one list's report prints in its own way. Each report is, in order: the page heading, one
 // line per ranked line in stored order (place, name, figures, amount received), the active
 // players out of the list's game, the summary line when there is one, a blank line, and the count
@@ -37,9 +30,8 @@ struct RankedListReport {
   std::string_view fileName;
   // Centred on the heading's "POOL" line.
   std::string title;
-  // The lines as stored, best first, from line 1 to lineCount.
-  const std::array<std::string, LAST_RESULT_LINE + 1>& lines;
-  std::int16_t lineCount;
+  // The lines as stored, best first, and the players out of the list's game.
+  WeekList list;
   int pageBreakMargin;
   // Where "TIE BREAKERS" stands over the figures that break ties, or NO_TIE_BREAKERS_HEADING.
   int tieBreakersColumn;
@@ -47,9 +39,7 @@ struct RankedListReport {
   int figureHeadingsColumn;
   std::string figureHeadings;
   // What a ranked line prints between the name's ">" and the amount received.
-  std::function<std::string(std::string_view line)> figures;
-  // Whether an active player is out of the list's game this week.
-  std::function<bool(const PickEntry& entry)> isOut;
+  std::function<std::string(const RankedLineFigures& line)> figures;
   // A line printed under the players out, ended by the function; none when it is empty.
   std::function<void(ReportWriter& writer)> printSummary;
 };

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "report/report_fields.h"
+#include "results/week_figures.h"
 #include "results/week_results_loader.h"
 #include "shared/number_text.h"
 #include "shared/printer_settings.h"
@@ -143,7 +144,7 @@ long TieBreakerDifference(int actualTotalPoints, std::string_view tieBreakerGues
 }
 
 int PlayerNumberOfRegularLine(std::string_view line) {
-  const long number = ResultLineNumber(line, 9, 10);
+  const long number = ResultLineNumber(line, LINE_PLAYER_FIRST, LINE_PLAYER_LAST);
   return number >= 1 && number <= LAST_PLAYER ? static_cast<int>(number) : 0;
 }
 

@@ -7,7 +7,7 @@
 #include "report/report_fields.h"
 #include "report/report_framework.h"
 #include "results/place_list_limits.h"
-#include "results/week_results_loader.h"
+#include "results/week_figures.h"
 
 namespace talvora {
 namespace {
@@ -25,20 +25,23 @@ constexpr int WEEK_COLUMN = 71;
 const ReportNameLayout RECAP_NAME{19, PlayerRecord::LAST_NAME_WIDTH, NO_DOT_LIMIT,
                                   DeletedPlayerForm::STARRED_PLAYER, NameEnding::ARROW};
 
-// Where each list keeps the player number and the place.
-struct ListColumns {
-  int playerFirst;
-  int placeFirst;
-};
-
-ListColumns ColumnsOf(RankedList list) {
-  return list == RankedList::YTD_STANDINGS ? ListColumns{8, 15} : ListColumns{9, 11};
+// The list of the week's games a recap list is; the standings are not one of them.
+WeekList WeekListOf(RankedList list) {
+  switch (list) {
+    case RankedList::RIGHT_OPTION:
+      return WeekList::RIGHT_OPTION;
+    case RankedList::MONDAY_TIE:
+      return WeekList::MONDAY_TIE_OPTION;
+    case RankedList::REGULAR:
+    case RankedList::YTD_STANDINGS:
+      break;
+  }
+  return WeekList::REGULAR_GAME;
 }
 
-// The tie breaker difference from the columns that store 999 minus it; the largest difference
-// (a stored 0) is left blank.
-std::string Difference(std::string_view line, int firstColumn, int lastColumn) {
-  return DifferenceText(ResultLineNumber(line, firstColumn, lastColumn), LargestDifference::BLANK);
+// The tie breaker difference of a line; the largest difference (a stored 0) is left blank.
+std::string Difference(const RankedLineFigures& figures) {
+  return DifferenceText(figures.storedKey, LargestDifference::BLANK);
 }
 
 }  // namespace
@@ -94,8 +97,8 @@ bool RankedListLines::PointValues() const {
 }
 
 int RankedListLines::PlayerNumber(RankedList list, std::string_view line) const {
-  const int first = ColumnsOf(list).playerFirst;
-  return static_cast<int>(ResultLineNumber(line, first, first + 1));
+  if (list == RankedList::YTD_STANDINGS) return static_cast<int>(YtdStandingFigures(line).playerNumber);
+  return static_cast<int>(RankedLineFiguresOf(WeekListOf(list), line).playerNumber);
 }
 
 std::string RankedListLines::NameOf(RankedList list, std::string_view line) const {
@@ -136,37 +139,42 @@ void RankedListLines::PrintColumnHeadings(RankedList list) {
 
 void RankedListLines::PrintLine(RankedList list, std::string_view line, LineExtent extent) {
   const bool whole = extent == LineExtent::WHOLE_LINE;
-  const ListColumns columns = ColumnsOf(list);
-  writer_.PrintAt(PLACE_COLUMN, ResultLineField(line, columns.placeFirst, columns.placeFirst + 1));
+  if (list == RankedList::YTD_STANDINGS) {
+    const YtdStandingFigures standing(line);
+    writer_.PrintAt(PLACE_COLUMN, standing.placeText);
+    writer_.PrintAt(NAME_COLUMN, NameOf(list, line));
+    if (PointValues()) writer_.Print(" " + standing.pointsText + "   ");
+    writer_.Print(" " + standing.rightText + "   " + standing.wrongText);
+    const std::string percent =
+        RightPercentText(standing.right, standing.wrong, PercentForm::LONG_FORM);
+    writer_.Print("  " + percent + " " + standing.weeksText);
+    if (whole) writer_.Print(" " + standing.potOfGoldText);
+    writer_.EndLine();
+    return;
+  }
+  const RankedLineFigures figures = RankedLineFiguresOf(WeekListOf(list), line);
+  writer_.PrintAt(PLACE_COLUMN, figures.placeText);
   writer_.PrintAt(NAME_COLUMN, NameOf(list, line));
   switch (list) {
     case RankedList::REGULAR:
-      if (PointValues()) writer_.Print(" " + ResultLineField(line, 1, 3) + "    ");
-      writer_.Print(" " + ResultLineField(line, 4, 5));
-      writer_.Print("    " + Difference(line, 6, 8));
-      if (whole) writer_.Print("    " + std::string(ResultLineFrom(line, 13)));
+      if (PointValues()) writer_.Print(" " + figures.pointsText + "    ");
+      writer_.Print(" " + figures.rightText);
+      writer_.Print("    " + Difference(figures));
+      if (whole) writer_.Print("    " + figures.amountReceived);
       break;
     case RankedList::RIGHT_OPTION:
-      writer_.PrintAt(31, ResultLineField(line, 1, 2) + "     " + ResultLineField(line, 3, 5));
-      writer_.PrintAt(46, Difference(line, 6, 8));
-      if (whole) writer_.Print("   " + std::string(ResultLineFrom(line, 13)));
+      writer_.PrintAt(31, figures.rightText + "     " + figures.pointsText);
+      writer_.PrintAt(46, Difference(figures));
+      if (whole) writer_.Print("   " + figures.amountReceived);
       break;
     case RankedList::MONDAY_TIE:
-      writer_.PrintAt(31, Difference(line, 1, 3) + " ");
-      if (PointValues()) writer_.Print("   " + ResultLineField(line, 4, 6) + "  ");
-      writer_.Print("   " + ResultLineField(line, 7, 8));
-      if (whole) writer_.Print("    " + std::string(ResultLineFrom(line, 13)));
+      writer_.PrintAt(31, Difference(figures) + " ");
+      if (PointValues()) writer_.Print("   " + figures.pointsText + "  ");
+      writer_.Print("   " + figures.rightText);
+      if (whole) writer_.Print("    " + figures.amountReceived);
       break;
-    case RankedList::YTD_STANDINGS: {
-      if (PointValues()) writer_.Print(" " + ResultLineField(line, 1, 4) + "   ");
-      writer_.Print(" " + ResultLineField(line, 5, 7) + "   " + ResultLineField(line, 10, 12));
-      const std::string percent = RightPercentText(ResultLineNumber(line, 5, 7),
-                                                   ResultLineNumber(line, 10, 12),
-                                                   PercentForm::LONG_FORM);
-      writer_.Print("  " + percent + " " + ResultLineField(line, 13, 14));
-      if (whole) writer_.Print(" " + std::string(ResultLineColumns(line, 17, 30)));
+    case RankedList::YTD_STANDINGS:
       break;
-    }
   }
   writer_.EndLine();
 }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -11,7 +10,7 @@
 #include "report/report_fields.h"
 #include "report/report_framework.h"
 #include "report/report_name.h"
-#include "results/week_results_loader.h"
+#include "results/week_figures.h"
 #include "shared/printer_settings.h"
 
 namespace talvora {
@@ -46,13 +45,6 @@ constexpr std::string_view BLANK_AND_AMOUNT = " #####.##";
 
 std::string Blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
 
-// The number a field holds, kept within 32 bits so that the sums over 99 lines stay exact.
-std::int64_t StoredNumber(std::string_view line, int firstColumn, int lastColumn) {
-  return std::clamp<long>(ResultLineNumber(line, firstColumn, lastColumn),
-                          std::numeric_limits<std::int32_t>::min(),
-                          std::numeric_limits<std::int32_t>::max());
-}
-
 // What the pool runs, which decides the heading and the columns of every line.
 struct StandingsColumns {
   bool pointValues = false;
@@ -79,44 +71,9 @@ StandingsColumns ColumnsOf(const WeekResults& results, const PoolDataBase& pool)
   // the plain test.
   columns.mondayHeading = (mondayTieInUse & isMondayNight) != 0;
   columns.tieHeading = (mondayTieInUse & ~isMondayNight) != 0;
-  columns.endOfYear = copy[parameter::potOfGoldDeductionPercent] > 0 &&
-                      results.resultsWeek == pool.PoolParameters[parameter::weeksInSchedule];
+  columns.endOfYear = IsEndOfYear(results, pool);
   columns.potOfGold = copy[parameter::potOfGoldDeductionPercent] != 0;
   return columns;
-}
-
-// One standings line: its fields as stored, and the numbers the report works with.
-struct StandingLine {
-  explicit StandingLine(std::string_view line)
-      : pointsText(ResultLineField(line, 1, 4)),
-        rightText(ResultLineField(line, 5, 7)),
-        wrongText(ResultLineField(line, 10, 12)),
-        weeksText(ResultLineField(line, 13, 14)),
-        placeText(ResultLineField(line, 15, 16)),
-        points(StoredNumber(line, 1, 4)),
-        right(StoredNumber(line, 5, 7)),
-        playerNumber(StoredNumber(line, 8, 9)),
-        wrong(StoredNumber(line, 10, 12)),
-        weeks(StoredNumber(line, 13, 14)) {}
-
-  std::string pointsText;
-  std::string rightText;
-  std::string wrongText;
-  std::string weeksText;
-  std::string placeText;
-  std::int64_t points;
-  std::int64_t right;
-  std::int64_t playerNumber;
-  std::int64_t wrong;
-  std::int64_t weeks;
-};
-
-// Everything the player won this year. The pot of gold share counts in every week, also before
-// the pot of gold column appears at the end of the year.
-std::int64_t TotalWon(const PlayerRecord& player) {
-  return std::int64_t{player.ytdRegular1stAmount} + player.ytdRegular2ndAmount +
-         player.ytdRightOptionWinnings + player.ytdMondayOptionWinnings +
-         player.ytdPotOfGoldWinnings;
 }
 
 // A pot of gold share as "50% ": the percentage, "%" and blanks up to 4 characters.
@@ -133,7 +90,7 @@ struct FullSeasonSums {
   std::int64_t wrong = 0;
   std::int64_t players = 0;
 
-  void Add(const StandingLine& line) {
+  void Add(const YtdStandingFigures& line) {
     points += line.points;
     right += line.right;
     wrong += line.wrong;
@@ -164,8 +121,8 @@ class StandingsReport {
   int PrintHeading();
   void PrintWideHeadLines();
   void PrintNarrowHeadLines();
-  void PrintPlayerLine(const StandingLine& line);
-  void PrintPlaceNameAndPicks(const StandingLine& line, const PlayerRecord& player);
+  void PrintPlayerLine(const YtdStandingFigures& line);
+  void PrintPlaceNameAndPicks(const YtdStandingFigures& line, const PlayerRecord& player);
   void PrintWideWinnings(const PlayerRecord& player);
   void PrintNarrowWinnings(const PlayerRecord& player);
   void PrintAverages(std::int64_t fullSeasonWeeks, const FullSeasonSums& sums);
@@ -185,17 +142,13 @@ void StandingsReport::Print() {
   run_.WriteLayoutCodes(LayoutCodes::PAPER_SIZE_AND_SPACING);
   run_.BeginPages([this] { return PrintHeading(); }, PAGE_BREAK_MARGIN);
 
-  std::int64_t fullSeasonWeeks = 0;
-  for (int index = 1; index <= LineCount(); ++index) {
-    fullSeasonWeeks =
-        std::max(fullSeasonWeeks, StandingLine(results_.YtdStandingLine[index]).weeks);
-  }
+  const std::int64_t fullSeasonWeeks = FullSeasonWeeks(results_);
 
   FullSeasonSums sums;
   for (int index = 1; index <= LineCount(); ++index) {
     run_.BreakPageIfFull();
     if (run_.PollForCancel()) return;
-    const StandingLine line(results_.YtdStandingLine[index]);
+    const YtdStandingFigures line(results_.YtdStandingLine[index]);
     PrintPlayerLine(line);
     run_.CountLines();
     if (line.weeks == fullSeasonWeeks) sums.Add(line);
@@ -293,7 +246,7 @@ void StandingsReport::PrintNarrowHeadLines() {
   writer_.EndLine();
 }
 
-void StandingsReport::PrintPlayerLine(const StandingLine& line) {
+void StandingsReport::PrintPlayerLine(const YtdStandingFigures& line) {
   const PlayerRecord& player = ListedPlayer(pool_, line.playerNumber);
   PrintPlaceNameAndPicks(line, player);
   if (layout_ == StandingsLayout::WIDE) {
@@ -304,7 +257,7 @@ void StandingsReport::PrintPlayerLine(const StandingLine& line) {
   writer_.EndLine();
 }
 
-void StandingsReport::PrintPlaceNameAndPicks(const StandingLine& line, const PlayerRecord& player) {
+void StandingsReport::PrintPlaceNameAndPicks(const YtdStandingFigures& line, const PlayerRecord& player) {
   writer_.Print(line.placeText + " ");
   writer_.Print(FixedWidthName(player, static_cast<int>(line.playerNumber), STANDINGS_NAME));
   writer_.TabTo(FIGURES_COLUMN);
@@ -341,7 +294,7 @@ void StandingsReport::PrintWideWinnings(const PlayerRecord& player) {
     writer_.Print(MoneyOrBlanks(AMOUNT, player.ytdMondayOptionWinnings));
   }
   if (c.endOfYear) writer_.Print(MoneyOrBlanks(BLANK_AND_AMOUNT, player.ytdPotOfGoldWinnings));
-  writer_.Print(MoneyOrBlanks(BLANK_AND_AMOUNT, TotalWon(player)));
+  writer_.Print(MoneyOrBlanks(BLANK_AND_AMOUNT, TotalWonThisYear(player)));
   writer_.Print(Blanks(4) + CountOrBlanks(player.yearsPlayed));
 }
 
@@ -354,7 +307,7 @@ void StandingsReport::PrintNarrowWinnings(const PlayerRecord& player) {
   count(player.ytdRegular3rdCount);
   if (columns_.rightOption) count(player.ytdRightOptionWon);
   if (columns_.mondayTieOption) count(player.ytdMondayOptionWon);
-  const std::int64_t total = TotalWon(player);
+  const std::int64_t total = TotalWonThisYear(player);
   if (total > 0) writer_.PrintMoney(AMOUNT, total);
 }
 

@@ -62,6 +62,7 @@ TEST(RunLauncher, AnswersHelpAndRefusesAnUnknownCommandOrAWrongInit) {
   };
   const Case cases[] = {
       {{"--help"}, 0, "TALVORA: weekly office football pools", ""},
+      {{"export", "--help"}, 0, "usage: talvora export", ""},
       {{"int", "pool"}, 2, "", "talvora: unknown command \"int\"\n\nTALVORA:"},
       {{"init"}, 2, "", "usage: talvora init DIR"},
       {{"init", "a", "b"}, 2, "", "usage: talvora init DIR"},

@@ -28,6 +28,15 @@ TEST(CodePage437, AsciiStandsAsItIsAndZeroIsABlank) {
   EXPECT_EQ(UnicodeOfCodePage437(0), U' ');
 }
 
+// One, two and three UTF-8 bytes: ASCII, a letter of the upper half, a frame and the check mark.
+TEST(CodePage437, TextConvertsToUtf8ByItsGlyphs) {
+  EXPECT_EQ(Utf8OfCodePage437Text("O'Hara & Co"), "O'Hara & Co");
+  EXPECT_EQ(Utf8OfCodePage437Text("Jos\x82 M\x81ller"), "Jos\u00e9 M\u00fcller");
+  EXPECT_EQ(Utf8OfCodePage437Text("\xC9\xCD\xBB\xFB"), "\u2554\u2550\u2557\u221a");
+  EXPECT_EQ(Utf8OfCodePage437Text(std::string("a\0b", 3)), "a b");
+  EXPECT_EQ(Utf8OfCodePage437Text(""), "");
+}
+
 // A glyph two cells wide, or one of no width, would push the rest of its row out of place.
 TEST(CodePage437, EveryGlyphTakesOneCell) {
   std::string previous = std::setlocale(LC_CTYPE, nullptr);

@@ -1,0 +1,179 @@
+// `talvora export`: the week's results of a pool as a page and spreadsheet files.
+#include "export/export_command.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "export/exported_week.h"
+#include "export/players_csv.h"
+#include "export/ranked_list_figures.h"
+#include "export/ranked_list_csv.h"
+#include "export/standings_csv.h"
+#include "export/week_page.h"
+#include "platform/failure.h"
+#include "platform/file_system.h"
+#include "platform/paths.h"
+
+namespace talvora {
+namespace {
+
+constexpr std::string_view COMMAND = "talvora export: ";
+constexpr char DEFAULT_OUT_DIRECTORY[] = "export/";
+
+enum class ExportFormat { HTML, CSV, ALL };
+
+struct ExportOptions {
+  std::string pool = "1";
+  std::string outDirectory;
+  ExportFormat format = ExportFormat::ALL;
+  bool help = false;
+};
+
+struct ParsedOptions {
+  std::optional<ExportOptions> options;
+  std::string refusal;
+};
+
+std::optional<ExportFormat> FormatNamed(std::string_view name) {
+  if (name == "html") return ExportFormat::HTML;
+  if (name == "csv") return ExportFormat::CSV;
+  if (name == "all") return ExportFormat::ALL;
+  return std::nullopt;
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
+  ExportOptions options;
+  for (std::size_t index = 0; index < arguments.size(); ++index) {
+    const std::string& argument = arguments[index];
+    if (argument == "--help" || argument == "-h") {
+      options.help = true;
+      continue;
+    }
+    if (argument != "--pool" && argument != "--out" && argument != "--format") {
+      return {std::nullopt, "unknown argument " + argument};
+    }
+    if (index + 1 >= arguments.size()) return {std::nullopt, argument + " needs a value"};
+    const std::string& value = arguments[++index];
+    if (argument == "--pool") {
+      if (!ExportedPoolFilesOf(value)) {
+        return {std::nullopt, "--pool takes a pool number 1 to 9, DEMO1 or DEMO2, not " + value};
+      }
+      options.pool = value;
+    } else if (argument == "--out") {
+      if (value.empty()) return {std::nullopt, "--out needs a directory"};
+      options.outDirectory = value;
+    } else {
+      const std::optional<ExportFormat> format = FormatNamed(value);
+      if (!format) return {std::nullopt, "--format takes html, csv or all, not " + value};
+      options.format = *format;
+    }
+  }
+  return {options, {}};
+}
+
+struct ExportFile {
+  std::string name;
+  std::string bytes;
+};
+
+std::vector<ExportFile> FilesOfWeek(const ExportedWeek& week, ExportFormat format) {
+  std::vector<ExportFile> files;
+  if (format != ExportFormat::CSV) files.push_back({WeekPageName(week), WeekPage(week)});
+  if (format == ExportFormat::HTML) return files;
+  if (week.results.parameterCopy[parameter::ytdStandingsInUse] != 0) {
+    files.push_back({STANDINGS_CSV_NAME, StandingsCsv(week)});
+  }
+  for (const WeekList list : {WeekList::REGULAR_GAME, WeekList::RIGHT_OPTION, WeekList::MONDAY_TIE_OPTION}) {
+    if (WeekListInUse(week.results, list)) {
+      files.push_back({RankedListCsvName(week, list), RankedListCsv(week, list)});
+    }
+  }
+  files.push_back({PLAYERS_CSV_NAME, PlayersCsv(week)});
+  return files;
+}
+
+std::string WithTrailingSlash(std::string directory) {
+  if (directory.empty() || directory.back() != '/') directory += '/';
+  return directory;
+}
+
+std::string OutDirectoryOf(const ExportOptions& options, const std::string& dataDirectory) {
+  if (options.outDirectory.empty()) return dataDirectory + DEFAULT_OUT_DIRECTORY;
+  if (options.outDirectory.front() == '/') return WithTrailingSlash(options.outDirectory);
+  return dataDirectory + WithTrailingSlash(options.outDirectory);
+}
+
+// The wording of the programs for a file that cannot be written.
+std::string WriteRefusal(const Failure& failure, const std::string& path) {
+  switch (failure.code()) {
+    case FailureCode::DISK_FULL:
+      return "DISK FULL ON DRIVE " + failure.device() + ": " + path + " was not written";
+    case FailureCode::WRITE_PROTECTED:
+      return "TRYING TO WRITE ON PROTECTED DISK ON DRIVE " + failure.device() + ": " + path +
+             " was not written";
+    default:
+      return path + " was not written: " + failure.what();
+  }
+}
+
+}  // namespace
+
+std::string ExportUsage() {
+  return "usage: talvora export [--pool N] [--out DIR] [--format html|csv|all]\n"
+         "Writes the last processed week of pool N (1 to 9, DEMO1 or DEMO2; default 1) of the\n"
+         "current directory as week-W.html, standings.csv, week-W-regular.csv, one file for\n"
+         "each option in use, and players.csv, into DIR (default: export/).\n";
+}
+
+int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& output,
+                     std::ostream& errors) {
+  return RunExportCommand(arguments, output, errors, DataPath());
+}
+
+int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& output,
+                     std::ostream& errors, const std::string& dataDirectory) {
+  const ParsedOptions parsed = ParseOptions(arguments);
+  if (!parsed.options) {
+    errors << COMMAND << parsed.refusal << " (talvora export --help)\n";
+    return 1;
+  }
+  const ExportOptions& options = *parsed.options;
+  if (options.help) {
+    output << ExportUsage();
+    return 0;
+  }
+
+  DiskFileSystem files;
+  const std::string dataPath = WithTrailingSlash(dataDirectory);
+  const ExportedWeekLoad load = LoadExportedWeek(files, dataPath, *ExportedPoolFilesOf(options.pool));
+  if (!load.week) {
+    errors << COMMAND << load.refusal << "\n";
+    return 1;
+  }
+  // Everything is made before the first file is written, so that nothing is written for a week
+  // that cannot be exported whole.
+  const std::vector<ExportFile> exported = FilesOfWeek(*load.week, options.format);
+
+  const std::string outDirectory = OutDirectoryOf(options, dataPath);
+  std::error_code error;
+  std::filesystem::create_directories(outDirectory, error);
+  if (error) {
+    errors << COMMAND << "CANNOT MAKE DIRECTORY " << outDirectory << ": " << error.message() << "\n";
+    return 1;
+  }
+  for (const ExportFile& file : exported) {
+    const std::string path = outDirectory + file.name;
+    try {
+      files.SaveFile(path, file.bytes);
+    } catch (const Failure& failure) {
+      errors << COMMAND << WriteRefusal(failure, path) << "\n";
+      return 1;
+    }
+    output << path << "\n";
+  }
+  return 0;
+}
+
+}  // namespace talvora

@@ -1,0 +1,28 @@
+// `talvora export`: the week's results of a pool as a page and spreadsheet files.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace talvora {
+
+// The arguments after "export": [--pool N] [--out DIR] [--format html|csv|all] [--help]. Reads
+// the pool's data base and results file from the current directory and writes week-W.html,
+// standings.csv, week-W-regular.csv (one more per option in use) and players.csv into DIR
+// (default: the directory's export/), each file put in place only when complete. Prints the
+// files written on `output`. A refused argument or pool file is one line on `errors` and status
+// 1, and nothing is written; a file that cannot be written stops the export the same way, and the
+// files before it stay whole. Status 0 when every file was written.
+int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& output,
+                     std::ostream& errors);
+
+// The same on the pool files of `dataDirectory` (a directory with its trailing "/"); a relative
+// --out is taken inside it.
+int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& output,
+                     std::ostream& errors, const std::string& dataDirectory);
+
+// The usage text that --help prints.
+std::string ExportUsage();
+
+}  // namespace talvora

@@ -1,0 +1,61 @@
+// The texts and amounts of the export: the suite's fixed-width texts in UTF-8, players' names and
+// amounts as decimal dollars.
+#include "export/export_text.h"
+
+#include <cstdlib>
+
+#include "platform/code_page_437.h"
+#include "report/report_fields.h"
+#include "report/report_name.h"
+
+namespace talvora {
+namespace {
+
+std::string_view WithoutBlanksAround(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::string ExportText(std::string_view stored) {
+  return Utf8OfCodePage437Text(WithoutBlanksAround(stored));
+}
+
+std::string PlayerDisplayName(const PoolDataBase& pool, std::int64_t playerNumber) {
+  const PlayerRecord& player = ListedPlayer(pool, playerNumber);
+  if (!player.InUse()) {
+    return DeletedPlayerText(static_cast<int>(playerNumber), DeletedPlayerForm::PLAIN_PLAYER);
+  }
+  std::string name;
+  for (const std::string_view part : {std::string_view(player.firstName),
+                                      std::string_view(player.middleInitial),
+                                      std::string_view(player.lastName)}) {
+    const std::string text = ExportText(part);
+    if (text.empty()) continue;
+    if (!name.empty()) name += ' ';
+    name += text;
+  }
+  return name;
+}
+
+std::string Dollars(std::int64_t cents) {
+  const std::int64_t whole = std::llabs(cents);
+  std::string hundredths = std::to_string(whole % 100);
+  if (hundredths.size() < 2) hundredths.insert(0, 1, '0');
+  return std::string(cents < 0 ? "-" : "") + std::to_string(whole / 100) + "." + hundredths;
+}
+
+std::string StoredAmount(std::string_view text) {
+  const std::string amount = ExportText(text);
+  return amount.empty() ? Dollars(0) : amount;
+}
+
+std::string PercentNumber(std::string_view percentText) {
+  std::string_view text = WithoutBlanksAround(percentText);
+  if (!text.empty() && text.back() == '%') text.remove_suffix(1);
+  return std::string(text);
+}
+
+}  // namespace talvora

@@ -1,0 +1,109 @@
+// The pool and the processed week that the export writes out, read through the suite's loaders.
+#include "export/exported_week.h"
+
+#include <cctype>
+
+#include "platform/failure.h"
+#include "report/report_date_text.h"
+#include "results_file/results_file_reader.h"
+#include "shared/pool_file_reader.h"
+
+namespace talvora {
+namespace {
+
+// A file the export needs, or why it is not there.
+struct FileRead {
+  std::optional<std::string> bytes;
+  std::string refusal;
+};
+
+FileRead ReadNeededFile(FileSystem& files, const std::string& dataPath, const std::string& name,
+                        std::string_view missingWording) {
+  try {
+    return {files.ReadFile(dataPath + name), {}};
+  } catch (const Failure& failure) {
+    switch (failure.code()) {
+      case FailureCode::FILE_NOT_FOUND:
+        return {std::nullopt, std::string(missingWording) + name + " IS NOT PRESENT IN PATH " + dataPath};
+      case FailureCode::PATH_NOT_FOUND:
+        return {std::nullopt, "PATH NOT FOUND " + dataPath};
+      case FailureCode::FILE_TOO_LONG:
+        return {std::nullopt, "POOL DATA BASE FILE IS CORRUPT - FILE " + name + " IS TO LONG " + dataPath};
+      default:
+        return {std::nullopt, std::string("FILE ") + name + " CANNOT BE READ: " + failure.what()};
+    }
+  }
+}
+
+std::string CorruptFileRefusal(const std::string& name, std::string_view reason,
+                               const std::string& dataPath) {
+  return "POOL DATA BASE FILE IS CORRUPT - FILE " + name + " " + std::string(reason) + " " + dataPath;
+}
+
+// The wording of TVR's screens for a pool data base that cannot be used.
+std::string PoolFileRefusal(PoolFileOutcome outcome, const std::string& name,
+                            const std::string& dataPath) {
+  switch (outcome) {
+    case PoolFileOutcome::TOO_SHORT:
+      return CorruptFileRefusal(name, "IS TO SHORT", dataPath);
+    case PoolFileOutcome::TOO_LONG:
+      return CorruptFileRefusal(name, "IS TO LONG", dataPath);
+    case PoolFileOutcome::MODIFIED:
+      return CorruptFileRefusal(name, "WAS MODIFIED", dataPath);
+    case PoolFileOutcome::NEWER_VERSION:
+      return "POOL DATA BASE FILE " + name + " IS A NEWER VERSION THAN THE PROGRAM VERSION";
+    case PoolFileOutcome::OK:
+      break;
+  }
+  return {};
+}
+
+// TVC tells the operator of a damaged results file that it is too short, unless it goes on past
+// its last line.
+std::string ResultsFileRefusal(WeekResultsOutcome outcome, const std::string& name,
+                               const std::string& dataPath) {
+  return CorruptFileRefusal(name, outcome == WeekResultsOutcome::TOO_LONG ? "IS TO LONG" : "IS TO SHORT",
+                            dataPath);
+}
+
+std::string UpperCase(std::string_view text) {
+  std::string upper(text);
+  for (char& character : upper) character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+  return upper;
+}
+
+}  // namespace
+
+std::optional<ExportedPoolFiles> ExportedPoolFilesOf(std::string_view choice) {
+  const std::string name = UpperCase(choice);
+  if (name == "DEMO1" || name == "DEMO2") return ExportedPoolFiles{name + "A.DAT", name + "B.DAT"};
+  if (name.size() == 1 && name[0] >= '1' && name[0] <= '9') {
+    return ExportedPoolFiles{"WKCU0" + name + ".DAT", "WKRS0" + name + ".DAT"};
+  }
+  return std::nullopt;
+}
+
+ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath,
+                                  const ExportedPoolFiles& names) {
+  auto week = std::make_unique<ExportedWeek>();
+
+  const FileRead pool = ReadNeededFile(files, dataPath, names.dataBase, "POOL DATA BASE FILE ");
+  if (!pool.bytes) return {nullptr, pool.refusal};
+  const PoolFileOutcome poolOutcome = LoadPoolFile(*pool.bytes, week->pool);
+  if (poolOutcome != PoolFileOutcome::OK) {
+    return {nullptr, PoolFileRefusal(poolOutcome, names.dataBase, dataPath)};
+  }
+
+  const FileRead results = ReadNeededFile(files, dataPath, names.results,
+                                          "There isn't any Results to Load & Print: FILE ");
+  if (!results.bytes) return {nullptr, results.refusal};
+  const WeekResultsOutcome resultsOutcome = LoadWeekResults(*results.bytes, week->results);
+  if (resultsOutcome != WeekResultsOutcome::OK) {
+    return {nullptr, ResultsFileRefusal(resultsOutcome, names.results, dataPath)};
+  }
+
+  week->dateText = ReportDateText(week->results, week->pool);
+  return {std::move(week), {}};
+}
+
+}  // namespace talvora

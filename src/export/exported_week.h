@@ -1,0 +1,39 @@
+// The pool and the processed week that the export writes out, read through the suite's loaders.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/file_system.h"
+#include "shared/pool_data_base.h"
+#include "shared/week_results.h"
+
+namespace talvora {
+
+struct ExportedWeek {
+  PoolDataBase pool;
+  WeekResults results;
+  // The week's date as the report headings give it.
+  std::string dateText;
+};
+
+// The two files a pool's week is read from: a pool's own, or a demonstration's.
+struct ExportedPoolFiles {
+  std::string dataBase;
+  std::string results;
+};
+// "1" to "9" name a pool, "DEMO1" and "DEMO2" (in any case) the demonstration pools; anything
+// else names none.
+std::optional<ExportedPoolFiles> ExportedPoolFilesOf(std::string_view choice);
+
+// The week, or the one-line message the programs refuse its files with.
+struct ExportedWeekLoad {
+  std::unique_ptr<ExportedWeek> week;
+  std::string refusal;
+};
+ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath,
+                                  const ExportedPoolFiles& names);
+
+}  // namespace talvora

@@ -1,0 +1,246 @@
+// The export command: the files it writes for each pool and format, and its refusals.
+#include "export/export_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "export_test_support.h"
+
+namespace talvora::test_support {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> FilesIn(const std::string& directory) {
+  std::vector<std::string> names;
+  if (!std::filesystem::exists(directory)) return names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string Shortened(const std::string& name, std::size_t lines) {
+  const std::string bytes = ShippedFile(name);
+  std::size_t end = 0;
+  for (std::size_t line = 0; line < lines; ++line) end = bytes.find("\r\n", end) + 2;
+  return bytes.substr(0, end);
+}
+
+// The file's bytes with line `index` (counted from 1; parameter n is line n) replaced.
+std::string WithLine(std::string bytes, int index, const std::string& value) {
+  std::size_t start = 0;
+  for (int line = 1; line < index; ++line) start = bytes.find("\r\n", start) + 2;
+  const std::size_t end = bytes.find("\r\n", start);
+  return bytes.replace(start, end - start, value);
+}
+
+struct FilesCase {
+  std::vector<std::string> arguments;
+  std::vector<std::string> written;
+};
+
+class ExportFilesTest : public ::testing::TestWithParam<FilesCase> {};
+
+// The page and the tables of the lists each week ran: DEMO1 runs the games right and the Monday
+// night option, DEMO2 only the tie breaker option; both keep standings.
+TEST_P(ExportFilesTest, WritesTheFilesOfThePoolAndFormat) {
+  const ExportDirectory data;
+  const ExportRun run = data.Run(GetParam().arguments);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  std::vector<std::string> listed;
+  for (const std::string& line : Lines(run.output)) {
+    EXPECT_EQ(line.rfind(data.directory / "export/", 0), 0u) << line;
+    listed.push_back(std::filesystem::path(line).filename().string());
+  }
+  std::vector<std::string> expected = GetParam().written;
+  std::vector<std::string> sortedListed = listed;
+  std::sort(expected.begin(), expected.end());
+  std::sort(sortedListed.begin(), sortedListed.end());
+  EXPECT_EQ(sortedListed, expected);
+  EXPECT_EQ(FilesIn(data.directory / "export"), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PoolsAndFormats, ExportFilesTest,
+    ::testing::Values(
+        FilesCase{{},
+                  {"week-8.html", "standings.csv", "week-8-regular.csv", "week-8-right.csv",
+                   "week-8-monday.csv", "players.csv"}},
+        FilesCase{{"--pool", "demo2"},
+                  {"week-11.html", "standings.csv", "week-11-regular.csv",
+                   "week-11-tiebreaker.csv", "players.csv"}},
+        FilesCase{{"--pool", "DEMO1", "--format", "html"}, {"week-8.html"}},
+        FilesCase{{"--format", "csv", "--pool", "1"},
+                  {"standings.csv", "week-8-regular.csv", "week-8-right.csv",
+                   "week-8-monday.csv", "players.csv"}}));
+
+TEST(ExportCommand, PoolOneIsTheDataDirectorysOwnPool) {
+  const ExportDirectory data;
+  ASSERT_EQ(data.Run({}).status, 0);
+  const std::string own = data.Exported("week-8.html");
+  ASSERT_EQ(data.Run({"--pool", "DEMO1"}).status, 0);
+  EXPECT_EQ(own, data.Exported("week-8.html"));
+}
+
+TEST(ExportCommand, OutPutsTheFilesWhereItIsTold) {
+  const ExportDirectory data;
+  const TemporaryDirectory elsewhere;
+  ASSERT_EQ(data.Run({"--out", elsewhere / "mail", "--format", "html"}).status, 0);
+  EXPECT_TRUE(elsewhere.Holds("mail/week-8.html"));
+  ASSERT_EQ(data.Run({"--out", "office/week", "--format", "html"}).status, 0);
+  EXPECT_TRUE(data.directory.Holds("office/week/week-8.html"));
+  EXPECT_FALSE(data.directory.Holds("export"));
+}
+
+// Running the export again replaces its files whole and leaves nothing else beside them.
+TEST(ExportCommand, AnotherRunReplacesTheFiles) {
+  const ExportDirectory data;
+  data.directory.Write("WKCU01.DAT", ShippedFile("DEMO1A.DAT"));
+  ASSERT_EQ(data.Run({"--format", "csv"}).status, 0);
+  const std::string first = data.Exported("players.csv");
+  ASSERT_EQ(data.Run({"--format", "csv"}).status, 0);
+  EXPECT_EQ(data.Exported("players.csv"), first);
+  EXPECT_EQ(FilesIn(data.directory / "export").size(), 5u);
+}
+
+// A week that ran neither option gets no option files and no option sections.
+TEST(ExportCommand, AWeekWithoutOptionsHasOnlyTheRegularGame) {
+  const ExportDirectory data;
+  data.directory.Write("WKRS01.DAT",
+                       WithLine(WithLine(ShippedFile("DEMO1B.DAT"), parameter::rightOptionInUse, " 0"),
+                                parameter::mondayTieOptionInUse, " 0"));
+  const ExportRun run = data.Run({});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(FilesIn(data.directory / "export"),
+            (std::vector<std::string>{"players.csv", "standings.csv", "week-8-regular.csv", "week-8.html"}));
+  const std::string page = data.Exported("week-8.html");
+  EXPECT_EQ(page.find("Games right option"), std::string::npos);
+  EXPECT_EQ(page.find("Monday night option"), std::string::npos);
+  EXPECT_NE(page.find("<h2>Regular game</h2>"), std::string::npos);
+}
+
+TEST(ExportCommand, HelpListsTheArguments) {
+  const ExportDirectory data;
+  const ExportRun run = data.Run({"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, ExportUsage());
+  EXPECT_NE(run.output.find("--pool N"), std::string::npos);
+  EXPECT_NE(run.output.find("--format html|csv|all"), std::string::npos);
+  EXPECT_FALSE(data.directory.Holds("export"));
+}
+
+struct RefusalCase {
+  const char* name;
+  // What is done to the data directory first: a file replaced by these bytes, or removed.
+  std::string file;
+  std::optional<std::string> bytes;
+  std::vector<std::string> arguments;
+  // The message after "talvora export: ", up to the data directory where it names it.
+  std::string message;
+};
+
+void PrintTo(const RefusalCase& refusal, std::ostream* out) { *out << refusal.name; }
+
+std::string RefusalCaseName(const ::testing::TestParamInfo<RefusalCase>& refusal) {
+  return refusal.param.name;
+}
+
+class ExportRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+// Each refusal is one line on standard error with status 1, and not a file is written.
+TEST_P(ExportRefusalTest, RefusesWithOneLineAndWritesNothing) {
+  const RefusalCase& refusal = GetParam();
+  const ExportDirectory data;
+  if (refusal.bytes) {
+    data.directory.Write(refusal.file, *refusal.bytes);
+  } else if (!refusal.file.empty()) {
+    std::filesystem::remove(data.directory / refusal.file);
+  }
+  const ExportRun run = data.Run(refusal.arguments);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output, "");
+  const std::string expected = "talvora export: " + refusal.message;
+  EXPECT_EQ(run.errors.substr(0, expected.size()), expected) << run.errors;
+  EXPECT_EQ(Lines(run.errors).size(), 1u) << run.errors;
+  EXPECT_FALSE(data.directory.Holds("export"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DamagedMissingAndWrong, ExportRefusalTest,
+    ::testing::Values(
+        RefusalCase{"MissingPool", "WKCU01.DAT", std::nullopt, {},
+                    "POOL DATA BASE FILE WKCU01.DAT IS NOT PRESENT IN PATH /"},
+        RefusalCase{"MissingResults", "WKRS01.DAT", std::nullopt, {},
+                    "There isn't any Results to Load & Print: FILE WKRS01.DAT IS NOT PRESENT IN PATH /"},
+        RefusalCase{"NoSuchPool", "", std::nullopt, {"--pool", "3"},
+                    "POOL DATA BASE FILE WKCU03.DAT IS NOT PRESENT IN PATH /"},
+        RefusalCase{"ShortPool", "WKCU01.DAT", Shortened("DEMO1A.DAT", 300), {},
+                    "POOL DATA BASE FILE IS CORRUPT - FILE WKCU01.DAT IS TO SHORT /"},
+        RefusalCase{"LongPool", "WKCU01.DAT", ShippedFile("DEMO1A.DAT") + "MORE\r\n", {},
+                    "POOL DATA BASE FILE IS CORRUPT - FILE WKCU01.DAT IS TO LONG /"},
+        RefusalCase{"ModifiedPool", "WKCU01.DAT", WithLine(ShippedFile("DEMO1A.DAT"), parameter::maxGamesPerWeek, " 15"), {},
+                    "POOL DATA BASE FILE IS CORRUPT - FILE WKCU01.DAT WAS MODIFIED /"},
+        RefusalCase{"NewerPool", "WKCU01.DAT", WithLine(ShippedFile("DEMO1A.DAT"), parameter::fileVersion, " 131"), {},
+                    "POOL DATA BASE FILE WKCU01.DAT IS A NEWER VERSION THAN THE PROGRAM VERSION"},
+        RefusalCase{"ShortResults", "WKRS01.DAT", Shortened("DEMO1B.DAT", 200), {},
+                    "POOL DATA BASE FILE IS CORRUPT - FILE WKRS01.DAT IS TO SHORT /"},
+        RefusalCase{"LongResults", "WKRS01.DAT", ShippedFile("DEMO1B.DAT") + "MORE\r\n", {},
+                    "POOL DATA BASE FILE IS CORRUPT - FILE WKRS01.DAT IS TO LONG /"},
+        RefusalCase{"DemoResultsMissing", "DEMO2B.DAT", std::nullopt, {"--pool", "DEMO2"},
+                    "There isn't any Results to Load & Print: FILE DEMO2B.DAT IS NOT PRESENT"},
+        RefusalCase{"PoolOutOfRange", "", std::nullopt, {"--pool", "10"},
+                    "--pool takes a pool number 1 to 9, DEMO1 or DEMO2, not 10"},
+        RefusalCase{"UnknownFormat", "", std::nullopt, {"--format", "pdf"},
+                    "--format takes html, csv or all, not pdf"},
+        RefusalCase{"MissingValue", "", std::nullopt, {"--out"}, "--out needs a value"},
+        RefusalCase{"UnknownArgument", "", std::nullopt, {"week"}, "unknown argument week"}),
+    RefusalCaseName);
+
+TEST(ExportCommand, AMissingDataDirectoryIsPathNotFound) {
+  std::ostringstream output;
+  std::ostringstream errors;
+  const TemporaryDirectory scratch;
+  EXPECT_EQ(RunExportCommand({}, output, errors, scratch / "gone/"), 1);
+  EXPECT_EQ(errors.str(), "talvora export: PATH NOT FOUND " + (scratch / "gone/") + "\n");
+  EXPECT_FALSE(scratch.Holds("gone"));
+}
+
+TEST(ExportCommand, AnOutDirectoryThatCannotBeMadeIsRefused) {
+  const ExportDirectory data;
+  data.directory.Write("taken", "a file where the directory should go");
+  const ExportRun run = data.Run({"--out", "taken"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors.rfind("talvora export: CANNOT MAKE DIRECTORY " + (data.directory / "taken/"), 0), 0u)
+      << run.errors;
+  EXPECT_EQ(data.directory.Read("taken"), "a file where the directory should go");
+}
+
+// A file that cannot be put in place stops the export with the path in the message; the files
+// written before it are whole, and no half-written file is left beside them.
+TEST(ExportCommand, AFileThatCannotBeWrittenStopsTheExport) {
+  const ExportDirectory data;
+  std::filesystem::create_directories(data.directory / "export/players.csv/inside");
+  const ExportRun run = data.Run({});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors.rfind("talvora export: " + (data.directory / "export/players.csv") + " was not written", 0), 0u)
+      << run.errors;
+  EXPECT_EQ(Lines(run.errors).size(), 1u);
+  EXPECT_EQ(FilesIn(data.directory / "export"),
+            (std::vector<std::string>{"players.csv", "standings.csv", "week-8-monday.csv",
+                                      "week-8-regular.csv", "week-8-right.csv", "week-8.html"}));
+  EXPECT_TRUE(std::filesystem::is_directory(data.directory / "export/players.csv"));
+  const std::string page = data.Exported("week-8.html");
+  EXPECT_EQ(page.substr(page.size() - 8), "</html>\n");
+}
+
+}  // namespace
+}  // namespace talvora::test_support

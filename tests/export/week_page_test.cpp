@@ -1,0 +1,155 @@
+// The week's page: self-contained, escaped, and laid out after what the week ran.
+#include "export/week_page.h"
+
+#include <gtest/gtest.h>
+
+#include "export/export_text.h"
+#include "results/week_figures.h"
+#include "export_test_support.h"
+
+namespace talvora::test_support {
+namespace {
+
+bool Holds(const std::string& page, const std::string& text) {
+  return page.find(text) != std::string::npos;
+}
+
+// Everything the page shows comes with it: a mail client or an intranet shows it without
+// fetching or running anything.
+TEST(WeekPage, NeedsNothingBesideItself) {
+  for (int demonstration : {1, 2}) {
+    const std::string page = WeekPage(DemonstrationWeek(demonstration));
+    SCOPED_TRACE(demonstration);
+    EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">", 0), 0u);
+    EXPECT_TRUE(Holds(page, "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"));
+    EXPECT_TRUE(Holds(page, "<style>"));
+    for (const char* outside : {"<script", "<link", "src=", "url(", "@import", "http:", "https:", "href=\"/"}) {
+      EXPECT_FALSE(Holds(page, outside)) << outside;
+    }
+    EXPECT_EQ(page.substr(page.size() - 16), "</body>\n</html>\n");
+  }
+}
+
+TEST(WeekPage, HeadsThePageWithTheTitleTheWeekAndItsDate) {
+  const ExportedWeek week = DemonstrationWeek(1);
+  const std::string page = WeekPage(week);
+  EXPECT_TRUE(Holds(page, "<title>DEMO 1 - LAKESIDE OFFICE POOL &middot; Week 8</title>"));
+  EXPECT_TRUE(Holds(page, "<h1>DEMO 1 - LAKESIDE OFFICE POOL</h1>"));
+  EXPECT_TRUE(Holds(page, "<p>Pool 1 &middot; Week 8 &middot; " + week.dateText + "</p>"));
+  EXPECT_EQ(WeekPageName(week), "week-8.html");
+}
+
+TEST(WeekPage, APoolWithoutATitleIsHeadedByItsNumber) {
+  ExportedWeek week = DemonstrationWeek(2);
+  week.pool.PoolTexts[poolText::poolTitle] = "";
+  EXPECT_TRUE(Holds(WeekPage(week), "<h1>Pool 2</h1>"));
+}
+
+// The pool's texts are the office's own: a name with "<" or "&" shows as written and can never
+// open a tag.
+TEST(WeekPage, EscapesTheNamesAndTitle) {
+  ExportedWeek week = DemonstrationWeek(1);
+  const auto at = [](std::int64_t number) { return static_cast<std::size_t>(number); };
+  const std::int64_t winner =
+      RankedLineFiguresOf(WeekList::REGULAR_GAME, week.results.RegularResultLine[1]).playerNumber;
+  week.pool.Players[at(winner)].firstName = "Tom&Jerry ";
+  week.pool.Players[at(winner)].lastName = "<b>O'Neil\"     ";
+  week.pool.PoolTexts[poolText::poolTitle] = "Sales & <Marketing>";
+  const std::string page = WeekPage(week);
+  EXPECT_TRUE(Holds(page, "<td class=\"name\">Tom&amp;Jerry &lt;b&gt;O&#39;Neil&quot;</td>"));
+  EXPECT_TRUE(Holds(page, "<h1>Sales &amp; &lt;Marketing&gt;</h1>"));
+  EXPECT_FALSE(Holds(page, "<b>"));
+  EXPECT_FALSE(Holds(page, "<Marketing>"));
+  EXPECT_FALSE(Holds(page, "Tom&J"));
+}
+
+TEST(WeekPage, ShowsTheSuitesCharactersInUtf8) {
+  ExportedWeek week = DemonstrationWeek(1);
+  week.pool.PoolTexts[poolText::poolTitle] = "Caf\x82 M\x81nchen \x9C";
+  EXPECT_TRUE(Holds(WeekPage(week), "<h1>Caf\u00e9 M\u00fcnchen \u00a3</h1>"));
+}
+
+struct SectionCase {
+  const char* name;
+  int demonstration;
+  bool rightOption;
+  bool mondayTieOption;
+  bool potOfGold;
+  bool standings;
+};
+
+void PrintTo(const SectionCase& sections, std::ostream* out) { *out << sections.name; }
+
+class WeekPageSectionsTest : public ::testing::TestWithParam<SectionCase> {};
+
+// A section, and its link, for each thing the week ran, and none for what it did not run.
+TEST_P(WeekPageSectionsTest, ShowsWhatTheWeekRan) {
+  const SectionCase& sections = GetParam();
+  ExportedWeek week = DemonstrationWeek(sections.demonstration);
+  auto& copy = week.results.parameterCopy;
+  copy[parameter::rightOptionInUse] = sections.rightOption ? -1 : 0;
+  copy[parameter::mondayTieOptionInUse] = sections.mondayTieOption ? -1 : 0;
+  copy[parameter::ytdStandingsInUse] = sections.standings ? -1 : 0;
+  if (!sections.potOfGold) copy[parameter::potOfGoldDeductionPercent] = 0;
+  const std::string page = WeekPage(week);
+
+  EXPECT_TRUE(Holds(page, "<section id=\"regular\">\n<h2>Regular game</h2>"));
+  EXPECT_TRUE(Holds(page, "<section id=\"money\">\n<h2>Money this week</h2>"));
+  EXPECT_EQ(Holds(page, "<section id=\"right\">\n<h2>Games right option</h2>"), sections.rightOption);
+  EXPECT_EQ(Holds(page, "<a href=\"#right\">"), sections.rightOption);
+  EXPECT_EQ(Holds(page, "<th colspan=\"2\">Games right option</th>"), sections.rightOption);
+  const std::string option = copy[parameter::optionIsMondayNight] != 0 ? "Monday night option"
+                                                                       : "Tie breaker option";
+  EXPECT_EQ(Holds(page, "<section id=\"option\">\n<h2>" + option + "</h2>"), sections.mondayTieOption);
+  EXPECT_EQ(Holds(page, "<a href=\"#option\">"), sections.mondayTieOption);
+  EXPECT_EQ(Holds(page, "<section id=\"pot\">"), sections.potOfGold);
+  EXPECT_EQ(Holds(page, "Pot of gold deduction"), sections.potOfGold);
+  EXPECT_EQ(Holds(page, "<section id=\"standings\">"), sections.standings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, WeekPageSectionsTest,
+    ::testing::Values(SectionCase{"Demo1", 1, true, true, true, true},
+                      SectionCase{"Demo2WithoutPotOfGold", 2, false, true, false, true},
+                      SectionCase{"WithoutOptions", 1, false, false, true, true},
+                      SectionCase{"WithoutOptionsPotOfGoldOrStandings", 2, false, false, false, false}),
+    [](const ::testing::TestParamInfo<SectionCase>& param) { return std::string(param.param.name); });
+
+// The regular game's players in finishing order, each with place, figures and what they receive;
+// the players who did not play after them.
+TEST(WeekPage, ListsTheRegularGameInFinishingOrder) {
+  const ExportedWeek week = DemonstrationWeek(1);
+  const std::string page = WeekPage(week);
+  std::size_t previous = page.find("<section id=\"regular\">");
+  ASSERT_NE(previous, std::string::npos);
+  for (int index = 1; index <= week.results.regularLineCount; ++index) {
+    const RankedLineFigures line = RankedLineFiguresOf(
+        WeekList::REGULAR_GAME, week.results.RegularResultLine[static_cast<std::size_t>(index)]);
+    const std::string name = HtmlEscaped(PlayerDisplayName(week.pool, line.playerNumber));
+    const std::size_t at = page.find("<td class=\"name\">" + name + "</td>", previous);
+    ASSERT_NE(at, std::string::npos) << name;
+    EXPECT_LT(at, page.find("</section>", previous));
+    previous = at;
+  }
+  const std::vector<int> out = PlayersOut(week.pool, week.results, WeekList::REGULAR_GAME);
+  ASSERT_FALSE(out.empty());
+  EXPECT_TRUE(Holds(page, "Did not play: " + HtmlEscaped(PlayerDisplayName(week.pool, out[0]))));
+  EXPECT_TRUE(Holds(page, "<tr class=\"paid\"><td class=\"n\">1</td><td class=\"name\">Barbara Okafor</td>"
+                          "<td class=\"n\">99</td><td class=\"n\">11</td><td class=\"n\">3</td>"
+                          "<td class=\"n\">$86.80</td></tr>"));
+}
+
+TEST(WeekPage, AnEmptyListSaysNoOnePlayed) {
+  ExportedWeek week = DemonstrationWeek(2);
+  week.results.mondayTieLineCount = 0;
+  const std::string page = WeekPage(week);
+  EXPECT_TRUE(Holds(page, "<h2>Tie breaker option</h2>\n<p>No one played.</p>"));
+}
+
+TEST(HtmlEscaped, WritesEachSpecialCharacterAsAReference) {
+  EXPECT_EQ(HtmlEscaped("a<b>&\"c'"), "a&lt;b&gt;&amp;&quot;c&#39;");
+  EXPECT_EQ(HtmlEscaped("plain"), "plain");
+}
+
+}  // namespace
+}  // namespace talvora::test_support

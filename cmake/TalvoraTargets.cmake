@@ -23,6 +23,7 @@ function(talvora_program name)
   cmake_parse_arguments(ARG "" "SOURCE" "DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCE})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
+  install(TARGETS ${name} RUNTIME DESTINATION lib/talvora)
 endfunction()
 
 # talvora_tests(NAME DEPENDS lib...) builds every .cpp of the current test folder into one

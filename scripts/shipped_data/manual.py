@@ -80,7 +80,14 @@ def _sections(demonstration):
             Heading("Building the programs"),
             Paragraph("In the folder of the TALVORA sources, scripts/setup-machine installs what "
                       "the build needs and scripts/build puts the six programs into build/bin. "
-                      "The programs find one another there, so keep them together."),
+                      "The programs find one another there, so keep them together. To install "
+                      "them for yourself, with the talvora command and its manual page:"),
+            Lines("cmake --install build --prefix $HOME/.local",
+                  "talvora init $HOME/pool",
+                  "cd $HOME/pool",
+                  "talvora"),
+            Paragraph("talvora init makes the data directory described below; talvora starts TVR "
+                      "in the current directory."),
             Heading("Your data directory"),
             Paragraph("A pool's files live in the directory that is current when you start TVR: "
                       "the data directory. Make one with"),
@@ -116,6 +123,12 @@ def _sections(demonstration):
                   "*.RPT         reports written to files (see REPORTS TO FILES)"),
             Paragraph("Keep a copy of the WKCU files: they are your pools. File names are in "
                       "capital letters and must stay so."),
+            Heading("Leaving, and one session at a time"),
+            Paragraph("Leave with X on the Main Menu: it saves the pool. Should the window be "
+                      "closed or the computer shut down while TALVORA runs, the pool is saved the "
+                      "same way before the program ends (a demonstration is never saved). Only one "
+                      "TALVORA may work on a data directory at a time: a second start says that "
+                      "the pool is in use by another session, and which process that is."),
         ]),
         ("SETTINGS OF THIS COMPUTER", [
             Paragraph("Four settings of the environment tell TALVORA where its printers and its "
@@ -154,9 +167,11 @@ def _sections(demonstration):
                       "ready: TALVORA asks \"DISK DRIVE A: NOT READY - RETRY (Y/N)\"; answer Y "
                       "after you have set it right, N to go back to the menu."),
             Heading("The screen"),
-            Paragraph("TALVORA needs a terminal of at least 80 columns and 25 lines; a smaller one "
-                      "shows a notice until you enlarge it. The colours are the pool's own and "
-                      "are set in the pool setup."),
+            Paragraph("TALVORA needs a terminal of at least 80 columns and 25 lines. Most "
+                      "terminals open with 24 lines: TALVORA asks the window to grow by one, and "
+                      "where it cannot, a notice asks you to enlarge it; Esc or Ctrl+C there "
+                      "leaves as X does. The colours are the pool's own and are set in the pool "
+                      "setup; with the setting NO_COLOR the screens show without colour."),
         ]),
         ("THE KEYS", [
             Paragraph("Everything you type goes into a field, shown in the highlight colours. The "
@@ -570,6 +585,9 @@ def _sections(demonstration):
                   "N  Clear all Team Names",
                   "Y  Reset Pool for New Season (Current Week = 1,POG = 0)",
                   "N  Reset Pool to Default Pool File (Careful!)"),
+            Paragraph("When a Y clears players or their figures (the first, second and last "
+                      "choices), F10 asks once more, \"ARE YOU SURE ? (Y/N)\", with N proposed: N "
+                      "goes back to the choices."),
             Paragraph("The proposed answers, shown above, are those of the end of a season: the "
                       "players stay with their names and addresses, their year-to-date figures, "
                       "the week's entries and the schedule are cleared, the pool goes back to "
@@ -766,7 +784,8 @@ def _first_season_chapter():
         Lines(*["%s %s" % ((label + " ").ljust(30, "."), value) for label, value in walk.POOL_SETUP]),
         Item("4.", "The default pool brings a season of its own. Setup Menu 3, \"CLEAR & RESET "
                    "POOL DATA\": answer %s (the year-to-date data, not the players, the "
-                   "schedule, the team names, the new season, not the default pool), then F10."
+                   "schedule, the team names, the new season, not the default pool), then F10, "
+                   "and Y to \"ARE YOU SURE ? (Y/N)\"."
                    % " ".join(walk.CLEAR_THE_DEFAULT_SEASON)),
         Item("5.", "Setup Menu 2, schedule and teams: Weeks in Schedule %d Enter, Game Slots per "
                    "Week %d Enter, then 1 for the team names: each name and Enter, then F10. Then "
@@ -841,7 +860,7 @@ def _first_season_chapter():
                     "picks and all. Main Menu 2 then processes the week again; with the same "
                     "results it gives the same files to the byte."),
         Item("12.", "For the next season: Main Menu 7, Setup Menu 3, the answers proposed, %s, "
-                    "and F10. The players stay with their names, every year-to-date figure is 0, "
+                    "F10, and Y to \"ARE YOU SURE ? (Y/N)\". The players stay with their names, every year-to-date figure is 0, "
                     "the schedule is cleared and the pool is at week 1 with an empty pot of gold. "
                     "Esc, then X. TVR started again loads the pool at week 1; until its new "
                     "schedule is entered (step 5), Main Menu 1 and 2 say that week 1 has no "

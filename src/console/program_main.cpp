@@ -10,12 +10,17 @@
 #include <optional>
 #include <string_view>
 
+#include "console/program_end_request.h"
+#include "console/program_usage.h"
 #include "platform/clock.h"
+#include "platform/data_directory_lock.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
 #include "platform/ncurses_terminal.h"
 #include "platform/printer_device.h"
+#include "platform/paths.h"
 #include "platform/program_start.h"
+#include "platform/terminal_restoration.h"
 #include "shared/hand_off_codec.h"
 
 namespace talvora {
@@ -49,6 +54,41 @@ int Report(std::ostream& stream, const std::string& message, int exitStatus) {
   return exitStatus;
 }
 
+std::string CurrentDirectoryName() {
+  try {
+    return DataPath();
+  } catch (const Failure&) {
+    return "the current directory";
+  }
+}
+
+// Two sessions on one data directory would each save their own copy of the pool over the other's.
+// The session's first program takes the directory; the programs it starts take the lock over.
+std::optional<int> RefuseDirectoryInUse(const std::string& name, const SharedData& data) {
+  if (name != MAIN_PROGRAM_NAME || data.handOff.initialised) return std::nullopt;
+  const DirectoryLockResult lock = LockDataDirectory(".");
+  if (lock.outcome != DirectoryLockOutcome::IN_USE) return std::nullopt;
+  std::string holder = lock.holder ? " (process " + std::to_string(*lock.holder) + ")" : "";
+  return Report(std::cerr,
+                name + ": the pool in " + CurrentDirectoryName() + " is in use by another session" + holder +
+                    ". Only one session may work on a data directory at a time: leave the other one"
+                    " with \"X\" first.",
+                EXIT_FAILURE);
+}
+
+// After a hang-up or termination noted at a key wait, or Esc on a window too small: the pool is
+// saved as "X" saves it, with the terminal already given back; a signal then ends the program
+// with its usual status.
+int EndAsRequested(const std::string& name, const SharedData& data, EndRequest reason) {
+  DiskFileSystem files;
+  const int exitStatus = SavePoolAsExitDoes(data, files, name, std::cerr);
+  if (const int signalNumber = SignalOfEndRequest(reason); signalNumber != 0) {
+    std::cout.flush();
+    EndWithSignal(signalNumber);
+  }
+  return exitStatus;
+}
+
 }  // namespace
 
 int RunSuiteProgram(int argc, char** argv, const ProgramBody& body) {
@@ -58,6 +98,13 @@ int RunSuiteProgram(int argc, char** argv, const ProgramBody& body) {
   // The pool's tables are too large to keep on the stack comfortably.
   auto data = std::make_unique<SharedData>();
   TakeSharedData(*data);
+  AdoptHandedOverDataDirectoryLock();
+  if (std::optional<int> status =
+          AnswerCommandLine(name, commandLine, data->handOff.initialised, std::cout, std::cerr)) {
+    return *status;
+  }
+  if (std::optional<int> status = RefuseDirectoryInUse(name, *data)) return *status;
+  DeferHangUpAndTermination();
 
   // Each handler below runs after the terminal, declared inside the try block, has been given
   // back, so that what it prints lands on the shell's screen.
@@ -71,6 +118,8 @@ int RunSuiteProgram(int argc, char** argv, const ProgramBody& body) {
     ProgramPieces pieces{*data, console, ProgramDevices{files, printers, programs}};
     body(pieces, commandLine);
     return EXIT_SUCCESS;
+  } catch (const ProgramEndRequested& request) {
+    return EndAsRequested(name, *data, request.reason);
   } catch (const EndProgram& end) {
     if (end.message.empty()) return end.exitStatus;
     return Report(end.exitStatus == EXIT_SUCCESS ? std::cout : std::cerr, end.message, end.exitStatus);

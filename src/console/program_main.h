@@ -27,11 +27,16 @@ struct ProgramPieces {
 
 using ProgramBody = std::function<void(ProgramPieces& pieces, const CommandLine& commandLine)>;
 
-// Runs a program from main and returns its exit status. Every way out passes here: EndProgram
+// Runs a program from main and returns its exit status. Before the terminal is touched, the
+// command line is answered (--help, --version, a wrong argument, a program other than TVR started
+// by hand: see AnswerCommandLine) and TVR, starting a session, takes the data directory's lock or
+// says which session has it. Every way out passes here: EndProgram
 // (the exit chosen by the operator, and the error handler's end), the body returning, and any
 // other exception. The terminal is given back first, then the message, if any, is printed: an
-// EndProgram's own message, or a short one naming what went wrong, never a stack trace. The
-// signals that end a program give the terminal back through the terminal itself.
+// EndProgram's own message, or a short one naming what went wrong, never a stack trace. A hang-up
+// or termination is noted and acted on at the next key wait: the pool is saved as "X" saves it
+// (ProgramEndRequested). The other signals that end a program give the terminal back through
+// the terminal itself.
 int RunSuiteProgram(int argc, char** argv, const ProgramBody& body);
 
 // The same with the program's context made for it: `program(context, commandLine)`, where the

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "main/pool_file_names.h"
 #include "main/pool_file_operations.h"
@@ -37,6 +38,9 @@ constexpr std::array<ChoiceText, CHOICE_COUNT> CHOICES = {{
 }};
 
 using Answers = std::array<YesNoAnswer, CHOICE_COUNT>;
+
+// Asked on row 25 before answers that delete players or their figures are carried out.
+constexpr std::string_view CONFIRMATION_QUESTION = " ARE YOU SURE ? (Y/N) ";
 
 constexpr int FIRST_CHOICE_ROW = 18;
 constexpr int ANSWER_COLUMN = 22;
@@ -113,6 +117,22 @@ bool AnyYes(const Answers& answers) {
   return false;
 }
 
+// The answers that take away players or what they have won and played: these ask once more.
+bool AnyAnswerDeletesPlayerData(const Answers& answers) {
+  for (Choice choice : {CLEAR_YEAR_TO_DATE, CLEAR_ALL_PLAYERS, RESET_TO_DEFAULT}) {
+    if (answers[choice] == YesNoAnswer::YES) return true;
+  }
+  return false;
+}
+
+// " ARE YOU SURE ? (Y/N) " with "N" proposed just after it; "N" puts row 25 back.
+bool ConfirmedOnBottomLine(TvrContext& context) {
+  const int answerColumn =
+      CentredColumn(static_cast<int>(CONFIRMATION_QUESTION.size())) + static_cast<int>(CONFIRMATION_QUESTION.size());
+  return AskBottomLineQuestion(context.console, context.editor, context.bottomLine, CONFIRMATION_QUESTION,
+                               answerColumn, YesNoAnswer::NO) == YesNoAnswer::YES;
+}
+
 // The reports of the week that was processed last no longer belong to this pool.
 void DeleteProcessedWeekFiles(TvrContext& context) {
   const HandOffState& handOff = context.handOff();
@@ -171,8 +191,12 @@ void ClearAndResetPool(TvrContext& context) {
   Answers answers;
   for (int choice = 0; choice < CHOICE_COUNT; ++choice) answers[choice] = CHOICES[choice].proposed;
   ShowClearScreen(context.console, answers);
-  if (EditAnswers(context, answers) == ClearDecision::ABANDON) return;
-  if (!AnyYes(answers)) return;
+  // "N" to the confirmation goes back to the answers, to change them or leave with Esc.
+  for (;;) {
+    if (EditAnswers(context, answers) == ClearDecision::ABANDON) return;
+    if (!AnyYes(answers)) return;
+    if (!AnyAnswerDeletesPlayerData(answers) || ConfirmedOnBottomLine(context)) break;
+  }
   CarryOut(context, answers);
 }
 

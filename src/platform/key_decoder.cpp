@@ -65,4 +65,21 @@ std::optional<KeyPress> DecodeKey(CursesInput input, int code, const ControlKeyC
   return DecodeFunctionKey(code, controlKeys);
 }
 
+bool StartsEscapeSequence(char32_t afterEscape) { return afterEscape == U'[' || afterEscape == U'O'; }
+
+bool EscapeSequenceIsWhole(std::u32string_view afterEscape) {
+  if (afterEscape.empty()) return false;
+  const char32_t introducer = afterEscape.front();
+  if (introducer == U'O') return afterEscape.size() >= 2;
+  if (introducer != U'[') return true;
+  if (afterEscape.size() >= 2 && afterEscape[1] == U'[') return afterEscape.size() >= 3;
+  for (std::size_t index = 1; index < afterEscape.size(); ++index) {
+    const char32_t character = afterEscape[index];
+    // Parameters and intermediates run from blank to "?"; anything else ends the sequence, a
+    // final character (at to tilde) as it should, any other one as a damaged sequence.
+    if (character < U' ' || character > U'?') return true;
+  }
+  return false;
+}
+
 }  // namespace talvora

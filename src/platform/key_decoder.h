@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/terminal.h"
 
@@ -21,5 +22,15 @@ struct ControlKeyCodes {
 // The PC key for what curses read, or nothing for a key the suite has no use for. Enter is 13
 // and Backspace 8 whichever of the usual codes the terminal sends for them.
 std::optional<KeyPress> DecodeKey(CursesInput input, int code, const ControlKeyCodes& controlKeys);
+
+// An Esc that arrives together with "[" or "O" starts a sequence of a key: one that the terminal's
+// description does not know is a function key of another terminal type. Esc with any other
+// character is the Esc key followed by a key typed quickly.
+bool StartsEscapeSequence(char32_t afterEscape);
+
+// Given the characters read after the Esc so far (function keys the library decoded count as any
+// character), tells whether the sequence is whole: a control sequence (Esc [ parameters and a
+// final character, and the console's Esc [ [ letter), or Esc O and one character.
+bool EscapeSequenceIsWhole(std::u32string_view afterEscape);
 
 }  // namespace talvora

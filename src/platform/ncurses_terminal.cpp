@@ -2,6 +2,7 @@
 #include "platform/ncurses_terminal.h"
 
 #include <langinfo.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include "platform/screen_changes.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_restoration.h"
+#include "platform/terminal_type_check.h"
 
 // Last, and as functions only: the library's macros (move, erase, timeout) would rewrite the
 // standard library's names.
@@ -32,7 +34,9 @@ namespace {
 // Long enough for an escape sequence to arrive in one piece, short enough that Esc acts at once.
 constexpr int ESCAPE_DELAY_MILLISECONDS = 25;
 
-// The cursor shapes of the DECSCUSR sequence behind the terminfo string Ss.
+// The cursor shapes of the DECSCUSR sequence behind the terminfo string Ss. Shape 0 is the one
+// the operator chose for the terminal; the entry's own reset string (Se) sets a steady block.
+constexpr int TERMINAL_DEFAULT_CURSOR = 0;
 constexpr int STEADY_BLOCK_CURSOR = 2;
 constexpr int STEADY_UNDERLINE_CURSOR = 4;
 
@@ -43,6 +47,18 @@ constexpr int CURSOR_VERY_VISIBLE = 2;
 
 // How long a key read may wait: for as long as it takes, or not at all.
 enum class KeyWait { UNTIL_A_KEY_ARRIVES, NOT_AT_ALL };
+
+constexpr wint_t CONTROL_C = 3;
+constexpr wint_t ESCAPE = 27;
+
+// The xterm window operation that asks the terminal to become 25 rows of 80 columns.
+constexpr const char* WINDOW_SIZE_REQUEST = "\033[8;25;80t";
+
+// One read of the library: a typed character or a function key's code.
+struct CursesRead {
+  int result = ERR;
+  wint_t code = 0;
+};
 
 bool sessionExists = false;
 
@@ -155,10 +171,65 @@ void SendNow(const char* sequence) {
   std::fflush(stdout);
 }
 
+// The sequence that gives the cursor back its shape as the terminal's own settings have it.
+std::string DefaultCursorShapeSequence() {
+  const char* setCursorShape = StringCapability("Ss");
+  if (setCursorShape == nullptr) return {};
+  const char* sequence = tparm(setCursorShape, TERMINAL_DEFAULT_CURSOR);
+  return sequence == nullptr ? std::string() : std::string(sequence);
+}
+
 // Undoes what the library did to the terminal, through the library; used on exit and terminate.
 void EndTerminalMode() {
-  if (const char* resetCursorShape = StringCapability("Se")) SendNow(resetCursorShape);
+  const std::string defaultCursorShape = DefaultCursorShapeSequence();
+  if (!defaultCursorShape.empty()) SendNow(defaultCursorShape.c_str());
   endwin();
+}
+
+// A colour-blind screen where the operator asks for one (NO_COLOR set and not empty).
+bool ColoursWanted() {
+  const char* noColour = std::getenv("NO_COLOR");
+  return noColour == nullptr || *noColour == '\0';
+}
+
+// A terminal that cannot place the cursor (TERM=dumb) would show the screens as a stream of
+// text; the program refuses it before the terminal is touched.
+void RefuseTerminalThatCannotPlaceTheCursor() {
+  // An unknown type is left to newterm, which says so.
+  if (CursorPlacementOfTerminalType() != CursorPlacement::CANNOT_PLACE_CURSOR) return;
+  const char* type = std::getenv("TERM");
+  throw TerminalUnavailable(std::string("TALVORA cannot use the terminal type \"") + (type ? type : "") +
+                            "\": it cannot place the cursor; set TERM to the terminal's type.");
+}
+
+// A key wait that has to end the program: what the ending signal asks for.
+[[noreturn]] void EndForNotedSignal(int signalNumber) {
+  throw ProgramEndRequested{signalNumber == SIGHUP ? EndRequest::HANG_UP : EndRequest::TERMINATION};
+}
+
+[[noreturn]] void EndForLostTerminal() {
+  // A program that saves on its way out ends as a hang-up does, after saving; any other ends at
+  // once, as the hang-up's handler ends it.
+  if (EndingSignalDescriptor() >= 0) throw ProgramEndRequested{EndRequest::LOST_TERMINAL};
+  std::raise(SIGHUP);
+  throw TerminalUnavailable("the terminal has gone");
+}
+
+enum class Wakening { INPUT, SIGNAL };
+
+// Sleeps in the kernel until the keyboard has input or a signal arrives: an idle program uses no
+// processor time. A noted ending signal ends the program here; any other signal (a resize, which
+// the library turns into a key) wakes the caller to read again.
+Wakening SleepUntilInput() {
+  pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {EndingSignalDescriptor(), POLLIN, 0}};
+  const nfds_t count = waits[1].fd >= 0 ? 2 : 1;
+  if (int signalNumber = NotedEndingSignal()) EndForNotedSignal(signalNumber);
+  const int ready = poll(waits, count, -1);
+  if (int signalNumber = NotedEndingSignal()) EndForNotedSignal(signalNumber);
+  if (ready < 0 && errno == EINTR) return Wakening::SIGNAL;
+  if (ready < 0) EndForLostTerminal();
+  if (waits[0].revents & (POLLHUP | POLLERR | POLLNVAL)) EndForLostTerminal();
+  return (waits[0].revents & POLLIN) ? Wakening::INPUT : Wakening::SIGNAL;
 }
 
 }  // namespace
@@ -175,6 +246,7 @@ struct NcursesTerminal::Session {
   std::optional<ScreenGrid> shown;
   std::optional<CursorShape> shapeShown;
   bool suspended = false;
+  bool windowSizeRequested = false;
 
   void Start();
   RestorationPlan Plan(const termios& shellModes) const;
@@ -184,6 +256,9 @@ struct NcursesTerminal::Session {
   void DrawSpan(const ScreenGrid& grid, const CellSpan& span);
   void ShowCursor(const CursorState& cursor);
   void ShowEnlargeNotice();
+  void RequestWindowSizeOnce();
+  std::optional<CursesRead> Read(KeyWait wait);
+  bool DropEscapeSequence();
   std::optional<KeyPress> ReadKey(KeyWait wait);
 };
 
@@ -192,6 +267,7 @@ void NcursesTerminal::Session::Start() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     throw TerminalUnavailable("TALVORA runs in a terminal: its input and output must be one.");
   }
+  RefuseTerminalThatCannotPlaceTheCursor();
   termios shellModes{};
   tcgetattr(STDIN_FILENO, &shellModes);
   screen = newterm(nullptr, stdout, stdin);
@@ -210,21 +286,33 @@ void NcursesTerminal::Session::Start() {
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
   set_escdelay(ESCAPE_DELAY_MILLISECONDS);
-  if (has_colors()) start_color();
-  colourSupport = ColourSupportOf(has_colors(), COLORS, COLOR_PAIRS);
+  const bool colours = has_colors() && ColoursWanted();
+  if (colours) start_color();
+  colourSupport = ColourSupportOf(colours, COLORS, COLOR_PAIRS);
   DefineColourPairs(colourSupport);
   controlKeys = FindControlKeyCodes();
   BindUsualHomeAndEnd();
   setCursorShape = StringCapability("Ss");
   ArmTerminalRestoration(Plan(shellModes));
+  RequestWindowSizeOnce();
+}
+
+// Most terminals open at 80 x 24, one row short: those that take xterm's window operations grow
+// to 80 x 25 when asked. The request is made once; a terminal that does not grow shows the notice.
+void NcursesTerminal::Session::RequestWindowSizeOnce() {
+  if (windowSizeRequested || ScreenFits()) return;
+  windowSizeRequested = true;
+  std::fputs(WINDOW_SIZE_REQUEST, stdout);
+  std::fflush(stdout);
 }
 
 RestorationPlan NcursesTerminal::Session::Plan(const termios& shellModes) const {
   RestorationPlan plan;
   plan.restore = EndTerminalMode;
-  for (const char* name : {"sgr0", "Se", "cnorm", "rmkx", "rmcup"}) {
+  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
     if (const char* sequence = StringCapability(name)) plan.signalSafeBytes += WithoutDelays(sequence);
   }
+  plan.signalSafeBytes += DefaultCursorShapeSequence();
   plan.outputDescriptor = STDOUT_FILENO;
   plan.inputDescriptor = STDIN_FILENO;
   plan.shellModes = shellModes;
@@ -292,6 +380,7 @@ void NcursesTerminal::Session::ShowEnlargeNotice() {
   const std::string lines[] = {
       "Please enlarge the window to 80 x 25.",
       "It is now " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".",
+      "Esc or Ctrl+C leaves, saving the pool as \"X\" does.",
   };
   int row = 0;
   for (const std::string& line : lines) {
@@ -302,32 +391,82 @@ void NcursesTerminal::Session::ShowEnlargeNotice() {
   shown.reset();
 }
 
+// One read of the library, or nothing when no key is waiting and the read may not wait. Keys the
+// library has already taken from the terminal come first; then a blocking read sleeps until input
+// or an ending signal arrives.
+std::optional<CursesRead> NcursesTerminal::Session::Read(KeyWait wait) {
+  for (;;) {
+    timeout(0);
+    CursesRead read;
+    errno = 0;
+    read.result = get_wch(&read.code);
+    if (read.result != ERR) return read;
+    if (wait == KeyWait::NOT_AT_ALL) return std::nullopt;
+    if (SleepUntilInput() == Wakening::SIGNAL) continue;
+    // Input is there: this read returns with it, or waits only for the rest of a character.
+    timeout(-1);
+    errno = 0;
+    read.result = get_wch(&read.code);
+    if (read.result != ERR) return read;
+    if (errno == EINTR) continue;
+    EndForLostTerminal();
+  }
+}
+
+// After an Esc: when a key's sequence came with it ("[" or "O" first), reads the rest of it and
+// drops it whole with the alert tone. Returns whether there was one; an Esc alone, or followed by
+// any other key, is the Esc key, and that key is read next.
+bool NcursesTerminal::Session::DropEscapeSequence() {
+  // The library has waited the escape delay before it gave up the Esc alone: what came with it
+  // is already here, and the rest of a sequence follows within the same delay.
+  timeout(0);
+  wint_t code = 0;
+  int result = get_wch(&code);
+  if (result == ERR) return false;
+  if (result == KEY_CODE_YES || !StartsEscapeSequence(static_cast<char32_t>(code))) {
+    if (result == KEY_CODE_YES) {
+      ungetch(static_cast<int>(code));
+    } else {
+      unget_wch(static_cast<wchar_t>(code));
+    }
+    return false;
+  }
+  std::u32string afterEscape(1, static_cast<char32_t>(code));
+  timeout(ESCAPE_DELAY_MILLISECONDS);
+  while (!EscapeSequenceIsWhole(afterEscape)) {
+    result = get_wch(&code);
+    if (result == ERR) break;
+    afterEscape += result == KEY_CODE_YES ? U'~' : static_cast<char32_t>(code);
+  }
+  beep();
+  return true;
+}
+
 // One key from the keyboard, or nothing when none is waiting and the read may not wait. Resizes
 // are seen to on the way; while the window is too small keys are dropped, since the operator
-// cannot see what they would act on.
+// cannot see what they would act on, but Esc and Ctrl+C there end the program as its exit does.
 std::optional<KeyPress> NcursesTerminal::Session::ReadKey(KeyWait wait) {
   ReenterIfSuspended();
-  // A blocking read sleeps in the kernel until the terminal has input: no processor time idle.
-  timeout(wait == KeyWait::UNTIL_A_KEY_ARRIVES ? -1 : 0);
   for (;;) {
-    wint_t code = 0;
-    errno = 0;
-    int result = get_wch(&code);
-    if (result == ERR) {
-      if (wait == KeyWait::NOT_AT_ALL) return std::nullopt;
-      if (errno == EINTR) continue;
-      // A blocking read that fails has lost its terminal: end as a hang-up does.
-      std::raise(SIGHUP);
-      throw TerminalUnavailable("the terminal has gone");
+    if (int signalNumber = NotedEndingSignal(); signalNumber != 0 && wait == KeyWait::UNTIL_A_KEY_ARRIVES) {
+      EndForNotedSignal(signalNumber);
     }
-    if (result == KEY_CODE_YES && code == KEY_RESIZE) {
+    std::optional<CursesRead> read = Read(wait);
+    if (!read) return std::nullopt;
+    const bool functionKey = read->result == KEY_CODE_YES;
+    if (functionKey && read->code == KEY_RESIZE) {
       shown.reset();
       Draw();
       continue;
     }
-    if (!ScreenFits()) continue;
-    CursesInput input = result == KEY_CODE_YES ? CursesInput::FUNCTION_KEY : CursesInput::TYPED_CHARACTER;
-    if (std::optional<KeyPress> key = DecodeKey(input, static_cast<int>(code), controlKeys)) return key;
+    if (!functionKey && read->code == ESCAPE && DropEscapeSequence()) continue;
+    if (!ScreenFits()) {
+      const bool leaving = !functionKey && (read->code == ESCAPE || read->code == CONTROL_C);
+      if (leaving && wait == KeyWait::UNTIL_A_KEY_ARRIVES) throw ProgramEndRequested{EndRequest::LEFT_SMALL_WINDOW};
+      continue;
+    }
+    CursesInput input = functionKey ? CursesInput::FUNCTION_KEY : CursesInput::TYPED_CHARACTER;
+    if (std::optional<KeyPress> key = DecodeKey(input, static_cast<int>(read->code), controlKeys)) return key;
   }
 }
 

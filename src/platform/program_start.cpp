@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/data_directory_lock.h"
 #include "platform/failure.h"
 #include "platform/file_descriptor.h"
+#include "platform/terminal_restoration.h"
 
 namespace talvora {
 namespace {
@@ -61,14 +63,20 @@ void StartProgram(const std::string& programPath, const std::string& name, std::
 
   FileDescriptor handOff = InMemoryFileHolding(handOffBytes, device);
   setenv(HAND_OFF_SETTING, std::to_string(handOff.get()).c_str(), 1);
+  HandDataDirectoryLockToNextProgram();
   std::fflush(nullptr);
   terminal.SuspendForProgramStart();
 
+  // A hang-up between here and the next program's handlers would end the session without the
+  // save on the way out: it waits, pending, for the next program.
+  BlockEndingSignalsForProgramStart();
   char* arguments[] = {const_cast<char*>(name.c_str()), nullptr};
   execv(program.c_str(), arguments);
 
   int error = errno;
+  UnblockEndingSignals();
   unsetenv(HAND_OFF_SETTING);
+  KeepDataDirectoryLockHere();
   terminal.ResumeAfterFailedProgramStart();
   throw Failure(FailureCode::FILE_NOT_FOUND, device, program + " cannot be started: " + std::strerror(error));
 }

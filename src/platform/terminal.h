@@ -44,13 +44,30 @@ constexpr std::uint8_t ENTER = 13;
 constexpr std::uint8_t ESC = 27;
 }  // namespace ascii
 
+// Why a key wait ends the program the way its own exit does, whatever screen was waiting.
+enum class EndRequest {
+  HANG_UP,      // the terminal's window was closed (SIGHUP)
+  TERMINATION,  // SIGTERM, as at shutdown
+  LOST_TERMINAL,
+  LEFT_SMALL_WINDOW,  // Esc or Ctrl+C on the notice that asks for a larger window
+};
+
+// Raised by WaitForKeyPress once the program is to end: a noted hang-up or termination (see
+// DeferHangUpAndTermination), a terminal that has gone, or the operator leaving a window too
+// small to work in. Raised only from a key wait, so no operation is left half done; caught where
+// the program started, which saves the pool as the exit does.
+struct ProgramEndRequested {
+  EndRequest reason;
+};
+
 class Terminal {
  public:
   virtual ~Terminal() = default;
 
   // Shows the grid; only cells that changed since the last call need to be sent.
   virtual void Present(const ScreenGrid& grid) = 0;
-  // Blocks until a key arrives; an idle program waiting here uses no CPU.
+  // Blocks until a key arrives; an idle program waiting here uses no CPU. May raise
+  // ProgramEndRequested.
   virtual KeyPress WaitForKeyPress() = 0;
   // Returns a waiting key, or nothing, at once.
   virtual std::optional<KeyPress> PollKeyPress() = 0;

@@ -25,4 +25,29 @@ void ArmTerminalRestoration(const RestorationPlan& plan);
 // The terminal is back in the shell's hands: the handlers do nothing more for it.
 void DisarmTerminalRestoration();
 
+// From now on a hang-up or termination does not end the program where it stands: the handler
+// only notes it, and the program's next key wait ends it the way its own exit does (a program
+// that holds a pool saves it first). A second such signal before that ends the program at once,
+// so that a program stuck outside a key wait can still be stopped. A print command that runs is
+// ended at once (EndRunningPrintCommand), since the program waits for it. Also arms the handlers
+// when no terminal has been armed yet.
+void DeferHangUpAndTermination();
+
+// The hang-up or termination noted since DeferHangUpAndTermination, or 0.
+int NotedEndingSignal();
+
+// A descriptor that becomes readable once an ending signal is noted, so that a key wait can sleep
+// on it beside the keyboard; -1 before DeferHangUpAndTermination.
+int EndingSignalDescriptor();
+
+// Ends the process as the signal would have ended it, once what the program does on its way out
+// is done and the terminal is back: the parent sees the signal in the exit status.
+[[noreturn]] void EndWithSignal(int signalNumber);
+
+// Hang-up and termination stay pending while the next program of the suite replaces this one;
+// the next program receives them once its own handlers are installed. Unblocked again, for a
+// program start that failed, by UnblockEndingSignals.
+void BlockEndingSignalsForProgramStart();
+void UnblockEndingSignals();
+
 }  // namespace talvora

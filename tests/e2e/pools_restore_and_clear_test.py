@@ -59,6 +59,9 @@ def test_clear_and_reset_with_the_proposed_answers_starts_a_new_season(context):
         lines = screen.wait_for("Clear all Year to Date Player Data")
         check_equal(lines[17][15:22], "(Y/N) Y", "the first answer proposed")
         screen.send("F10")
+        # Clearing the year-to-date figures asks once more, "N" proposed.
+        screen.wait_for(" ARE YOU SURE ? (Y/N) N")
+        screen.type("Y")
         screen.wait_for("SETUP MENU")
         check_equal(screen.row(1)[71:].rstrip(), "WEEK 1", "row 1's week after the reset")
         screen.send("Escape")

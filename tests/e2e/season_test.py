@@ -561,6 +561,8 @@ def start_the_next_season(context, data, season):
         # go; the players and the team names stay.
         screen.type(walk.CLEAR_FOR_THE_NEXT_SEASON)
         screen.send("F10")
+        screen.wait_for(" ARE YOU SURE ? (Y/N) N")
+        screen.type("Y")
         screen.wait_for("SETUP MENU")
         screen.send("Escape")
         screen.wait_until(lambda: "MAIN MENU" in screen.text()

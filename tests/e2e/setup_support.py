@@ -31,6 +31,10 @@ def clear_the_default_season(screen, answers="YNYYYN"):
     screen.wait_for("Clear all Team Names")
     screen.type(answers)
     screen.send("F10")
+    # Answers that clear players or their figures (the first, second and last) ask once more.
+    if "Y" in answers[0] + answers[1] + answers[5:6]:
+        screen.wait_for(" ARE YOU SURE ? (Y/N) N")
+        screen.type("Y")
     screen.wait_for("SETUP MENU")
 
 

@@ -129,7 +129,8 @@ def test_tva_started_without_tvr_ends_at_once(context):
     data = pools_support.pool_data_directory(context, "alone")
     with context.screen("TVA", directory=data, record_terminal_modes=True) as screen:
         screen.wait_for_end()
-        check_equal(screen.exit_status(), 0, "exit status")
+        check_equal(screen.exit_status(), 1, "exit status")
+        screen.wait_for("TVA is started from TVR")
         check_equal(screen.terminal_modes_after(), screen.terminal_modes_before(), "line modes")
 
 

@@ -149,8 +149,9 @@ def test_tvc_started_without_tvr_ends_at_once(context):
     data = tvr_support.made_data_directory(context, "alone")
     with context.screen("TVC", directory=data, record_terminal_modes=True) as screen:
         screen.wait_for_end()
-        check_equal(screen.exit_status(), 0, "exit status")
-        check_equal(screen.text().strip(), "", "what TVC left on the screen")
+        check_equal(screen.exit_status(), 1, "exit status")
+        check(screen.text().strip().startswith("TVC is started from TVR"),
+              f"what TVC left on the screen: {screen.text().strip()!r}")
         check_equal(screen.terminal_modes_after(), screen.terminal_modes_before(), "line modes")
 
 

@@ -36,7 +36,7 @@ TEST_F(ClearAndResetTest, APoolWithoutFileNamesDeletesNothing) {
   data.handOff.resultsFile.clear();
   files.FailNext(DATA_DIRECTORY, FailureCode::WRITE_PROTECTED);
   files.FailNext(DATA_DIRECTORY, FailureCode::WRITE_PROTECTED);
-  Keys(F10_KEY);
+  Keys(F10_KEY + Typed("Y"));
 
   ClearAndResetPool(context);
 
@@ -46,7 +46,7 @@ TEST_F(ClearAndResetTest, APoolWithoutFileNamesDeletesNothing) {
 }
 
 TEST_F(ClearAndResetTest, TheProposedAnswersEndTheSeason) {
-  Keys(F10_KEY);
+  Keys(F10_KEY + Typed("Y"));
 
   ClearAndResetPool(context);
 
@@ -114,7 +114,7 @@ TEST_F(ClearAndResetTest, EscAfterChangingAnswersDoesNothing) {
 }
 
 TEST_F(ClearAndResetTest, ClearingAllPlayersAloneDeletesThemAndEveryPlayersEntries) {
-  Keys(Typed("N") + Typed("Y") + Typed("N") + Typed("N") + Typed("N") + F10_KEY);
+  Keys(Typed("N") + Typed("Y") + Typed("N") + Typed("N") + Typed("N") + F10_KEY + Typed("Y"));
 
   ClearAndResetPool(context);
 
@@ -133,7 +133,7 @@ TEST_F(ClearAndResetTest, ClearingAllPlayersAloneDeletesThemAndEveryPlayersEntri
 TEST_F(ClearAndResetTest, UpFromTheFirstChoiceGoesToTheLast) {
   PoolDataBase defaults = SmallPool(1, "Default pool");
   PutPool("DEFAULT.DAT", defaults);
-  Keys(UP_KEY + Typed("Y") + F10_KEY);
+  Keys(UP_KEY + Typed("Y") + F10_KEY + Typed("Y"));
 
   ClearAndResetPool(context);
 
@@ -160,7 +160,7 @@ TEST_F(ClearAndResetTest, ResettingPool3ToTheDefaultsKeepsItsNumberAndPrinter) {
   data.pool.PoolParameters[parameter::printerType] = PRINTER_LASERJET;
   data.pool.PoolTexts[poolText::printerPort] = "LPT2:";
   // Only choice 6.
-  Keys(Typed("N") + DOWN_KEY + Typed("N") + DOWN_KEY + Typed("N") + Typed("Y") + F10_KEY);
+  Keys(Typed("N") + DOWN_KEY + Typed("N") + DOWN_KEY + Typed("N") + Typed("Y") + F10_KEY + Typed("Y"));
 
   ClearAndResetPool(context);
 
@@ -178,8 +178,55 @@ TEST_F(ClearAndResetTest, ResettingPool3ToTheDefaultsKeepsItsNumberAndPrinter) {
   EXPECT_FALSE(data.handOff.resultsLoaded);
 }
 
+// Answers that take away players or their figures ask once more on row 25, "N" proposed; the
+// others are carried out at F10 at once.
+TEST_F(ClearAndResetTest, DeletingAnswersAskAreYouSureWithNProposed) {
+  struct Case {
+    const char* name;
+    std::string answers;  // from choice 1, each typed answer moving to the next
+    bool asks;
+  };
+  const Case cases[] = {
+      {"year to date", "YNNNNN", true},
+      {"all players", "NYNNNN", true},
+      {"default pool file", "NNNNNY", true},
+      {"schedule, team names and new season", "NNYYYN", false},
+  };
+  PutPool("DEFAULT.DAT", SmallPool(1, "Default pool"));
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    LoadIntoMemory(pool, "WKCU03.DAT");
+    terminal.screensAtKeyWaits.clear();
+    // Enter keeps the proposed "N": nothing is done and the answers are edited again.
+    Keys(Typed(testCase.answers) + F10_KEY + (testCase.asks ? ENTER + ESC : KeyScript{}));
+
+    ClearAndResetPool(context);
+
+    EXPECT_EQ(terminal.Showed(" ARE YOU SURE ? (Y/N) N"), testCase.asks);
+    if (testCase.asks) {
+      EXPECT_EQ(data.pool, pool) << "nothing cleared after N";
+      EXPECT_EQ(Row(25).find("ARE YOU SURE"), std::string::npos) << "row 25 put back";
+      EXPECT_TRUE(HasFile("WKRS03.DAT"));
+    } else {
+      EXPECT_EQ(data.pool.PoolParameters[parameter::currentWeek], 1);
+    }
+    ExpectAllKeysRead();
+  }
+}
+
+TEST_F(ClearAndResetTest, NToTheConfirmationGoesBackToTheAnswersWhichCanBeChanged) {
+  // All players "Y", then "N" to the question, then the answer taken back and F10 again.
+  Keys(Typed("NY") + F10_KEY + Typed("N") + DOWN_KEY + Typed("N") + F10_KEY);
+
+  ClearAndResetPool(context);
+
+  EXPECT_TRUE(Player(1).InUse()) << "the players stay";
+  EXPECT_EQ(data.pool.PoolParameters[parameter::currentWeek], 1) << "the new season is reset";
+  ExpectAllKeysRead();
+}
+
 TEST_F(ClearAndResetTest, AMissingDefaultFileIsReportedAfterTheEarlierChoices) {
-  Keys(UP_KEY + Typed("Y") + F10_KEY + ANY_KEY);
+  Keys(UP_KEY + Typed("Y") + F10_KEY + Typed("Y") + ANY_KEY);
 
   try {
     ClearAndResetPool(context);

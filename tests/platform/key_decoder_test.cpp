@@ -94,5 +94,28 @@ TEST(KeyDecoder, AControlKeyTheTerminalLacksMatchesNothing) {
   }
 }
 
+// What follows an Esc that came with more characters, read one character at a time: the
+// sequence is whole at the last character of each text, and not before it.
+TEST(EscapeSequenceIsWhole, EndsEachKindOfSequenceAtItsLastCharacter) {
+  const std::u32string wholeSequences[] = {
+      U"[15~",   // F5 of xterm, which vt100 does not know
+      U"[1;5H",  // Ctrl+Home
+      U"[A",     // an arrow of a terminal in the other cursor mode
+      U"[[E",    // F5 of the Linux console
+      U"Ot",     // F5 of a vt100 keypad
+      U"[12\r",  // damaged: a control character ends it
+  };
+  for (const std::u32string& sequence : wholeSequences) {
+    for (std::size_t length = 0; length < sequence.size(); ++length) {
+      EXPECT_FALSE(EscapeSequenceIsWhole(std::u32string_view(sequence).substr(0, length)))
+          << "length " << length << " of sequence " << sequence.size();
+    }
+    EXPECT_TRUE(EscapeSequenceIsWhole(sequence)) << "sequence of " << sequence.size();
+    EXPECT_TRUE(StartsEscapeSequence(sequence.front()));
+  }
+  // Esc and a key typed right after it are two keys.
+  for (char32_t typed : {U'Y', U'x', U'1', U' ', U'\x1b'}) EXPECT_FALSE(StartsEscapeSequence(typed));
+}
+
 }  // namespace
 }  // namespace talvora

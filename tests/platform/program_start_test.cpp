@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "file_test_support.h"
+#include "platform/data_directory_lock.h"
 #include "platform/headless_terminal.h"
 
 namespace talvora {
@@ -57,6 +58,32 @@ TEST(StartProgram, TheStartedProgramTakesExactlyTheBytesHandedOver) {
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0) << "5 nothing handed, 6 variable left set, 7 descriptor left open, 90 not started";
   EXPECT_EQ(directory.Read("received"), bytes);
+}
+
+// The session's lock on its data directory goes with the hand-off, so that no other session can
+// start while TVC or TVD works on the pool.
+TEST(StartProgram, TheDataDirectoryLockGoesToTheStartedProgram) {
+  TemporaryDirectory directory;
+  std::string receiver = TALVORA_HANDOFF_RECEIVER;
+  std::string programPath = receiver.substr(0, receiver.find_last_of('/') + 1);
+  std::string name = receiver.substr(receiver.find_last_of('/') + 1);
+
+  pid_t child = fork();
+  if (child == 0) {
+    setenv("TALVORA_TEST_HANDOFF_OUTPUT", (directory / "received").c_str(), 1);
+    setenv("TALVORA_TEST_LOCKED_DIRECTORY", directory.path().c_str(), 1);
+    if (LockDataDirectory(directory.path()).outcome != DirectoryLockOutcome::LOCKED) _exit(91);
+    RecordingTerminal terminal;
+    try {
+      StartProgram(programPath, name, "pool", terminal);
+    } catch (...) {
+    }
+    _exit(90);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "9 lock not handed, 10 variable left set, 11 lock passed to children";
 }
 
 TEST(StartProgram, AMissingOrNonExecutableProgramIsFileNotFoundBeforeTheTerminalIsTouched) {

@@ -48,17 +48,18 @@ inline std::string ShippedFile(const std::string& name) {
 }
 
 // One player's fields as a test gives them; the record keeps them at their widths.
+// Every field has its own initializer, so that a test names only the fields it needs.
 struct PlayerFields {
-  std::string lastName;
-  std::string firstName;
+  std::string lastName{};
+  std::string firstName{};
   std::string middleInitial = " ";
-  std::string deptCode;
-  std::string addressLine1;
-  std::string addressLine2;
-  std::string addressLine3;
-  std::string homePhone;
-  std::string workPhone;
-  std::string notes;
+  std::string deptCode{};
+  std::string addressLine1{};
+  std::string addressLine2{};
+  std::string addressLine3{};
+  std::string homePhone{};
+  std::string workPhone{};
+  std::string notes{};
   std::int16_t weekPrepaidThru = 0;
   std::int16_t printIndividual = -1;
 };

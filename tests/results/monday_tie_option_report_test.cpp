@@ -100,8 +100,9 @@ TEST_P(MondayTieOptionTest, TitleColumnsAndLinesFollowTheOptionAndThePointValues
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, MondayTieOptionTest, ::testing::ValuesIn(CASES),
-                         [](const ::testing::TestParamInfo<MondayTieCase>& info) {
-                           return std::string(info.param.name);
+                         // Not named "info": the macro's own parameter has that name.
+                         [](const ::testing::TestParamInfo<MondayTieCase>& testCase) {
+                           return std::string(testCase.param.name);
                          });
 
 const test_support::PageHeadingText MONDAY_HEADING = CASES[0].heading;

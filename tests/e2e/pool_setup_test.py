@@ -37,23 +37,6 @@ def check_the_setup_kept(screen):
     screen.wait_for("MAIN MENU")
 
 
-def print_the_pick_sheets(screen):
-    screen.send("5")
-    screen.wait_for("Full Page Without Stub")
-    screen.type("4")
-    screen.wait_for("Generic Pick Sheets")
-    screen.type("Y")
-    screen.send("Enter")
-    screen.send("F10")
-    screen.wait_for("Print TEST LINE for Paper alignment")
-    screen.type("N")
-    screen.wait_for("F10=CONTINUE")
-    screen.send("Escape")
-    screen.wait_for("Full Page Without Stub")
-    screen.send("Escape")
-    screen.wait_for("MAIN MENU")
-
-
 def test_a_new_pool_set_up_and_its_first_week_printed(context):
     data = pools_support.pool_data_directory(context, "new-pool")
     # The report path is typed as a user would, relative to the data directory.
@@ -86,7 +69,7 @@ def test_a_new_pool_set_up_and_its_first_week_printed(context):
 
     with pools_support.start_at_main_menu(context, data) as screen:
         check_the_setup_kept(screen)
-        print_the_pick_sheets(screen)
+        pools_support.print_generic_pick_sheets(screen, os.path.join(data, reports, "PKSHT4.RPT"))
         screen.send("X")
         screen.wait_for_end()
 

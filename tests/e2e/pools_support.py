@@ -104,3 +104,25 @@ def print_manual(screen):
 def read_bytes(path):
     with open(path, "rb") as file:
         return file.read()
+
+
+def print_generic_pick_sheets(screen, sheets):
+    """Main menu 5, the generic full-page sheets of every player (layout 4) printed to the report
+    file `sheets`, which is removed first; back at the main menu once the file is written."""
+    if os.path.exists(sheets):
+        os.remove(sheets)
+    screen.send("5")
+    screen.wait_for("Full Page Without Stub")
+    screen.type("4")
+    screen.wait_for("Generic Pick Sheets")
+    screen.type("Y")
+    screen.send("Enter")
+    screen.send("F10")
+    screen.wait_for("Print TEST LINE for Paper alignment")
+    screen.type("N")
+    screen.wait_until(lambda: os.path.exists(sheets) and "F10=CONTINUE" in screen.text(),
+                      "the pick sheets printed")
+    screen.send("Escape")
+    screen.wait_for("Full Page Without Stub")
+    screen.send("Escape")
+    screen.wait_for("MAIN MENU")

@@ -126,23 +126,7 @@ def delete_player(screen, number):
 
 def print_the_pick_sheets(screen, data, week):
     sheets = os.path.join(data, REPORT_FOLDER, "PKSHT4.RPT")
-    if os.path.exists(sheets):
-        os.remove(sheets)
-    screen.send("5")
-    screen.wait_for("Full Page Without Stub")
-    screen.type("4")
-    screen.wait_for("Generic Pick Sheets")
-    screen.type("Y")
-    screen.send("Enter")
-    screen.send("F10")
-    screen.wait_for("Print TEST LINE for Paper alignment")
-    screen.type("N")
-    screen.wait_until(lambda: os.path.exists(sheets) and "F10=CONTINUE" in screen.text(),
-                      "the pick sheets printed")
-    screen.send("Escape")
-    screen.wait_for("Full Page Without Stub")
-    screen.send("Escape")
-    screen.wait_for("MAIN MENU")
+    pools_support.print_generic_pick_sheets(screen, sheets)
     with open(sheets, "rb") as file:
         text = file.read().decode("latin-1")
     if f"  WEEK {week} " not in text:

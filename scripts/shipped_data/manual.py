@@ -280,7 +280,7 @@ def _sections(demonstration):
                   "Early Notice (Y/N)         SEND EARLY notice on the pick sheets",
                   "Foreground Colour (0-15)   the screens' colours, shown as they are typed",
                   "Background Colour (0-7)",
-                  "Warning Tone (Y/N)         the pool's warning tone on or off",
+                  "Warning Tone (Y/N)         the bell on refusals and questions; N: silent",
                   "Reports to Files (Y/N)     reports to files under the report path",
                   "Report Path                the folder of the report files"),
             Paragraph("Fees are typed as dollars and cents, from 0 to 9999.99. F10 refuses, with "

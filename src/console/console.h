@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,9 @@ class Console {
   std::optional<KeyPress> PollKey();
   void Refresh();
   void Bell();
+  // Whether the alert tone sounds: a pool can have its warning tone switched off. Unset, it does.
+  void SetAlertToneSwitch(std::function<bool()> alertToneIsOn) { alertToneIsOn_ = std::move(alertToneIsOn); }
+  bool AlertToneIsOn() const { return !alertToneIsOn_ || alertToneIsOn_(); }
   void Pause(std::chrono::milliseconds duration);
   CalendarDate Today();
 
@@ -73,6 +77,7 @@ class Console {
   ScreenGrid grid_;
   ScreenColours colours_;
   std::uint8_t currentAttribute_ = MakeAttribute(7, 0);
+  std::function<bool()> alertToneIsOn_;
 };
 
 // The whole screen as 25 lines of 80 characters, for tests and diagnostics.

@@ -14,6 +14,11 @@ ProgramContext::ProgramContext(SharedData& sharedData, Console& programConsole, 
       programs(devices.programs),
       errors(programConsole, editor, bottomLine, sharedData, variant) {
   console.colours() = ScreenColours{data.normalForeground, data.normalBackground};
+  // A pool set up without the warning tone keeps its screens silent; until the first pool is
+  // loaded there is no such setting, and the tone sounds.
+  console.SetAlertToneSwitch([this] {
+    return !data.handOff.initialised || data.pool.PoolParameters[parameter::toneDuration] > 0;
+  });
 }
 
 void ProgramContext::UseColours(int foreground, int background) {

@@ -21,7 +21,9 @@ char LetterOf(YesNoAnswer answer) { return answer == YesNoAnswer::YES ? 'Y' : 'N
 
 }  // namespace
 
-void SoundAlert(Console& console) { console.Bell(); }
+void SoundAlert(Console& console) {
+  if (console.AlertToneIsOn()) console.Bell();
+}
 
 void DrawDoubleFrame(Console& console, int top, int left, int bottom, int right) {
   const int width = right - left;

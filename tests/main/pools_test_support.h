@@ -79,6 +79,7 @@ inline PoolDataBase SmallPool(int poolNumber, const std::string& title) {
   auto& parameters = pool.PoolParameters;
   parameters[parameter::fileVersion] = 130;
   parameters[parameter::currentWeek] = 5;
+  parameters[parameter::toneDuration] = 4;  // the warning tone is on
   parameters[parameter::playerSlots] = 3;
   parameters[parameter::weeksInSchedule] = 2;
   parameters[parameter::maxGamesPerWeek] = 3;
@@ -134,6 +135,7 @@ class PoolsTest : public ::testing::Test {
     data.handOff.dataPath = DATA_DIRECTORY;
     data.handOff.programPath = "/programs/";
     data.handOff.initialised = true;
+    data.pool.PoolParameters[parameter::toneDuration] = 4;  // the pool's warning tone is on
   }
 
   void Keys(const KeyScript& keys) {

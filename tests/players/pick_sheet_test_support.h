@@ -65,6 +65,7 @@ inline std::int32_t PackedDate(int dayCode, int month, int day, int year) {
 inline void FillSmallPool(PoolDataBase& pool) {
   auto& parameters = pool.PoolParameters;
   parameters[parameter::currentWeek] = 2;
+  parameters[parameter::toneDuration] = 4;  // the warning tone is on
   parameters[parameter::weeksInSchedule] = 4;
   parameters[parameter::maxGamesPerWeek] = 14;
   parameters[parameter::pointValuesInUse] = -1;

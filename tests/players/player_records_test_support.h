@@ -29,6 +29,7 @@ class PlayerRecordsFixture : public ::testing::Test {
  protected:
   PlayerRecordsFixture() {
     data.handOff.initialised = true;
+    data.pool.PoolParameters[parameter::toneDuration] = 4;  // the pool's warning tone is on
     PoolDataBase& pool = data.pool;
     pool.PoolParameters[parameter::poolNumber] = 1;
     pool.PoolParameters[parameter::currentWeek] = 5;

@@ -71,6 +71,7 @@ class PlayerReportFixture : public ::testing::Test {
  protected:
   PlayerReportFixture() {
     data.handOff.initialised = true;
+    data.pool.PoolParameters[parameter::toneDuration] = 4;  // the pool's warning tone is on
     PoolDataBase& pool = data.pool;
     pool.PoolParameters[parameter::poolNumber] = 3;
     pool.PoolParameters[parameter::currentWeek] = 7;

@@ -27,6 +27,7 @@ class TvdFixture : public ScriptedProgram {
   TvdFixture() {
     HandOffState& handOff = data.handOff;
     handOff.initialised = true;
+    data.pool.PoolParameters[parameter::toneDuration] = 4;  // the pool's warning tone is on
     handOff.returnMenu = 1;
     handOff.playerProgramMode = 1;
     handOff.programPath = "/suite/";

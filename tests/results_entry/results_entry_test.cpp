@@ -44,6 +44,7 @@ class ResultsEntryTest : public ScriptedProgram {
     data.handOff.resultsFile = "WKRS01.DAT";
     data.handOff.resultsLoaded = true;
     data.pool = FixturePool();
+    data.pool.PoolParameters[parameter::toneDuration] = 4;  // the pool's warning tone is on
     PutEntry(data.pool, {1, "121"});
     PutEntry(data.pool, {2, "221", "", "35"});
   }

@@ -26,6 +26,9 @@ def expect_field(screen, row, text, cursor_column):
 
 def test_editing_fields_and_reading_them_back(context):
     with context.screen("field_demo", record_terminal_modes=True) as screen:
+        # The first screen reaches the terminal in more than one write: read it once the field's
+        # cursor, placed last, has arrived.
+        screen.wait_until(lambda: screen.cursor() == (NAME_ROW, FIELD_COLUMN, True), "the cursor in the first field")
         lines = screen.wait_for("FIELD DEMO")
         check(lines[0].startswith(" POOL 1 ") and lines[0].endswith("WEEK 5"), lines[0])
         check_equal(lines[24], " F10=CONTINUE" + " " * 57 + "ESC=EXIT", "row 25")

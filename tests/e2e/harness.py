@@ -355,11 +355,21 @@ class Screen:
             return f"(no screen: {problem})"
 
     def wait_for(self, text, timeout=DEFAULT_TIMEOUT):
-        """Waits until the text shows anywhere on the screen; returns the screen's lines."""
+        """Waits until the text shows anywhere on the screen; returns the screen's lines once they
+        have settled, since a screen can reach the terminal in more than one write."""
         def shown():
             lines = self.lines()
             return lines if any(text in line for line in lines) else None
-        return self.wait_until(shown, repr(text), timeout)
+        return self._settled(self.wait_until(shown, repr(text), timeout), text)
+
+    def _settled(self, lines, text, attempts=20):
+        """The lines read again until two readings agree, for as long as they still show the text."""
+        for _ in range(attempts):
+            again = self.lines()
+            if again == lines or not any(text in line for line in again):
+                return lines
+            lines = again
+        return lines
 
     def wait_for_row(self, number, text, timeout=DEFAULT_TIMEOUT):
         """Waits until row 1-25 holds exactly the text (trailing blanks aside)."""

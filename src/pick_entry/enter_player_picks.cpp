@@ -11,24 +11,15 @@
 #include "pick_entry/pick_entry_screen.h"
 #include "pick_entry/week_entry.h"
 #include "player_lookup/player_name_lookup.h"
+#include "player_lookup/player_number_window.h"
 
 namespace talvora {
 namespace {
 
 constexpr std::string_view TITLE = " ENTER PLAYER PICKS ";
-constexpr int FIRST_WINDOW_ROW = 2;
-constexpr int LAST_WINDOW_ROW = 24;
-constexpr int FIRST_HELP_ROW = 7;
-constexpr int HELP_COLUMN = 10;
 constexpr int COUNTS_ROW = 16;
 constexpr int OUTCOME_ROW = 20;
-constexpr int NUMBER_ROW = 22;
-constexpr int NUMBER_PROMPT_COLUMN = 15;
-constexpr int NUMBER_FIELD_COLUMN = 30;
-constexpr int NUMBER_LENGTH = 2;
 constexpr int SEASON_OVER_ROW = 12;
-// The number field stands on the blanks at the end of the prompt.
-constexpr std::string_view NUMBER_PROMPT = "Enter PLAYER #     ";
 
 constexpr std::string_view HELP_LINES[] = {
     "ENTER Player Picks:",
@@ -49,36 +40,16 @@ void DrawHeader(ProgramContext& context) {
 
 void DrawNumberScreen(ProgramContext& context, const std::string& outcome) {
   Console& console = context.console;
-  console.UseNormalColours();
-  for (int row = FIRST_WINDOW_ROW; row <= LAST_WINDOW_ROW; ++row) console.ClearRow(row);
-  int row = FIRST_HELP_ROW;
-  for (std::string_view line : HELP_LINES) console.Print(row++, HELP_COLUMN, line);
+  DrawPlayerNumberWindow(console, HELP_LINES);
   const EntryCounts counts = CountEntries(context.pool());
-  console.Print(COUNTS_ROW, HELP_COLUMN,
+  console.Print(COUNTS_ROW, PLAYER_NUMBER_HELP_COLUMN,
                 "Picks entered for " + std::to_string(counts.withPicks) + " of " +
                     std::to_string(counts.withPicks + counts.withoutPicks) + " active players");
-  DrawDoubleFrame(console, 5, 3, 18, 78);
   if (!outcome.empty()) PrintCentred(console, OUTCOME_ROW, outcome);
   ClearBottomLine(console);
   console.Print(BOTTOM_LINE_ROW, 2, "F2=ENTRY STATUS");
   console.Print(BOTTOM_LINE_ROW, 20, "F9=NAME LOOKUP");
   console.Print(BOTTOM_LINE_ROW, 71, "ESC=EXIT");
-  console.Print(NUMBER_ROW, NUMBER_PROMPT_COLUMN, NUMBER_PROMPT);
-  console.Print(NUMBER_ROW, NUMBER_PROMPT_COLUMN + static_cast<int>(NUMBER_PROMPT.size()), "< 1 TO 99");
-}
-
-void AskPlayerNumber(ProgramContext& context) {
-  FieldEditor& editor = context.editor;
-  editor.length = NUMBER_LENGTH;
-  editor.row = NUMBER_ROW;
-  editor.column = NUMBER_FIELD_COLUMN;
-  editor.kind = FieldKind::FIELD_DIGITS;
-  ResetFieldKeys(editor);
-  for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_F2, ExitKey::KEY_F9, ExitKey::KEY_ESC}) {
-    editor.enabledKeys.Enable(key);
-  }
-  editor.value = std::string(NUMBER_LENGTH, ' ');
-  EditField(editor, context.console);
 }
 
 std::string OutcomeText(PickEntryOutcome outcome, int player) {
@@ -141,7 +112,7 @@ class NumberScreen {
 
  private:
   NumberScreenStep NextStep() {
-    AskPlayerNumber(context_);
+    AskPlayerNumber(context_, {ExitKey::KEY_F2, ExitKey::KEY_F9, ExitKey::KEY_ESC});
     refusal_.Dismiss();
     switch (context_.editor.exitKey) {
       case ExitKey::KEY_ESC:

@@ -7,6 +7,7 @@
 
 #include "console/screen_helpers.h"
 #include "player_lookup/player_name_lookup.h"
+#include "player_lookup/player_number_window.h"
 #include "players/player_record_fields.h"
 #include "players/player_record_screen.h"
 #include "players/tvd_context.h"
@@ -15,17 +16,7 @@
 namespace talvora {
 namespace {
 
-constexpr int FIRST_WINDOW_ROW = 2;
-constexpr int LAST_WINDOW_ROW = 24;
-constexpr int FIRST_HELP_ROW = 7;
-constexpr int HELP_COLUMN = 10;
-constexpr int NUMBER_ROW = 22;
-constexpr int NUMBER_PROMPT_COLUMN = 15;
-constexpr int NUMBER_FIELD_COLUMN = 30;
-constexpr int NUMBER_LENGTH = 2;
 constexpr int ALL_ASSIGNED_ROW = 23;
-// The number field stands on the blanks at the end of the prompt.
-constexpr std::string_view NUMBER_PROMPT = "Enter PLAYER #     ";
 
 constexpr std::string_view HELP_LINES[] = {
     "ADD Player:",
@@ -49,36 +40,15 @@ void DrawHeader(TvdContext& context) {
 }
 
 void DrawNumberScreen(Console& console) {
-  console.UseNormalColours();
-  for (int row = FIRST_WINDOW_ROW; row <= LAST_WINDOW_ROW; ++row) console.ClearRow(row);
-  int row = FIRST_HELP_ROW;
-  for (std::string_view line : HELP_LINES) console.Print(row++, HELP_COLUMN, line);
-  DrawDoubleFrame(console, 5, 3, 18, 78);
+  DrawPlayerNumberWindow(console, HELP_LINES);
   ClearBottomLine(console);
   console.Print(BOTTOM_LINE_ROW, 2, "F9=NAME LOOKUP");
   console.Print(BOTTOM_LINE_ROW, 71, "ESC=EXIT");
-  console.Print(NUMBER_ROW, NUMBER_PROMPT_COLUMN, NUMBER_PROMPT);
-  console.Print(NUMBER_ROW, NUMBER_PROMPT_COLUMN + static_cast<int>(NUMBER_PROMPT.size()),
-                "< 1 TO 99");
-}
-
-void AskPlayerNumber(TvdContext& context) {
-  FieldEditor& editor = context.editor;
-  editor.length = NUMBER_LENGTH;
-  editor.row = NUMBER_ROW;
-  editor.column = NUMBER_FIELD_COLUMN;
-  editor.kind = FieldKind::FIELD_DIGITS;
-  ResetFieldKeys(editor);
-  for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_F9, ExitKey::KEY_ESC}) {
-    editor.enabledKeys.Enable(key);
-  }
-  editor.value = std::string(NUMBER_LENGTH, ' ');
-  EditField(editor, context.console);
 }
 
 void ShowAllNumbersAssigned(Console& console) {
   console.UseHighlightColours();
-  console.Print(ALL_ASSIGNED_ROW, NUMBER_PROMPT_COLUMN, " ALL 99 PLAYER #'S ARE ASSIGNED ALREADY ");
+  console.Print(ALL_ASSIGNED_ROW, PLAYER_NUMBER_PROMPT_COLUMN, " ALL 99 PLAYER #'S ARE ASSIGNED ALREADY ");
   console.UseNormalColours();
   SoundAlert(console);
 }
@@ -119,7 +89,7 @@ NumberScreenStep OpenPlayer(TvdContext& context, const std::string& typed) {
 }
 
 NumberScreenStep NumberScreenKey(TvdContext& context) {
-  AskPlayerNumber(context);
+  AskPlayerNumber(context, {ExitKey::KEY_F9, ExitKey::KEY_ESC});
   switch (context.editor.exitKey) {
     case ExitKey::KEY_F9:
       PlayerNameLookup(context);

@@ -114,10 +114,15 @@ def guess_difference(guess, total):
     return min(abs(total - int(text)), 999)
 
 
+def pick_is_right(team, result):
+    """A game with no loser counts right for every pick; a game not played for none."""
+    return result == 3 or (result in (1, 2) and result == team)
+
+
 def score(entry, week, point_values):
     right = points = 0
     for (team, value), result in zip(entry.picks, week.results):
-        if result == 3 or (result in (1, 2) and result == team):
+        if pick_is_right(team, result):
             right += 1
             points += value
     return Score(right, len(week.results) - right, points if point_values else right,

@@ -1,5 +1,6 @@
 """Reading back the report files the results program writes: the regular game and option results,
-the wide year-to-date standings and the monetary recap, and the ranked lists of the results file.
+the wide year-to-date standings, the monetary recap and the result matrix, and the ranked lists of
+the results file.
 Each reader gives the figures of a report as plain values, with the line of the file each came
 from, so that a test can compare them with its own reckoning and name the first line that differs."""
 
@@ -232,3 +233,60 @@ def results_file_lists(data):
         position += 1
         lists.append(found)
     return dict(zip(("regular", "right", "mondayTie", "ytd"), lists))
+
+
+# The result matrix of the default layout: the name padded with dots to column 19, the line's mark
+# at column 20 and the games from column 21, three columns each.
+_MATRIX_NAME_WIDTH = 19
+_MATRIX_MARKS = re.compile(r"^ {%d}/(.*)$" % _MATRIX_NAME_WIDTH)
+_MATRIX_PLAYER = re.compile(r"^(\S.{%d})([>\\])(.*)$" % (_MATRIX_NAME_WIDTH - 1))
+_MATRIX_DID_NOT_PLAY = re.compile(r"^(\S.{%d})\.$" % (_MATRIX_NAME_WIDTH - 1))
+_MATRIX_COUNTS = re.compile(r"^REGULAR GAME COUNT (\d+)(?: +RIGHT OPTION COUNT (\d+))?"
+                            r"(?: +(?:MONDAY|TIE BREAKER) OPTION COUNT (\d+))? ?$")
+
+
+@dataclass
+class MatrixReport:
+    players: list       # ReportLine of (name, ((shown, wrong) per game), points, right, difference)
+    out: list           # ReportLine of (name,)
+    counts: ReportLine  # (regular, games right option, second option); None for an option not run
+
+
+def _matrix_cells(text, games):
+    return [text[3 * game:3 * game + 3].ljust(3) for game in range(games)]
+
+
+def read_result_matrix(data, games, point_values):
+    """The result matrix for all printers ("RGMTX2.RPT"), whose wrong picks are starred. Each cell
+    gives what the player put on the game, his points with point values and else the last digit of
+    the team he picked, and whether it is starred; the points are None without point values."""
+    players, out, counts, marks, marks_line = [], [], None, None, ""
+    for line in report_lines(data):
+        match = _MATRIX_MARKS.match(line)
+        if match and point_values:
+            marks = [cell[1] == "*" for cell in _matrix_cells(match.group(1), games)]
+            marks_line = line
+            continue
+        match = _MATRIX_PLAYER.match(line)
+        if match:
+            cells = _matrix_cells(match.group(3), games)
+            totals = match.group(3)[3 * games:]
+            if point_values:
+                shown = [(number_of(cell), wrong) for cell, wrong in zip(cells, marks or [])]
+                points, rest, text = number_of(totals[:3]), totals[4:], marks_line + "\n" + line
+            else:
+                shown = [(number_of(cell[1]), cell[0] == "*") for cell in cells]
+                points, rest, text = None, totals, line
+            players.append(ReportLine((name_of(match.group(1)), tuple(shown), points,
+                                       number_of(rest[:2]), number_of(rest[2:5])), text))
+            marks = None
+            continue
+        match = _MATRIX_DID_NOT_PLAY.match(line)
+        if match:
+            out.append(ReportLine((name_of(match.group(1)),), line))
+            continue
+        match = _MATRIX_COUNTS.match(line)
+        if match:
+            counts = ReportLine(tuple(None if text is None else int(text) for text in match.groups()),
+                                line)
+    return MatrixReport(players, out, counts)

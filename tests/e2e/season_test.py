@@ -211,6 +211,21 @@ def print_the_report_stream(screen, data):
     screen.wait_for("MAIN MENU")
 
 
+def print_the_result_matrix(screen, data):
+    """The result matrix for all printers, printed on its own from the report menu."""
+    path = os.path.join(data, REPORT_FOLDER, "RGMTX2.RPT")
+    if os.path.exists(path):
+        os.remove(path)
+    screen.send("3")
+    lines = screen.wait_for("Print Report Stream")
+    screen.type(str(report_menu_line(lines, "(Printers EPSON & HP SII & OTHERS)")))
+    screen.send("Enter")
+    screen.wait_until(lambda: os.path.exists(path) and "F9=Change REPORT STREAM" in screen.row(25),
+                      "the result matrix", timeout=60)
+    screen.send("Escape")
+    screen.wait_for("MAIN MENU")
+
+
 def leave(screen):
     pools_support.leave_and_check(screen)
 
@@ -405,6 +420,39 @@ def check_money_adds_up(data, week):
                               f"of {collected} collected")
 
 
+def matrix_order(player):
+    """The matrix lists the players by last name, then first and middle initial."""
+    first, middle, last = PLAYERS[player - 1]
+    return (last.upper(), first[:1].upper(), middle[:1].upper() or " ", player)
+
+
+def check_result_matrix(data, week, outcome, active):
+    """Every player who played shows the picks typed for him, his wrong picks starred, with the
+    points, the right count and the difference of his week; those who did not play follow."""
+    name = "RGMTX2.RPT"
+    games = len(SCHEDULE[week.number - 1])
+    found = reports.read_result_matrix(read_report(data, name), games, SETTINGS.point_values)
+    played = [line.player for line in outcome.regular]
+    expected = []
+    for player in sorted(played, key=matrix_order):
+        entry = week.entries[player]
+        cells = tuple((points if SETTINGS.point_values else team % 10,
+                       not oracle.pick_is_right(team, result))
+                      for (team, points), result in zip(entry.picks, week.results))
+        scored = oracle.score(entry, week, SETTINGS.point_values)
+        expected.append((report_name(player), cells,
+                         scored.points if SETTINGS.point_values else None, scored.right,
+                         scored.difference))
+    first_difference(week.number, name, expected, found.players)
+    first_difference(week.number, name,
+                     [(report_name(player),) for player in active if player not in played],
+                     found.out)
+    money = outcome.money
+    counts = (len(played), money["rightCountIn"] if SETTINGS.right_option else None,
+              money["mondayTieCountIn"] if SETTINGS.monday_tie_option else None)
+    first_difference(week.number, name, [counts], [found.counts] if found.counts else [])
+
+
 def check_week_reports(data, week, outcome, active):
     check_money_adds_up(data, week.number)
     check_ranked_report(data, week.number, "RG.RPT", "regular", outcome.regular, active,
@@ -416,6 +464,7 @@ def check_week_reports(data, week, outcome, active):
     check_standings(data, week, outcome)
     check_monetary_recap(data, week, outcome)
     check_results_file(data, week, outcome)
+    check_result_matrix(data, week, outcome, active)
 
 
 def saved_pool(data):
@@ -474,6 +523,7 @@ def play_a_week(context, data, season, week):
         outcome = season.process(week)
         enter_and_process_the_results(screen, week, outcome)
         print_the_report_stream(screen, data)
+        print_the_result_matrix(screen, data)
         check_week_reports(data, week, outcome, sorted(season.years))
         leave(screen)
     check_saved_pool(data, week.number, season)
@@ -525,6 +575,7 @@ def restore_and_process_again(context, data, week):
         screen.wait_until(lambda: screen.row(1).rstrip().endswith(f"WEEK {week.number + 1}"),
                           "the week processed again")
         print_the_report_stream(screen, data)
+        print_the_result_matrix(screen, data)
         leave(screen)
     after = processed_files(data)
     check_equal(sorted(after), sorted(before), "the files of the week processed again")

@@ -4,12 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "console/program_context.h"
+#include "memory_program.h"
 #include "pick_entry/pick_entry_screen.h"
-#include "platform/headless_terminal.h"
-#include "platform/memory_file_system.h"
-#include "platform/memory_printer_devices.h"
-#include "platform/program_start.h"
 #include "platform/screen_changes.h"
 
 namespace talvora {
@@ -30,18 +26,8 @@ class CountingTerminal : public HeadlessTerminal {
 };
 
 // A week of 14 games for player 1, with or without point values and both options.
-struct PickEntryProgram {
-  CountingTerminal terminal;
-  FixedClock clock;
-  Console console{terminal, clock};
-  std::unique_ptr<SharedData> data = std::make_unique<SharedData>();
-  MemoryFileSystem files;
-  MemoryPrinterDevices printers;
-  RecordingProgramStarter programs;
-  ProgramContext context{*data, console, ProgramDevices{files, printers, programs},
-                         ErrorHandlerVariant::SIBLING_MAIN};
-
-  explicit PickEntryProgram(bool pointValues) {
+struct PickEntryProgram : MemoryProgram<CountingTerminal> {
+  explicit PickEntryProgram(bool pointValues) : MemoryProgram(ErrorHandlerVariant::SIBLING_MAIN) {
     PoolDataBase& pool = data->pool;
     pool.PoolParameters[parameter::currentWeek] = 1;
     pool.PoolParameters[parameter::weeksInSchedule] = 18;

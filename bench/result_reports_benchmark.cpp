@@ -5,10 +5,7 @@
 #include <string>
 
 #include "../tests/results/maximal_result_pool.h"
-#include "console/program_context.h"
-#include "platform/headless_terminal.h"
-#include "platform/memory_file_system.h"
-#include "platform/memory_printer_devices.h"
+#include "memory_program.h"
 #include "report/report_date_text.h"
 #include "report/report_page.h"
 #include "results/monetary_recap_report.h"
@@ -22,18 +19,9 @@ namespace {
 enum class ReportOutput { REPORT_FILE, PRINTER };
 
 // The results program on memory devices, with the maximal pool loaded for one printer type.
-struct MaximalResultsProgram {
-  HeadlessTerminal terminal;
-  FixedClock clock;
-  Console console{terminal, clock};
-  std::unique_ptr<SharedData> data = std::make_unique<SharedData>();
-  MemoryFileSystem files;
-  MemoryPrinterDevices printers;
-  RecordingProgramStarter programs;
-  ProgramContext context{*data, console, ProgramDevices{files, printers, programs},
-                         ErrorHandlerVariant::SIBLING_PRINTING};
-
-  MaximalResultsProgram(std::int32_t printerType, ReportOutput output) {
+struct MaximalResultsProgram : MemoryProgram<> {
+  MaximalResultsProgram(std::int32_t printerType, ReportOutput output)
+      : MemoryProgram(ErrorHandlerVariant::SIBLING_PRINTING) {
     data->handOff.initialised = true;
     test_support::FillMaximalPool(*data);
     PoolDataBase& pool = data->pool;

@@ -139,7 +139,7 @@ std::string LastCharactersOfNumberText(long value, int width) {
   return text.substr(text.size() - size);
 }
 
-long TieBreakerDifference(int actualTotalPoints, std::string_view tieBreakerGuess) {
+long MatrixGuessDifference(int actualTotalPoints, std::string_view tieBreakerGuess) {
   return std::labs(actualTotalPoints - WholeNumberOfText(tieBreakerGuess));
 }
 

@@ -170,9 +170,9 @@ bool IsEndOfYear(const WeekResults& results, const PoolDataBase& pool) {
          results.resultsWeek == pool.PoolParameters[parameter::weeksInSchedule];
 }
 
-RegularGameMoney RegularGameMoneyOf(const WeekResults& results) {
+RegularGameSharing RegularGameSharingOf(const WeekResults& results) {
   const auto& copy = results.parameterCopy;
-  RegularGameMoney money;
+  RegularGameSharing money;
   std::int64_t remaining = results.regularTotal;
   if (copy[parameter::processingExpensePercent] > 0) {
     money.expensesTaken = true;

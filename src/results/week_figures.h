@@ -106,13 +106,13 @@ bool IsEndOfYear(const WeekResults& results, const PoolDataBase& pool);
 
 // How the regular game's money is shared: what is left after the processing expenses and after
 // the pot of gold deduction, each only when the pool takes it, and the percentage 1st place gets.
-struct RegularGameMoney {
+struct RegularGameSharing {
   bool expensesTaken = false;
   std::int64_t afterExpenses = 0;
   bool potOfGoldTaken = false;
   std::int64_t amountToDistribute = 0;
   std::int64_t firstPlacePercent = 0;
 };
-RegularGameMoney RegularGameMoneyOf(const WeekResults& results);
+RegularGameSharing RegularGameSharingOf(const WeekResults& results);
 
 }  // namespace talvora

@@ -9,7 +9,7 @@
 #include "export/export_text.h"
 #include "export/ranked_list_figures.h"
 #include "report/report_fields.h"
-#include "results/week_figures.h"
+#include "week_figures/week_figures.h"
 
 namespace talvora {
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "report/report_fields.h"
-#include "results/week_figures.h"
+#include "week_figures/week_figures.h"
 #include "results/week_results_loader.h"
 #include "shared/number_text.h"
 #include "shared/printer_settings.h"

@@ -1,4 +1,5 @@
-// The figures of the processed week that the result reports print and the export writes alike.
+// The figures of a processed week, read from its results: what the result reports print and the
+// export writes alike, so that both programs agree on every one.
 #pragma once
 
 #include <array>
@@ -52,6 +53,11 @@ struct RankedLineFigures {
   std::int64_t Difference() const;
 };
 RankedLineFigures RankedLineFiguresOf(WeekList list, std::string_view line);
+
+// Whether the week ran the list's game: the regular game always, an option only when the pool had
+// it in use that week, as the copy of its settings in the results says. The result reports of a
+// list and the export's pages and files of it exist only then.
+bool WeekListInUse(const WeekResults& results, WeekList list);
 
 // The list's lines as stored, lines 1 to LineCountOf.
 const std::array<std::string, LAST_RESULT_LINE + 1>& LinesOf(const WeekResults& results,

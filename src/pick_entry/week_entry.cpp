@@ -9,6 +9,8 @@
 namespace talvora {
 namespace {
 
+constexpr int GAMES_ON_ENTRY_SCREEN = 14;
+
 constexpr int POINTS_VALUE = 1;
 constexpr int TEAM_VALUE = 2;
 constexpr int GUESS_TEXT = 1;
@@ -36,9 +38,8 @@ EntryWeek EntryWeekOf(const PoolDataBase& pool) {
   week.week = pool.PoolParameters[parameter::currentWeek];
   // A week after the last of the season has no games, whatever the table holds there.
   const bool inSeason = week.week >= 1 && week.week <= pool.PoolParameters[parameter::weeksInSchedule];
-  // No pool file holds more games a week than the screen has rows for; more can only come from a
-  // program that broke that rule, and those games are not entered.
-  week.gameCount = inSeason ? std::min(WeekGameCount(pool, week.week), MAX_GAMES_PER_WEEK) : 0;
+  // The entry screen has rows for the first 14 games.
+  week.gameCount = inSeason ? std::min(WeekGameCount(pool, week.week), GAMES_ON_ENTRY_SCREEN) : 0;
   week.pointValues = flag(parameter::pointValuesInUse);
   week.rightOption = flag(parameter::rightOptionInUse);
   week.mondayTieOption = flag(parameter::mondayTieOptionInUse);

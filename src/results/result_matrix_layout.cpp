@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "report/report_fields.h"
-#include "results/week_figures.h"
+#include "week_figures/week_figures.h"
 #include "results/week_results_loader.h"
 #include "shared/number_text.h"
 #include "shared/printer_settings.h"
@@ -139,7 +139,7 @@ std::string LastCharactersOfNumberText(long value, int width) {
   return text.substr(text.size() - size);
 }
 
-long TieBreakerDifference(int actualTotalPoints, std::string_view tieBreakerGuess) {
+long MatrixGuessDifference(int actualTotalPoints, std::string_view tieBreakerGuess) {
   return std::labs(actualTotalPoints - WholeNumberOfText(tieBreakerGuess));
 }
 

@@ -85,8 +85,10 @@ std::string MatrixCellText(MatrixMarking marking, MatrixCellContent content,
 // The number text of a value, right-aligned in `width` characters and cut to its last `width`.
 std::string LastCharactersOfNumberText(long value, int width);
 
-// The tie breaker difference: the actual total points against the player's guess, made positive.
-long TieBreakerDifference(int actualTotalPoints, std::string_view tieBreakerGuess);
+// The difference the matrix prints: the actual total points against the player's guess read as a
+// number the way the results file reads one (what it starts with counts), made positive. Unlike the
+// ranking's difference, a guess that is no number of 0 to 998 is not held at 999.
+long MatrixGuessDifference(int actualTotalPoints, std::string_view tieBreakerGuess);
 
 // The player number of a regular game result line (columns 9-10), or 0 when the columns hold no
 // player number of the tables.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "results_file/results_file_writer.h"
+#include "results_file/week_history.h"
 #include "shared/pool_file_reader.h"
 #include "shared/pool_file_writer.h"
 #include "support/scripted_program.h"
@@ -24,6 +25,7 @@ const std::string DATA_PATH = "/home/pool/";
 const std::string PRIOR_WEEK = DATA_PATH + "WKPR01.DAT";
 const std::string RESULTS = DATA_PATH + "WKRS01.DAT";
 const std::string CURRENT = DATA_PATH + "WKCU01.DAT";
+const std::string HISTORY = DATA_PATH + "WKHS01.DAT";
 
 const KeyScript F10 = Pressed(scan::F10);
 const KeyScript UP = Pressed(scan::UP);
@@ -142,13 +144,14 @@ TEST_F(ResultsEntryTest, F10ShowsTheWeeksMoneyAndAnsweringNChangesNothing) {
   EXPECT_TRUE(files.files.empty());
 }
 
-TEST_F(ResultsEntryTest, YWritesThePriorWeekTheResultsAndThePoolMovedOn) {
+TEST_F(ResultsEntryTest, YWritesThePriorWeekTheResultsTheHistoryAndThePoolMovedOn) {
   const std::unique_ptr<ProcessedWeek> expected = Expected(data.pool);
   const std::string priorWeek = WritePoolFile(data.pool);
   ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed("Y")), Stop::HANDED_TO_TVR);
-  EXPECT_EQ(files.files.size(), 3u);
+  EXPECT_EQ(files.files.size(), 4u);
   EXPECT_EQ(files.files[PRIOR_WEEK], priorWeek);
   EXPECT_EQ(files.files[RESULTS], WriteResultsFile(expected->results));
+  EXPECT_EQ(files.files[HISTORY], WriteWeekHistory({{1, WriteResultsFile(expected->results)}}));
   EXPECT_EQ(files.files[CURRENT], WritePoolFile(expected->pool));
   EXPECT_TRUE(handedOver().pool == expected->pool);
   EXPECT_FALSE(handedOver().handOff.resultsLoaded);
@@ -224,7 +227,7 @@ TEST_F(ResultsEntryTest, AFullDiskIsAskedAboutAndRetried) {
   files.FailNext(RESULTS, FailureCode::DISK_FULL);
   files.FailNext(CURRENT, FailureCode::DISK_FULL);
   ASSERT_EQ(Run(notRetried + ENTER + F10 + Typed("Y") + Typed("Y")), Stop::HANDED_TO_TVR);
-  EXPECT_EQ(files.files.size(), 3u);
+  EXPECT_EQ(files.files.size(), 4u);
   EXPECT_EQ(handedOver().pool.PoolParameters[parameter::currentWeek], 2);
 }
 
@@ -235,7 +238,29 @@ TEST_F(ResultsEntryTest, AWriteProtectedDiskIsRetriedWithTheProposedY) {
   EXPECT_TRUE(files.files.empty());
   files.FailNext(PRIOR_WEEK, FailureCode::WRITE_PROTECTED);
   ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed("Y") + ENTER), Stop::HANDED_TO_TVR);
-  EXPECT_EQ(files.files.size(), 3u);
+  EXPECT_EQ(files.files.size(), 4u);
+}
+
+// The week goes on with the weeks that still read; the damaged file is kept aside and named.
+TEST_F(ResultsEntryTest, ADamagedHistoryIsKeptAsideAndNamedAndTheWeekIsProcessed) {
+  const std::unique_ptr<ProcessedWeek> expected = Expected(data.pool);
+  files.files[HISTORY] = "not a history\r\n";
+  ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed("Y")), Stop::WAITING_FOR_A_KEY);
+  EXPECT_NE(Row(25).find(" WKHS01.DAT IS DAMAGED: KEPT AS WKHS01.BAD - PRESS ANY KEY "), std::string::npos);
+  EXPECT_EQ(files.files[DATA_PATH + "WKHS01.BAD"], "not a history\r\n");
+  EXPECT_EQ(files.files[HISTORY], WriteWeekHistory({{1, WriteResultsFile(expected->results)}}));
+  EXPECT_EQ(files.files[CURRENT], WritePoolFile(expected->pool)) << "the week is written before the notice";
+  ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed("Y") + Typed(" ")), Stop::HANDED_TO_TVR);
+}
+
+// A history that cannot be read at all is left as it is: the week is processed without it.
+TEST_F(ResultsEntryTest, AHistoryThatCannotBeReadIsLeftAndNamed) {
+  files.files[HISTORY] = "kept";
+  files.FailNext(HISTORY, FailureCode::DEVICE_IO_ERROR);
+  ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed("Y")), Stop::WAITING_FOR_A_KEY);
+  EXPECT_NE(Row(25).find(" WKHS01.DAT CANNOT BE READ: WEEK 1 NOT KEPT - PRESS ANY KEY "), std::string::npos);
+  EXPECT_EQ(files.files[HISTORY], "kept");
+  EXPECT_EQ(files.files.count(CURRENT), 1u);
 }
 
 TEST_F(ResultsEntryTest, EndsAtOnceWhenNotStartedFromTvr) {

@@ -3,13 +3,10 @@
 
 #include <algorithm>
 
-#include "shared/pool_file_format.h"
 #include "shared/week_games.h"
 
 namespace talvora {
 namespace {
-
-constexpr int GAMES_ON_ENTRY_SCREEN = 14;
 
 constexpr int POINTS_VALUE = 1;
 constexpr int TEAM_VALUE = 2;
@@ -38,8 +35,7 @@ EntryWeek EntryWeekOf(const PoolDataBase& pool) {
   week.week = pool.PoolParameters[parameter::currentWeek];
   // A week after the last of the season has no games, whatever the table holds there.
   const bool inSeason = week.week >= 1 && week.week <= pool.PoolParameters[parameter::weeksInSchedule];
-  // The entry screen has rows for the first 14 games.
-  week.gameCount = inSeason ? std::min(WeekGameCount(pool, week.week), GAMES_ON_ENTRY_SCREEN) : 0;
+  week.gameCount = inSeason ? WeekGameCount(pool, week.week) : 0;
   week.pointValues = flag(parameter::pointValuesInUse);
   week.rightOption = flag(parameter::rightOptionInUse);
   week.mondayTieOption = flag(parameter::mondayTieOptionInUse);

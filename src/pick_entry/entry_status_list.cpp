@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/program_context.h"
-#include "pick_entry/week_entry.h"
+#include "picks/week_entry.h"
 #include "player_lookup/player_name_lookup.h"
 #include "player_lookup/player_pages.h"
 

@@ -50,21 +50,26 @@ std::string PathOfRemembered(const std::string& dataPath, const std::string& rem
 
 void RememberGamesFile(FileSystem& files, const std::string& dataPath, int poolNumber,
                        const RememberedGamesFile& remembered) {
-  files.SaveFile(dataPath + RememberedGamesFileName(poolNumber), RememberedGamesFileText(remembered));
+  files.SaveFile(dataPath + RememberedGamesFileName(poolNumber),
+                 RememberedGamesFileText(remembered));
 }
 
-std::optional<RememberedGamesFile> GamesFileRememberedBy(FileSystem& files, const std::string& dataPath,
+std::optional<RememberedGamesFile> GamesFileRememberedBy(FileSystem& files,
+                                                         const std::string& dataPath,
                                                          int poolNumber) {
   try {
-    return RememberedGamesFileOfText(files.ReadFile(dataPath + RememberedGamesFileName(poolNumber)));
+    return RememberedGamesFileOfText(
+        files.ReadFile(dataPath + RememberedGamesFileName(poolNumber)));
   } catch (const Failure& failure) {
     if (failure.code() == FailureCode::FILE_NOT_FOUND) return std::nullopt;
     throw;
   }
 }
 
-GamesFileChoice GamesFileForResults(FileSystem& files, const std::string& dataPath, int poolNumber) {
-  const std::optional<RememberedGamesFile> remembered = GamesFileRememberedBy(files, dataPath, poolNumber);
+GamesFileChoice GamesFileForResults(FileSystem& files, const std::string& dataPath,
+                                    int poolNumber) {
+  const std::optional<RememberedGamesFile> remembered =
+      GamesFileRememberedBy(files, dataPath, poolNumber);
   if (!remembered) return {dataPath + GAMES_FILE_NAME, std::nullopt};
   // A later copy of the file also holds the schedules of the seasons to come: the season stays.
   const std::string path = PathOfRemembered(dataPath, remembered->path);

@@ -1,7 +1,8 @@
 // The games file a pool's season was loaded from, which the week's results are filled from later.
 //
-// It is kept beside the pool in a small file of its own, "WKGM" + "0" + pool digit + ".DAT", because
-// the pool file's layout is fixed: other programs and earlier copies of the suite read it line by line.
+// It is kept beside the pool in a small file of its own, "WKGM" + "0" + pool digit + ".DAT",
+// because the pool file's layout is fixed: other programs and earlier copies of the suite read it
+// line by line.
 #pragma once
 
 #include <optional>
@@ -40,7 +41,8 @@ void RememberGamesFile(FileSystem& files, const std::string& dataPath, int poolN
 
 // What the pool remembers, or nothing: no file, or one that is not of this kind. Other failures
 // (a damaged disk) are raised.
-std::optional<RememberedGamesFile> GamesFileRememberedBy(FileSystem& files, const std::string& dataPath,
+std::optional<RememberedGamesFile> GamesFileRememberedBy(FileSystem& files,
+                                                         const std::string& dataPath,
                                                          int poolNumber);
 
 // The games file the week's results come from: the one remembered while it is there, else

@@ -16,12 +16,16 @@ int TeamNumberOf(const SeasonSchedule& season, std::string_view name) {
   return static_cast<int>(found - season.teamNames.begin()) + 1;
 }
 
-const WeekSlots& SlotsOf(const PoolDataBase& pool, int week) { return pool.Schedule[static_cast<std::size_t>(week)]; }
+const WeekSlots& SlotsOf(const PoolDataBase& pool, int week) {
+  return pool.Schedule[static_cast<std::size_t>(week)];
+}
 
 // The first game slot in which the two pools' weeks differ, or nothing.
-std::optional<int> FirstChangedGame(const PoolDataBase& before, const PoolDataBase& after, int week) {
+std::optional<int> FirstChangedGame(const PoolDataBase& before, const PoolDataBase& after,
+                                    int week) {
   for (int game = 1; game <= LAST_GAME; ++game) {
-    if (SlotsOf(before, week)[static_cast<std::size_t>(game)] != SlotsOf(after, week)[static_cast<std::size_t>(game)]) {
+    if (SlotsOf(before, week)[static_cast<std::size_t>(game)] !=
+        SlotsOf(after, week)[static_cast<std::size_t>(game)]) {
       return game;
     }
   }
@@ -32,13 +36,15 @@ std::optional<int> FirstChangedGame(const PoolDataBase& before, const PoolDataBa
 int LineOfGame(const SeasonSchedule& season, int week, int game) {
   if (week < 1 || week > static_cast<int>(season.weeks.size())) return 0;
   const auto& games = season.weeks[static_cast<std::size_t>(week - 1)];
-  return game <= static_cast<int>(games.size()) ? games[static_cast<std::size_t>(game - 1)].line : 0;
+  return game <= static_cast<int>(games.size()) ? games[static_cast<std::size_t>(game - 1)].line
+                                                : 0;
 }
 
 bool SameTeamNames(const PoolDataBase& before, const PoolDataBase& after) {
   const int teams = std::max(TeamCountInTable(before), TeamCountInTable(after));
   for (int team = 1; team <= teams; ++team) {
-    if (before.TeamNames[static_cast<std::size_t>(team)] != after.TeamNames[static_cast<std::size_t>(team)]) {
+    if (before.TeamNames[static_cast<std::size_t>(team)] !=
+        after.TeamNames[static_cast<std::size_t>(team)]) {
       return false;
     }
   }
@@ -54,7 +60,8 @@ bool PicksEntered(const PoolDataBase& pool) {
 
 }  // namespace
 
-std::optional<GamesFileRefusal> SeasonImportRefusal(const PoolDataBase& pool, const SeasonSchedule& season) {
+std::optional<GamesFileRefusal> SeasonImportRefusal(const PoolDataBase& pool,
+                                                    const SeasonSchedule& season) {
   const int currentWeek = pool.PoolParameters[parameter::currentWeek];
   const int processedWeeks = std::clamp(currentWeek - 1, 0, WeeksInScheduleInTable(pool));
   const bool picks = PicksEntered(pool);
@@ -62,26 +69,31 @@ std::optional<GamesFileRefusal> SeasonImportRefusal(const PoolDataBase& pool, co
 
   auto after = std::make_unique<PoolDataBase>(pool);
   PutSeasonIntoPool(*after, season);
-  const std::string onlyLaterWeeks = "only weeks from " + std::to_string(currentWeek) + " on may change";
+  const std::string onlyLaterWeeks =
+      "only weeks from " + std::to_string(currentWeek) + " on may change";
   if (processedWeeks > 0) {
-    const std::string processed = processedWeeks == 1 ? "week 1 has been processed"
-                                                      : "weeks 1 to " + std::to_string(processedWeeks) +
-                                                            " have been processed";
+    const std::string processed =
+        processedWeeks == 1
+            ? "week 1 has been processed"
+            : "weeks 1 to " + std::to_string(processedWeeks) + " have been processed";
     if (!SameTeamNames(pool, *after)) {
-      return GamesFileRefusal{0, "the season's teams differ from the pool's and " + processed + ": " + onlyLaterWeeks};
+      return GamesFileRefusal{
+          0, "the season's teams differ from the pool's and " + processed + ": " + onlyLaterWeeks};
     }
     for (int week = 1; week <= processedWeeks; ++week) {
       if (const std::optional<int> game = FirstChangedGame(pool, *after, week)) {
         return GamesFileRefusal{LineOfGame(season, week, *game),
-                                "game " + std::to_string(*game) + " of week " + std::to_string(week) +
-                                    " changes and " + processed + ": " + onlyLaterWeeks};
+                                "game " + std::to_string(*game) + " of week " +
+                                    std::to_string(week) + " changes and " + processed + ": " +
+                                    onlyLaterWeeks};
       }
     }
   }
   if (picks && currentWeek >= 1 && currentWeek <= LAST_SCHEDULE_WEEK) {
     if (const std::optional<int> game = FirstChangedGame(pool, *after, currentWeek)) {
       return GamesFileRefusal{LineOfGame(season, currentWeek, *game),
-                              "game " + std::to_string(*game) + " of week " + std::to_string(currentWeek) +
+                              "game " + std::to_string(*game) + " of week " +
+                                  std::to_string(currentWeek) +
                                   " changes and picks are entered for that week"};
     }
   }
@@ -89,10 +101,12 @@ std::optional<GamesFileRefusal> SeasonImportRefusal(const PoolDataBase& pool, co
 }
 
 void PutSeasonIntoPool(PoolDataBase& pool, const SeasonSchedule& season) {
-  for (int team = 1; team <= TeamCountInTable(pool); ++team) pool.TeamNames[static_cast<std::size_t>(team)].clear();
+  for (int team = 1; team <= TeamCountInTable(pool); ++team)
+    pool.TeamNames[static_cast<std::size_t>(team)].clear();
   const int teams = std::min(static_cast<int>(season.teamNames.size()), LAST_TEAM_NAME);
   for (int team = 1; team <= teams; ++team) {
-    pool.TeamNames[static_cast<std::size_t>(team)] = season.teamNames[static_cast<std::size_t>(team - 1)];
+    pool.TeamNames[static_cast<std::size_t>(team)] =
+        season.teamNames[static_cast<std::size_t>(team - 1)];
   }
   pool.PoolParameters[parameter::teamCount] = teams;
 
@@ -114,7 +128,8 @@ void PutSeasonIntoPool(PoolDataBase& pool, const SeasonSchedule& season) {
   }
 }
 
-SeasonImport ImportSeason(PoolDataBase& pool, std::string_view gamesFileBytes, std::optional<int> season) {
+SeasonImport ImportSeason(PoolDataBase& pool, std::string_view gamesFileBytes,
+                          std::optional<int> season) {
   SeasonImport import;
   const GamesFileRead read = ReadGamesFile(gamesFileBytes);
   if (read.refusal) {

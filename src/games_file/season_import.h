@@ -15,7 +15,8 @@ namespace talvora {
 // Why the season cannot replace the pool's schedule as the pool stands, or nothing. Once weeks
 // have been processed, their games and the teams they name must stay as they are: only weeks from
 // `currentWeek` on may change. Picks entered for the current week keep their games too.
-std::optional<GamesFileRefusal> SeasonImportRefusal(const PoolDataBase& pool, const SeasonSchedule& season);
+std::optional<GamesFileRefusal> SeasonImportRefusal(const PoolDataBase& pool,
+                                                    const SeasonSchedule& season);
 
 // The season's teams become team numbers 1 to n in alphabetical order, its weeks the schedule
 // (`weeksInSchedule` the weeks, `maxGamesPerWeek` the most games of a week), each game with its
@@ -31,6 +32,7 @@ struct SeasonImport {
 
 // Reads the games file, builds the season (the latest when none is given), checks it against the
 // pool and puts it in. The pool changes only when nothing is refused.
-SeasonImport ImportSeason(PoolDataBase& pool, std::string_view gamesFileBytes, std::optional<int> season);
+SeasonImport ImportSeason(PoolDataBase& pool, std::string_view gamesFileBytes,
+                          std::optional<int> season);
 
 }  // namespace talvora

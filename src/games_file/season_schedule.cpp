@@ -13,7 +13,8 @@ namespace talvora {
 namespace {
 
 char LowerCase(char character) {
-  return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
+  return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a')
+                                              : character;
 }
 
 std::string LowerCaseOf(std::string_view text) {
@@ -39,14 +40,16 @@ class SeasonBuilder {
   // teams that would then have to play twice.
   std::optional<GamesFileRefusal> Count(const GameRow& row) {
     const std::optional<int> week = WholeNumberField(row.week);
-    if (!week || *week < 1) return Refusal(row, "the week " + Quoted(row.week) + " is no week number");
+    if (!week || *week < 1)
+      return Refusal(row, "the week " + Quoted(row.week) + " is no week number");
     if (*week > MOST_SEASON_WEEKS) {
-      return Refusal(row, "the season has more than " + std::to_string(MOST_SEASON_WEEKS) + " weeks");
+      return Refusal(row,
+                     "the season has more than " + std::to_string(MOST_SEASON_WEEKS) + " weeks");
     }
     int& games = gamesOfWeek_[static_cast<std::size_t>(*week)];
     if (++games > MOST_WEEK_GAMES) {
-      return Refusal(row, "week " + std::to_string(*week) + " has more than " + std::to_string(MOST_WEEK_GAMES) +
-                              " games");
+      return Refusal(row, "week " + std::to_string(*week) + " has more than " +
+                              std::to_string(MOST_WEEK_GAMES) + " games");
     }
     return std::nullopt;
   }
@@ -63,7 +66,8 @@ class SeasonBuilder {
     game.awayName = *away;
     game.homeName = *home;
     const std::optional<std::int32_t> date = MonthDayYearOfGameday(row.gameday);
-    if (!date) return Refusal(row, "the date " + Quoted(row.gameday) + " does not parse as YYYY-MM-DD");
+    if (!date)
+      return Refusal(row, "the date " + Quoted(row.gameday) + " does not parse as YYYY-MM-DD");
     game.monthDayYear = *date;
     const std::optional<int> day = DayCodeOfWeekday(row.weekday);
     if (!day) return Refusal(row, "the weekday " + Quoted(row.weekday) + " is no day of the week");
@@ -77,7 +81,8 @@ class SeasonBuilder {
     }
     auto& games = schedule_.weeks[static_cast<std::size_t>(*week - 1)];
     auto& playing = playing_[static_cast<std::size_t>(*week - 1)];
-    for (const auto& [name, code] : {std::pair{game.awayName, &row.awayTeam}, std::pair{game.homeName, &row.homeTeam}}) {
+    for (const auto& [name, code] :
+         {std::pair{game.awayName, &row.awayTeam}, std::pair{game.homeName, &row.homeTeam}}) {
       if (!playing.insert(name).second) {
         return Refusal(row, *code + " plays twice in week " + std::to_string(*week));
       }
@@ -88,19 +93,22 @@ class SeasonBuilder {
 
   SeasonScheduleBuild Finish() {
     if (schedule_.weeks.empty()) {
-      return {std::nullopt, GamesFileRefusal{0, "the file has no game of the " + std::to_string(schedule_.season) +
-                                                    " regular season"}};
+      return {std::nullopt,
+              GamesFileRefusal{0, "the file has no game of the " +
+                                      std::to_string(schedule_.season) + " regular season"}};
     }
     for (std::size_t week = 0; week < schedule_.weeks.size(); ++week) {
       auto& games = schedule_.weeks[week];
       if (games.empty()) {
-        return {std::nullopt, GamesFileRefusal{FirstLineAfterWeek(week), "week " + std::to_string(week + 1) +
-                                                                             " of the season has no game"}};
+        return {std::nullopt,
+                GamesFileRefusal{FirstLineAfterWeek(week), "week " + std::to_string(week + 1) +
+                                                               " of the season has no game"}};
       }
       // Kickoff order; games of one time keep the order of the file.
-      std::stable_sort(games.begin(), games.end(), [](const SeasonGame& left, const SeasonGame& right) {
-        return std::tie(left.gameday, left.gametime) < std::tie(right.gameday, right.gametime);
-      });
+      std::stable_sort(
+          games.begin(), games.end(), [](const SeasonGame& left, const SeasonGame& right) {
+            return std::tie(left.gameday, left.gametime) < std::tie(right.gameday, right.gametime);
+          });
     }
     std::set<std::string_view> teams;
     for (const auto& games : schedule_.weeks) {
@@ -116,7 +124,9 @@ class SeasonBuilder {
  private:
   static std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-  static GamesFileRefusal Refusal(const GameRow& row, std::string reason) { return {row.line, std::move(reason)}; }
+  static GamesFileRefusal Refusal(const GameRow& row, std::string reason) {
+    return {row.line, std::move(reason)};
+  }
 
   // The first game of a later week: the line where the file goes past the week without a game.
   int FirstLineAfterWeek(std::size_t week) const {
@@ -150,8 +160,8 @@ int SeasonSchedule::MostGamesOfAnyWeek() const {
 }
 
 std::optional<int> DayCodeOfWeekday(std::string_view weekday) {
-  static constexpr std::array<std::string_view, 7> DAYS = {"monday", "tuesday", "wednesday", "thursday",
-                                                           "friday", "saturday", "sunday"};
+  static constexpr std::array<std::string_view, 7> DAYS = {
+      "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
   const std::string lower = LowerCaseOf(weekday);
   for (std::size_t day = 0; day < DAYS.size(); ++day) {
     if (lower == DAYS[day] || (lower.size() == 3 && DAYS[day].starts_with(lower))) {
@@ -166,33 +176,40 @@ std::optional<std::int32_t> MonthDayYearOfGameday(std::string_view gameday) {
   const std::optional<int> year = WholeNumberField(gameday.substr(0, 4));
   const std::optional<int> month = WholeNumberField(gameday.substr(5, 2));
   const std::optional<int> day = WholeNumberField(gameday.substr(8, 2));
-  if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 || *day > DaysInMonth(*year, *month)) {
+  if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 ||
+      *day > DaysInMonth(*year, *month)) {
     return std::nullopt;
   }
   return *month * 10000 + *day * 100 + *year % 100;
 }
 
-SeasonScheduleBuild BuildSeasonSchedule(const std::vector<GameRow>& games, std::optional<int> season) {
+SeasonScheduleBuild BuildSeasonSchedule(const std::vector<GameRow>& games,
+                                        std::optional<int> season) {
   if (!season) season = LatestSeasonOf(games);
-  if (!season) return {std::nullopt, GamesFileRefusal{0, "the file has no game of a regular season"}};
+  if (!season)
+    return {std::nullopt, GamesFileRefusal{0, "the file has no game of a regular season"}};
   SeasonBuilder builder(*season);
   std::vector<const GameRow*> rows;
   for (const GameRow& row : games) {
-    if (row.gameType == REGULAR_SEASON && WholeNumberField(row.season) == season) rows.push_back(&row);
+    if (row.gameType == REGULAR_SEASON && WholeNumberField(row.season) == season)
+      rows.push_back(&row);
   }
   for (const GameRow* row : rows) {
-    if (std::optional<GamesFileRefusal> refusal = builder.Count(*row)) return {std::nullopt, std::move(refusal)};
+    if (std::optional<GamesFileRefusal> refusal = builder.Count(*row))
+      return {std::nullopt, std::move(refusal)};
   }
   for (const GameRow* row : rows) {
-    if (std::optional<GamesFileRefusal> refusal = builder.Add(*row)) return {std::nullopt, std::move(refusal)};
+    if (std::optional<GamesFileRefusal> refusal = builder.Add(*row))
+      return {std::nullopt, std::move(refusal)};
   }
   return builder.Finish();
 }
 
 std::string SeasonSummary(const SeasonSchedule& schedule) {
-  return std::to_string(schedule.season) + " regular season: " + std::to_string(schedule.weeks.size()) +
-         " weeks, " + std::to_string(schedule.GameCount()) + " games, " + std::to_string(schedule.teamNames.size()) +
-         " teams";
+  return std::to_string(schedule.season) +
+         " regular season: " + std::to_string(schedule.weeks.size()) + " weeks, " +
+         std::to_string(schedule.GameCount()) + " games, " +
+         std::to_string(schedule.teamNames.size()) + " teams";
 }
 
 }  // namespace talvora

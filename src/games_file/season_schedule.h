@@ -46,11 +46,12 @@ struct SeasonScheduleBuild {
 };
 
 // The regular season of `season` (the latest of the file when none is given). Refused, naming the
-// first line that shows it: a week that is no number from 1 to 18, an unknown team code, a date that
-// is no day of the calendar as YYYY-MM-DD, a weekday that is no day's name, a team that plays twice
-// in one week, a week of more than 18 games, a week without a game before the season's last, and a
-// file without a game of the season asked for.
-SeasonScheduleBuild BuildSeasonSchedule(const std::vector<GameRow>& games, std::optional<int> season);
+// first line that shows it: a week that is no number from 1 to 18, an unknown team code, a date
+// that is no day of the calendar as YYYY-MM-DD, a weekday that is no day's name, a team that plays
+// twice in one week, a week of more than 18 games, a week without a game before the season's last,
+// and a file without a game of the season asked for.
+SeasonScheduleBuild BuildSeasonSchedule(const std::vector<GameRow>& games,
+                                        std::optional<int> season);
 
 // The day code of a weekday's name ("Sunday", "sunday", "SUN"), or nothing.
 std::optional<int> DayCodeOfWeekday(std::string_view weekday);

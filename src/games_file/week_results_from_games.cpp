@@ -60,7 +60,8 @@ std::vector<FileGame> GamesOfWeek(const std::vector<GameRow>& rows, int season, 
     games.push_back({&row, NameOfCode(row.awayTeam), NameOfCode(row.homeTeam)});
   }
   std::stable_sort(games.begin(), games.end(), [](const FileGame& left, const FileGame& right) {
-    return std::tie(left.row->gameday, left.row->gametime) < std::tie(right.row->gameday, right.row->gametime);
+    return std::tie(left.row->gameday, left.row->gametime) <
+           std::tie(right.row->gameday, right.row->gametime);
   });
   return games;
 }
@@ -85,7 +86,8 @@ int ResultCodeOf(Score score) {
 
 }  // namespace
 
-WeekResultsFromGames WeekResultsFromGamesFile(const PoolDataBase& pool, std::string_view gamesFileBytes,
+WeekResultsFromGames WeekResultsFromGamesFile(const PoolDataBase& pool,
+                                              std::string_view gamesFileBytes,
                                               std::optional<int> season, int week) {
   WeekResultsFromGames filled;
   const GamesFileRead read = ReadGamesFile(gamesFileBytes);
@@ -101,8 +103,9 @@ WeekResultsFromGames WeekResultsFromGamesFile(const PoolDataBase& pool, std::str
   }
   const std::vector<FileGame> games = GamesOfWeek(read.games, *season, week);
   if (games.empty()) {
-    filled.refusal = GamesFileRefusal{0, "the file has no game of week " + std::to_string(week) + " of the " +
-                                             std::to_string(*season) + " regular season"};
+    filled.refusal =
+        GamesFileRefusal{0, "the file has no game of week " + std::to_string(week) + " of the " +
+                                std::to_string(*season) + " regular season"};
     return filled;
   }
   const int count = WeekGameCount(pool, week);
@@ -129,7 +132,8 @@ WeekResultsFromGames WeekResultsFromGamesFile(const PoolDataBase& pool, std::str
     if (!score) continue;
     filled.results[static_cast<std::size_t>(game)] = ResultCodeOf(*score);
     ++filled.filled;
-    if (game == count) filled.tieBreakerTotal = std::min(score->away + score->home, HIGHEST_TIE_BREAKER_TOTAL);
+    if (game == count)
+      filled.tieBreakerTotal = std::min(score->away + score->home, HIGHEST_TIE_BREAKER_TOTAL);
   }
   return filled;
 }

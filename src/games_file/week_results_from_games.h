@@ -30,12 +30,13 @@ struct WeekResultsFromGames {
   std::optional<GamesFileRefusal> refusal;
 };
 
-// The results of `week` of the pool from the games file's regular season `season`. Without a season,
-// the season is the year of the pool's first game (a season starts in its own year), else the
-// file's latest. A game counts when the file has a game of the week between the same two teams,
+// The results of `week` of the pool from the games file's regular season `season`. Without a
+// season, the season is the year of the pool's first game (a season starts in its own year), else
+// the file's latest. A game counts when the file has a game of the week between the same two teams,
 // the first team away; the pool's game in a slot where the file's game (in kickoff order) is
 // between other teams stays empty and that game of the file is named.
-WeekResultsFromGames WeekResultsFromGamesFile(const PoolDataBase& pool, std::string_view gamesFileBytes,
+WeekResultsFromGames WeekResultsFromGamesFile(const PoolDataBase& pool,
+                                              std::string_view gamesFileBytes,
                                               std::optional<int> season, int week);
 
 }  // namespace talvora

@@ -41,7 +41,8 @@ ParsedImport ParseImport(const std::vector<std::string>& arguments) {
     options.help = true;
     return {options, {}};
   }
-  if (arguments.empty() || arguments.front() != "schedule") return {std::nullopt, "what to import: schedule"};
+  if (arguments.empty() || arguments.front() != "schedule")
+    return {std::nullopt, "what to import: schedule"};
   for (std::size_t index = 1; index < arguments.size(); ++index) {
     const std::string& argument = arguments[index];
     if (argument == "--help" || argument == "-h") {
@@ -54,7 +55,8 @@ ParsedImport ParseImport(const std::vector<std::string>& arguments) {
         if (!number) return {std::nullopt, "--season takes a year, not " + value};
         options.season = number;
       } else {
-        if (!number || *number < 1 || *number > 9) return {std::nullopt, "--pool takes a pool number 1 to 9, not " + value};
+        if (!number || *number < 1 || *number > 9)
+          return {std::nullopt, "--pool takes a pool number 1 to 9, not " + value};
         options.pool = *number;
       }
     } else if (options.gamesFile.empty() && !argument.empty() && argument.front() != '-') {
@@ -63,7 +65,8 @@ ParsedImport ParseImport(const std::vector<std::string>& arguments) {
       return {std::nullopt, "unknown argument " + argument};
     }
   }
-  if (options.gamesFile.empty() && !options.help) return {std::nullopt, "the games file to import is missing"};
+  if (options.gamesFile.empty() && !options.help)
+    return {std::nullopt, "the games file to import is missing"};
   return {options, {}};
 }
 
@@ -93,7 +96,8 @@ std::string ScheduleImportUsage() {
          "remembers FILE, from which TVB fills the week's results.\n";
 }
 
-int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors) {
+int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& output,
+                     std::ostream& errors) {
   std::string dataPath;
   try {
     dataPath = DataPath();
@@ -104,8 +108,8 @@ int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   return RunImportCommand(arguments, output, errors, dataPath);
 }
 
-int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors,
-                     const std::string& dataDirectory) {
+int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& output,
+                     std::ostream& errors, const std::string& dataDirectory) {
   const ParsedImport parsed = ParseImport(arguments);
   if (!parsed.options) {
     errors << COMMAND << parsed.refusal << "\n" << ScheduleImportUsage();
@@ -146,28 +150,32 @@ int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   try {
     poolBytes = files.ReadFile(dataPath + poolName);
   } catch (const Failure& failure) {
-    errors << COMMAND << "pool " << options.pool << " (" << poolName << ") cannot be read: " << failure.what() << "\n";
+    errors << COMMAND << "pool " << options.pool << " (" << poolName
+           << ") cannot be read: " << failure.what() << "\n";
     return REFUSED;
   }
   auto pool = std::make_unique<PoolDataBase>();
   if (LoadPoolFile(poolBytes, *pool) != PoolFileOutcome::OK) {
-    errors << COMMAND << "POOL DATA BASE FILE " << poolName << " IS CORRUPT: nothing was imported\n";
+    errors << COMMAND << "POOL DATA BASE FILE " << poolName
+           << " IS CORRUPT: nothing was imported\n";
     return REFUSED;
   }
   const SeasonImport import = ImportSeason(*pool, gamesBytes, options.season);
   if (import.refusal) {
-    errors << COMMAND << RefusalLine(options.gamesFile, *import.refusal) << "; nothing was written\n";
+    errors << COMMAND << RefusalLine(options.gamesFile, *import.refusal)
+           << "; nothing was written\n";
     return REFUSED;
   }
   try {
     files.SaveFile(dataPath + poolName, WritePoolFile(*pool));
-    RememberGamesFile(files, dataPath, options.pool, {PathToRemember(dataPath, gamesPath), import.season});
+    RememberGamesFile(files, dataPath, options.pool,
+                      {PathToRemember(dataPath, gamesPath), import.season});
   } catch (const Failure& failure) {
     errors << COMMAND << poolName << " was not written: " << failure.what() << "\n";
     return REFUSED;
   }
-  output << "Pool " << options.pool << " (" << poolName << ") holds the " << import.summary << " from "
-         << options.gamesFile << ".\n";
+  output << "Pool " << options.pool << " (" << poolName << ") holds the " << import.summary
+         << " from " << options.gamesFile << ".\n";
   return 0;
 }
 

@@ -20,7 +20,8 @@ inline std::string RealGamesFile() {
 
 // The header of a small games file: the columns a game needs and one more that is ignored.
 inline constexpr char SMALL_HEADER[] =
-    "game_id,season,game_type,week,gameday,weekday,gametime,away_team,away_score,home_team,home_score,location\n";
+    "game_id,season,game_type,week,gameday,weekday,gametime,away_team,away_score,home_team,home_"
+    "score,location\n";
 
 // The shipped default pool: a new pool as `talvora init` makes it.
 inline PoolDataBase DefaultPool() {
@@ -28,7 +29,8 @@ inline PoolDataBase DefaultPool() {
   std::stringstream bytes;
   bytes << file.rdbuf();
   PoolDataBase pool;
-  if (LoadPoolFile(bytes.str(), pool) != PoolFileOutcome::OK) throw std::runtime_error("DEFAULT.DAT does not load");
+  if (LoadPoolFile(bytes.str(), pool) != PoolFileOutcome::OK)
+    throw std::runtime_error("DEFAULT.DAT does not load");
   return pool;
 }
 

@@ -17,10 +17,21 @@ namespace talvora {
 namespace {
 
 // Columns of the real file, by position: only the test's own reading of the file uses them.
-enum RealColumn { SEASON = 1, GAME_TYPE, WEEK, GAMEDAY, WEEKDAY, GAMETIME, AWAY_TEAM, AWAY_SCORE, HOME_TEAM };
+enum RealColumn {
+  SEASON = 1,
+  GAME_TYPE,
+  WEEK,
+  GAMEDAY,
+  WEEKDAY,
+  GAMETIME,
+  AWAY_TEAM,
+  AWAY_SCORE,
+  HOME_TEAM
+};
 
-const std::map<std::string, int> DAY_CODES = {{"Monday", 1},   {"Tuesday", 2}, {"Wednesday", 3}, {"Thursday", 4},
-                                              {"Friday", 5},   {"Saturday", 6}, {"Sunday", 7}};
+const std::map<std::string, int> DAY_CODES = {{"Monday", 1},   {"Tuesday", 2}, {"Wednesday", 3},
+                                              {"Thursday", 4}, {"Friday", 5},  {"Saturday", 6},
+                                              {"Sunday", 7}};
 
 // "2024-12-25" as the pool keeps it: 122524.
 std::int32_t MonthDayYear(const std::string& gameday) {
@@ -43,14 +54,17 @@ std::map<int, std::vector<ExpectedGame>> WeeksOfFile(const std::string& season) 
     const std::vector<std::string> fields = LeadingFields(lines[index]);
     if (fields[SEASON] != season || fields[GAME_TYPE] != "REG") continue;
     weeks[std::stoi(fields[WEEK])].push_back(
-        {std::string(*LeagueTeamNameOf(fields[AWAY_TEAM])), std::string(*LeagueTeamNameOf(fields[HOME_TEAM])),
+        {std::string(*LeagueTeamNameOf(fields[AWAY_TEAM])),
+         std::string(*LeagueTeamNameOf(fields[HOME_TEAM])),
          DAY_CODES.at(fields[WEEKDAY]) * 1'000'000 + MonthDayYear(fields[GAMEDAY]),
          fields[GAMEDAY] + " " + fields[GAMETIME]});
   }
   return weeks;
 }
 
-std::string NameOf(const PoolDataBase& pool, std::int32_t team) { return pool.TeamNames[static_cast<std::size_t>(team)]; }
+std::string NameOf(const PoolDataBase& pool, std::int32_t team) {
+  return pool.TeamNames[static_cast<std::size_t>(team)];
+}
 
 class RealSeasonTest : public ::testing::TestWithParam<int> {};
 
@@ -59,7 +73,8 @@ TEST_P(RealSeasonTest, ThePoolHoldsEveryGameOfTheFileInKickoffOrder) {
   auto pool = std::make_unique<PoolDataBase>(DefaultPool());
   const SeasonImport import = ImportSeason(*pool, RealGamesFile(), season);
   ASSERT_FALSE(import.refusal) << import.refusal->reason;
-  EXPECT_EQ(import.summary, std::to_string(season) + " regular season: 18 weeks, 272 games, 32 teams");
+  EXPECT_EQ(import.summary,
+            std::to_string(season) + " regular season: 18 weeks, 272 games, 32 teams");
   EXPECT_EQ(pool->PoolParameters[parameter::weeksInSchedule], 18);
   EXPECT_EQ(pool->PoolParameters[parameter::maxGamesPerWeek], 16);
   EXPECT_EQ(pool->PoolParameters[parameter::teamCount], 32);
@@ -71,9 +86,11 @@ TEST_P(RealSeasonTest, ThePoolHoldsEveryGameOfTheFileInKickoffOrder) {
     ASSERT_EQ(WeekGameCount(*pool, week), static_cast<int>(games.size())) << "week " << week;
     std::vector<std::string> kickoffs;
     for (int game = 1; game <= WeekGameCount(*pool, week); ++game) {
-      const auto& slot = pool->Schedule[static_cast<std::size_t>(week)][static_cast<std::size_t>(game)];
+      const auto& slot =
+          pool->Schedule[static_cast<std::size_t>(week)][static_cast<std::size_t>(game)];
       const auto same = std::find_if(games.begin(), games.end(), [&](const ExpectedGame& expected) {
-        return expected.away == NameOf(*pool, slot[AWAY_TEAM_FIELD]) && expected.home == NameOf(*pool, slot[HOME_TEAM_FIELD]);
+        return expected.away == NameOf(*pool, slot[AWAY_TEAM_FIELD]) &&
+               expected.home == NameOf(*pool, slot[HOME_TEAM_FIELD]);
       });
       ASSERT_NE(same, games.end()) << "week " << week << " game " << game;
       EXPECT_EQ(slot[GAME_DATE_FIELD], same->packedDate) << "week " << week << " game " << game;
@@ -86,7 +103,9 @@ TEST_P(RealSeasonTest, ThePoolHoldsEveryGameOfTheFileInKickoffOrder) {
     });
     const int last = WeekGameCount(*pool, week);
     if (mondayGame) {
-      EXPECT_EQ(DayCodeOf(pool->Schedule[static_cast<std::size_t>(week)][static_cast<std::size_t>(last)][GAME_DATE_FIELD]), 1)
+      EXPECT_EQ(DayCodeOf(pool->Schedule[static_cast<std::size_t>(week)]
+                                        [static_cast<std::size_t>(last)][GAME_DATE_FIELD]),
+                1)
           << "week " << week;
     }
   }
@@ -103,11 +122,13 @@ INSTANTIATE_TEST_SUITE_P(BothSeasons, RealSeasonTest, ::testing::Values(2023, 20
 
 TEST(SeasonImportTest, FactsOfThe2024SeasonStandWhereTheyBelong) {
   auto pool = std::make_unique<PoolDataBase>(DefaultPool());
-  ASSERT_FALSE(ImportSeason(*pool, RealGamesFile(), std::nullopt).refusal);  // the latest season: 2024
+  ASSERT_FALSE(
+      ImportSeason(*pool, RealGamesFile(), std::nullopt).refusal);  // the latest season: 2024
   const auto game = [&](int week, int slot) {
-    const auto& fields = pool->Schedule[static_cast<std::size_t>(week)][static_cast<std::size_t>(slot)];
-    return NameOf(*pool, fields[AWAY_TEAM_FIELD]) + " AT " + NameOf(*pool, fields[HOME_TEAM_FIELD]) + " " +
-           std::to_string(fields[GAME_DATE_FIELD]);
+    const auto& fields =
+        pool->Schedule[static_cast<std::size_t>(week)][static_cast<std::size_t>(slot)];
+    return NameOf(*pool, fields[AWAY_TEAM_FIELD]) + " AT " +
+           NameOf(*pool, fields[HOME_TEAM_FIELD]) + " " + std::to_string(fields[GAME_DATE_FIELD]);
   };
   // Thursday's opener first, then Friday's game in Brazil, the Monday night game last.
   EXPECT_EQ(game(1, 1), "BALTIMORE AT KANSAS CITY 4090524");
@@ -132,51 +153,63 @@ struct RefusalCase {
 };
 
 std::string Game(const std::string& week, const std::string& gameday, const std::string& weekday,
-                 const std::string& away, const std::string& home, const std::string& season = "2025") {
-  return "x," + season + ",REG," + week + "," + gameday + "," + weekday + ",13:00," + away + ",," + home + ",,Home\n";
+                 const std::string& away, const std::string& home,
+                 const std::string& season = "2025") {
+  return "x," + season + ",REG," + week + "," + gameday + "," + weekday + ",13:00," + away + ",," +
+         home + ",,Home\n";
 }
 
 TEST(SeasonImportTest, RefusesWhatCannotBeAPoolsSeasonNamingTheLineAndChangingNothing) {
   std::string nineteenGames;
-  const std::vector<std::string> codes = {"ARI", "ATL", "BAL", "BUF", "CAR", "CHI", "CIN", "CLE", "DAL", "DEN",
-                                          "DET", "GB",  "HOU", "IND", "JAX", "KC",  "LA",  "LAC", "LV",  "MIA",
-                                          "MIN", "NE",  "NO",  "NYG", "NYJ", "PHI", "PIT", "SEA", "SF",  "TB",
-                                          "TEN", "WAS", "OAK", "SD",  "STL"};
+  const std::vector<std::string> codes = {
+      "ARI", "ATL", "BAL", "BUF", "CAR", "CHI", "CIN", "CLE", "DAL", "DEN", "DET", "GB",
+      "HOU", "IND", "JAX", "KC",  "LA",  "LAC", "LV",  "MIA", "MIN", "NE",  "NO",  "NYG",
+      "NYJ", "PHI", "PIT", "SEA", "SF",  "TB",  "TEN", "WAS", "OAK", "SD",  "STL"};
   for (std::size_t game = 0; game < 19; ++game) {
-    nineteenGames += Game("1", "2025-09-07", "Sunday", codes[game], codes[(game + 17) % codes.size()]);
+    nineteenGames +=
+        Game("1", "2025-09-07", "Sunday", codes[game], codes[(game + 17) % codes.size()]);
   }
   const std::vector<RefusalCase> cases = {
-      {"unknown team code", Game("1", "2025-09-07", "Sunday", "DAL", "PHI") + Game("1", "2025-09-07", "Sunday", "XYZ", "NYG"),
+      {"unknown team code",
+       Game("1", "2025-09-07", "Sunday", "DAL", "PHI") +
+           Game("1", "2025-09-07", "Sunday", "XYZ", "NYG"),
        std::nullopt, 3, "unknown team code \"XYZ\""},
       {"a team twice in one week",
-       Game("2", "2025-09-14", "Sunday", "DAL", "PHI") + Game("2", "2025-09-15", "Monday", "NYG", "DAL"), std::nullopt,
-       3, "DAL plays twice in week 2"},
+       Game("2", "2025-09-14", "Sunday", "DAL", "PHI") +
+           Game("2", "2025-09-15", "Monday", "NYG", "DAL"),
+       std::nullopt, 3, "DAL plays twice in week 2"},
       {"a team playing itself", Game("1", "2025-09-07", "Sunday", "KC", "KC"), std::nullopt, 2,
        "KC plays twice in week 1"},
-      {"two spellings of one team", Game("1", "2025-09-07", "Sunday", "JAX", "MIA") + Game("1", "2025-09-07", "Sunday", "JAC", "NE"),
+      {"two spellings of one team",
+       Game("1", "2025-09-07", "Sunday", "JAX", "MIA") +
+           Game("1", "2025-09-07", "Sunday", "JAC", "NE"),
        std::nullopt, 3, "JAC plays twice in week 1"},
-      {"a week with more than 18 games", nineteenGames, std::nullopt, 20, "week 1 has more than 18 games"},
-      {"a season of more than 18 weeks", Game("19", "2026-01-11", "Sunday", "DAL", "PHI"), std::nullopt, 2,
-       "the season has more than 18 weeks"},
-      {"a week that is no number", Game("one", "2025-09-07", "Sunday", "DAL", "PHI"), std::nullopt, 2,
-       "the week \"one\" is no week number"},
-      {"a date that does not parse", Game("1", "2025-02-29", "Sunday", "DAL", "PHI"), std::nullopt, 2,
-       "the date \"2025-02-29\" does not parse as YYYY-MM-DD"},
+      {"a week with more than 18 games", nineteenGames, std::nullopt, 20,
+       "week 1 has more than 18 games"},
+      {"a season of more than 18 weeks", Game("19", "2026-01-11", "Sunday", "DAL", "PHI"),
+       std::nullopt, 2, "the season has more than 18 weeks"},
+      {"a week that is no number", Game("one", "2025-09-07", "Sunday", "DAL", "PHI"), std::nullopt,
+       2, "the week \"one\" is no week number"},
+      {"a date that does not parse", Game("1", "2025-02-29", "Sunday", "DAL", "PHI"), std::nullopt,
+       2, "the date \"2025-02-29\" does not parse as YYYY-MM-DD"},
       {"a date of another form", Game("1", "09/07/2025", "Sunday", "DAL", "PHI"), std::nullopt, 2,
        "the date \"09/07/2025\" does not parse as YYYY-MM-DD"},
       {"a weekday that is no day", Game("1", "2025-09-07", "Sundae", "DAL", "PHI"), std::nullopt, 2,
        "the weekday \"Sundae\" is no day of the week"},
-      {"a week without a game", Game("1", "2025-09-07", "Sunday", "DAL", "PHI") + Game("3", "2025-09-21", "Sunday", "DAL", "PHI"),
+      {"a week without a game",
+       Game("1", "2025-09-07", "Sunday", "DAL", "PHI") +
+           Game("3", "2025-09-21", "Sunday", "DAL", "PHI"),
        std::nullopt, 3, "week 2 of the season has no game"},
       {"no row of the season asked for", Game("1", "2025-09-07", "Sunday", "DAL", "PHI"), 2019, 0,
        "the file has no game of the 2019 regular season"},
-      {"no regular season at all", "x,2025,WC,19,2026-01-10,Saturday,16:30,LAC,,HOU,,Home\n", std::nullopt, 0,
-       "the file has no game of a regular season"},
+      {"no regular season at all", "x,2025,WC,19,2026-01-10,Saturday,16:30,LAC,,HOU,,Home\n",
+       std::nullopt, 0, "the file has no game of a regular season"},
   };
   for (const RefusalCase& each : cases) {
     auto pool = std::make_unique<PoolDataBase>(DefaultPool());
     const auto before = std::make_unique<PoolDataBase>(*pool);
-    const SeasonImport import = ImportSeason(*pool, std::string(SMALL_HEADER) + each.rows, each.season);
+    const SeasonImport import =
+        ImportSeason(*pool, std::string(SMALL_HEADER) + each.rows, each.season);
     ASSERT_TRUE(import.refusal) << each.name;
     EXPECT_EQ(import.refusal->line, each.line) << each.name;
     EXPECT_EQ(import.refusal->reason, each.reason) << each.name;
@@ -204,7 +237,9 @@ std::string WithWeekChanged(int week, int* changedLine) {
   std::vector<std::string> lines = RealGamesFileLines();
   for (std::size_t index = 1; index < lines.size(); ++index) {
     std::vector<std::string> fields = LeadingFields(lines[index]);
-    if (fields[SEASON] != "2024" || fields[GAME_TYPE] != "REG" || fields[WEEK] != std::to_string(week)) continue;
+    if (fields[SEASON] != "2024" || fields[GAME_TYPE] != "REG" ||
+        fields[WEEK] != std::to_string(week))
+      continue;
     const std::string away = "," + fields[AWAY_TEAM] + ",";
     const std::string home = "," + fields[HOME_TEAM] + ",";
     std::string& line = lines[index];
@@ -233,7 +268,9 @@ TEST(SeasonImportTest, InMidSeasonOnlyTheWeeksStillToComeMayChange) {
   auto before = std::make_unique<PoolDataBase>(*pool);
   SeasonImport import = ImportSeason(*pool, weekThreeChanged, 2024);
   ASSERT_TRUE(import.refusal);
-  EXPECT_EQ(import.refusal->reason, "game 1 of week 3 changes and weeks 1 to 4 have been processed: only weeks from 5 on may change");
+  EXPECT_EQ(import.refusal->reason,
+            "game 1 of week 3 changes and weeks 1 to 4 have been processed: only weeks from 5 on "
+            "may change");
   EXPECT_GT(import.refusal->line, 1);
   EXPECT_TRUE(*pool == *before);
 

@@ -16,13 +16,15 @@ namespace {
 
 std::unique_ptr<PoolDataBase> PoolOf2024() {
   auto pool = std::make_unique<PoolDataBase>(DefaultPool());
-  if (ImportSeason(*pool, RealGamesFile(), 2024).refusal) throw std::runtime_error("2024 does not import");
+  if (ImportSeason(*pool, RealGamesFile(), 2024).refusal)
+    throw std::runtime_error("2024 does not import");
   return pool;
 }
 
 TEST(WeekResultsFromGamesTest, EveryGameOfAPlayedWeekGetsItsResultAndTheLastGameGivesTheTotal) {
   const auto pool = PoolOf2024();
-  const WeekResultsFromGames week = WeekResultsFromGamesFile(*pool, RealGamesFile(), std::nullopt, 1);
+  const WeekResultsFromGames week =
+      WeekResultsFromGamesFile(*pool, RealGamesFile(), std::nullopt, 1);
   ASSERT_FALSE(week.refusal);
   EXPECT_EQ(week.filled, 16);
   EXPECT_TRUE(week.mismatches.empty());
@@ -32,7 +34,8 @@ TEST(WeekResultsFromGamesTest, EveryGameOfAPlayedWeekGetsItsResultAndTheLastGame
   EXPECT_EQ(week.results[16], 2);
   EXPECT_EQ(week.tieBreakerTotal, 51);
   int awayWins = 0;
-  for (int game = 1; game <= 16; ++game) awayWins += week.results[static_cast<std::size_t>(game)] == 1 ? 1 : 0;
+  for (int game = 1; game <= 16; ++game)
+    awayWins += week.results[static_cast<std::size_t>(game)] == 1 ? 1 : 0;
   EXPECT_GT(awayWins, 0);
 }
 
@@ -86,7 +89,8 @@ TEST(WeekResultsFromGamesTest, AGameOfTheFileBetweenOtherTeamsIsNamedAndItsSlotL
 TEST(WeekResultsFromGamesTest, TheSeasonIsThatOfThePoolsFirstGameWhenNoneIsRemembered) {
   auto pool = std::make_unique<PoolDataBase>(DefaultPool());
   ASSERT_FALSE(ImportSeason(*pool, RealGamesFile(), 2023).refusal);
-  const WeekResultsFromGames week = WeekResultsFromGamesFile(*pool, RealGamesFile(), std::nullopt, 1);
+  const WeekResultsFromGames week =
+      WeekResultsFromGamesFile(*pool, RealGamesFile(), std::nullopt, 1);
   EXPECT_EQ(week.filled, 16);  // 2023's games, not those of the file's latest season
   EXPECT_TRUE(week.mismatches.empty());
 }

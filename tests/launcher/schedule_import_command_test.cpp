@@ -1,4 +1,5 @@
-// talvora import schedule in a data directory: what it writes, and the files and sessions it refuses.
+// talvora import schedule in a data directory: what it writes, and the files and sessions it
+// refuses.
 #include "launcher/schedule_import_command.h"
 
 #include <fcntl.h>
@@ -26,10 +27,13 @@ std::string Read(const fs::path& path) {
   return bytes.str();
 }
 
-void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+void Write(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
 
 const std::string HEADER =
-    "game_id,season,game_type,week,gameday,weekday,gametime,away_team,away_score,home_team,home_score\n";
+    "game_id,season,game_type,week,gameday,weekday,gametime,away_team,away_score,home_team,home_"
+    "score\n";
 
 class ScheduleImportTest : public ::testing::Test {
  protected:
@@ -38,7 +42,8 @@ class ScheduleImportTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     directory_ = pattern;
     fs::copy_file(fs::path(TALVORA_DATA_DIR) / "DEFAULT.DAT", directory_ / "WKCU01.DAT");
-    fs::copy_file(fs::path(TALVORA_SOURCE_DIR) / "tests/games_file/data/games-2023-2024.csv", directory_ / "games.csv");
+    fs::copy_file(fs::path(TALVORA_SOURCE_DIR) / "tests/games_file/data/games-2023-2024.csv",
+                  directory_ / "games.csv");
   }
   void TearDown() override {
     std::error_code ignored;
@@ -69,7 +74,9 @@ class ScheduleImportTest : public ::testing::Test {
 TEST_F(ScheduleImportTest, PutsTheSeasonIntoThePoolFileAndRemembersTheFile) {
   const Run run = Import({"schedule", "games.csv"});
   EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.output, "Pool 1 (WKCU01.DAT) holds the 2024 regular season: 18 weeks, 272 games, 32 teams from games.csv.\n");
+  EXPECT_EQ(run.output,
+            "Pool 1 (WKCU01.DAT) holds the 2024 regular season: 18 weeks, 272 games, 32 teams from "
+            "games.csv.\n");
   EXPECT_EQ(run.errors, "");
   const auto pool = Pool();
   EXPECT_EQ(pool->PoolParameters[parameter::weeksInSchedule], 18);
@@ -83,11 +90,13 @@ TEST_F(ScheduleImportTest, PutsTheSeasonIntoThePoolFileAndRemembersTheFile) {
   const fs::path elsewhere = directory_ / "seasons" / "all.csv";
   fs::create_directories(elsewhere.parent_path());
   fs::copy_file(directory_ / "games.csv", elsewhere);
-  fs::copy_file(fs::path(TALVORA_DATA_DIR) / "DEFAULT.DAT", directory_ / "WKCU03.DAT", fs::copy_options::overwrite_existing);
+  fs::copy_file(fs::path(TALVORA_DATA_DIR) / "DEFAULT.DAT", directory_ / "WKCU03.DAT",
+                fs::copy_options::overwrite_existing);
   const Run other = Import({"schedule", elsewhere.string(), "--season", "2023", "--pool", "3"});
   EXPECT_EQ(other.status, 0) << other.errors;
   EXPECT_NE(other.output.find("2023 regular season"), std::string::npos);
-  EXPECT_EQ(Read(directory_ / "WKGM03.DAT"), fs::weakly_canonical(elsewhere).string() + "\r\n2023\r\n");
+  EXPECT_EQ(Read(directory_ / "WKGM03.DAT"),
+            fs::weakly_canonical(elsewhere).string() + "\r\n2023\r\n");
   EXPECT_EQ(Pool("WKCU03.DAT")->Schedule[1][1][3], 4090723);
 }
 
@@ -99,15 +108,23 @@ TEST_F(ScheduleImportTest, RefusalsNameTheLineAndWriteNothing) {
   };
   const std::string game = "x,2025,REG,1,2025-09-07,Sunday,13:00,";
   const std::vector<RefusalCase> cases = {
-      {HEADER + game + "DAL,,XYZ,\n", {}, "bad.csv line 2: unknown team code \"XYZ\"; nothing was written\n"},
-      {HEADER + game + "DAL,,PHI,\n" + game + "NYG,,DAL,\n", {}, "bad.csv line 3: DAL plays twice in week 1; nothing was written\n"},
-      {HEADER + "x,2025,REG,19,2026-01-11,Sunday,13:00,DAL,,PHI,\n", {},
+      {HEADER + game + "DAL,,XYZ,\n",
+       {},
+       "bad.csv line 2: unknown team code \"XYZ\"; nothing was written\n"},
+      {HEADER + game + "DAL,,PHI,\n" + game + "NYG,,DAL,\n",
+       {},
+       "bad.csv line 3: DAL plays twice in week 1; nothing was written\n"},
+      {HEADER + "x,2025,REG,19,2026-01-11,Sunday,13:00,DAL,,PHI,\n",
+       {},
        "bad.csv line 2: the season has more than 18 weeks; nothing was written\n"},
-      {HEADER + "x,2025,REG,1,2025-9-7,Sunday,13:00,DAL,,PHI,\n", {},
+      {HEADER + "x,2025,REG,1,2025-9-7,Sunday,13:00,DAL,,PHI,\n",
+       {},
        "bad.csv line 2: the date \"2025-9-7\" does not parse as YYYY-MM-DD; nothing was written\n"},
-      {"season,game_type,week,gameday,weekday,gametime,away_team,home_team\n", {},
+      {"season,game_type,week,gameday,weekday,gametime,away_team,home_team\n",
+       {},
        "bad.csv line 1: the column away_score is missing; nothing was written\n"},
-      {HEADER + game + "DAL,,PHI,\n", {"--season", "2024"},
+      {HEADER + game + "DAL,,PHI,\n",
+       {"--season", "2024"},
        "bad.csv: the file has no game of the 2024 regular season; nothing was written\n"},
   };
   const std::string poolBefore = Read(directory_ / "WKCU01.DAT");
@@ -153,11 +170,13 @@ TEST_F(ScheduleImportTest, RefusesACommandLineItDoesNotUnderstand) {
        }) {
     const Run run = Import(each.arguments);
     EXPECT_EQ(run.status, 2) << each.reason;
-    EXPECT_EQ(run.errors.substr(0, run.errors.find('\n')), "talvora import schedule: " + each.reason);
+    EXPECT_EQ(run.errors.substr(0, run.errors.find('\n')),
+              "talvora import schedule: " + each.reason);
   }
   const Run missingPool = Import({"schedule", "games.csv", "--pool", "4"});
   EXPECT_EQ(missingPool.status, 1);
-  EXPECT_EQ(missingPool.errors.substr(0, 53), "talvora import schedule: pool 4 (WKCU04.DAT) cannot b");
+  EXPECT_EQ(missingPool.errors.substr(0, 53),
+            "talvora import schedule: pool 4 (WKCU04.DAT) cannot b");
   EXPECT_EQ(Import({"--help"}).output.substr(0, 40), "usage: talvora import schedule FILE [--s");
 }
 

@@ -96,7 +96,7 @@ void WritePoolDirectory(TvrContext& context, const PoolDirectory& directory) {
     return;
   }
   const std::string bytes = directory.FileText();
-  auto save = [&] { context.files.SaveFile(path, bytes); };
+  auto save = [&] { context.files.SaveFile(path, bytes, LinkAtPath::REPLACE_THE_FILE_IT_NAMES); };
   // A full disk answered "Y" writes again what was being written: the directory, not the pool
   // data base, which is not loaded while the pool list is shown.
   std::function<void()> savePool = std::exchange(context.errors.saveAgain, save);

@@ -28,7 +28,7 @@ class MemoryFileSystem : public FileSystem {
   std::string ReadFile(const std::string& path) override;
   bool FileExists(const std::string& path) override;
   void DeleteFile(const std::string& path) override;
-  void SaveFile(const std::string& path, std::string_view bytes) override;
+  void SaveFile(const std::string& path, std::string_view bytes, LinkAtPath link) override;
   std::vector<std::string> ListFiles(const std::string& directory) override;
   std::unique_ptr<OutputDevice> CreateReportFile(const std::string& path) override;
   bool IsWritableDirectory(const std::string& path) override;

@@ -81,12 +81,13 @@ std::optional<int> PoolDirectory::LowestFreePool() const {
 
 bool PoolDirectory::HasPoolsBesidesFirst() const { return !FileText().empty(); }
 
-PoolDirectory ReadPoolDirectory(TvrContext& context) {
+std::optional<PoolDirectory> ReadPoolDirectory(TvrContext& context) {
   const std::string path = DirectoryPath(context);
   if (!FileIsPresent(context, path)) return PoolDirectory();
-  std::string bytes;
-  context.errors.Run([&] { bytes = context.files.ReadFile(path); });
-  return PoolDirectory::FromFileText(bytes);
+  const std::optional<std::string> bytes = ReadFileUnlessTooLong(
+      context, {path, POOL_DIRECTORY_FILE, "POOL DIRECTORY FILE IS CORRUPT", context.handOff().dataPath});
+  if (!bytes) return std::nullopt;
+  return PoolDirectory::FromFileText(*bytes);
 }
 
 void WritePoolDirectory(TvrContext& context, const PoolDirectory& directory) {

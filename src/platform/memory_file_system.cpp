@@ -51,6 +51,7 @@ std::string MemoryFileSystem::ReadFile(const std::string& path) {
   RaiseAnyFailureFor(key);
   auto found = files.find(key);
   if (found == files.end()) throw Failure(FailureCode::FILE_NOT_FOUND, DeviceOf(key), key);
+  if (found->second.size() > largestReadableFile) throw Failure(FailureCode::FILE_TOO_LONG, DeviceOf(key), key);
   return found->second;
 }
 

@@ -2,11 +2,12 @@
 #include "launcher/launcher_commands.h"
 
 #include <array>
-#include <cctype>
+#include <string_view>
 
 #include "export/export_command.h"
 #include "launcher/data_directory_setup.h"
 #include "launcher/suite_start.h"
+#include "shared/text_toolbox.h"
 
 namespace talvora {
 namespace {
@@ -28,8 +29,8 @@ const LauncherCommand* FindCommand(const std::string& name) {
   return nullptr;
 }
 
-bool NamesDemonstration(std::string argument) {
-  for (char& character : argument) character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+bool NamesDemonstration(std::string_view typed) {
+  const std::string argument = UpperCaseLetters(typed);
   return argument.find("DEMO1") != std::string::npos || argument.find("DEMO2") != std::string::npos;
 }
 

@@ -50,7 +50,6 @@ std::string PathOfRemembered(const std::string& dataPath, const std::string& rem
 
 void RememberGamesFile(FileSystem& files, const std::string& dataPath, int poolNumber,
                        const RememberedGamesFile& remembered) {
-  // Made anew at each import, like the results file.
   files.SaveFile(dataPath + RememberedGamesFileName(poolNumber),
                  RememberedGamesFileText(remembered), LinkAtPath::REPLACE_THE_LINK);
 }

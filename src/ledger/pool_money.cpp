@@ -1,0 +1,73 @@
+// Reading the pool's ledger and adding to it through the program's error handler.
+#include "ledger/pool_money.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/failure.h"
+
+namespace talvora {
+
+std::string LedgerFileOfPool(const ProgramContext& context) {
+  const HandOffState& handOff = context.data.handOff;
+  if (handOff.demoMode) return "DEMO" + std::to_string(handOff.demoNumber) + "L.DAT";
+  return LedgerFileName(context.Parameter(parameter::poolNumber));
+}
+
+PoolMoney PoolMoneyOf(const PoolDataBase& pool, LedgerRead ledger, bool kept, std::string_view fileName) {
+  PoolMoney money;
+  money.kept = kept;
+  money.ledger = std::move(ledger);
+  money.notice = LedgerDamageNotice(money.ledger, fileName);
+  money.source = WeeksSource::YEAR_TO_DATE;
+  money.weeks.push_back(SeasonMoneyOfYearToDate(pool));
+  money.accounts = AccountsOf(money.weeks, money.ledger);
+  return money;
+}
+
+PoolMoney LoadPoolMoney(ProgramContext& context) {
+  const std::string fileName = LedgerFileOfPool(context);
+  const std::string path = context.data.handOff.dataPath + fileName;
+  std::optional<std::string> bytes;
+  context.errors.workFileName = fileName;
+  context.errors.Run([&] {
+    if (context.files.FileExists(path)) bytes = context.files.ReadFile(path);
+  });
+  LedgerRead ledger = ReadLedger(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt);
+  return PoolMoneyOf(context.pool(), std::move(ledger), bytes.has_value(), fileName);
+}
+
+bool AddToLedger(ProgramContext& context, const LedgerLine& line) {
+  const std::string fileName = LedgerFileOfPool(context);
+  const std::string path = context.data.handOff.dataPath + fileName;
+  bool written = false;
+  context.errors.workFileName = fileName;
+  context.errors.Run([&] {
+    std::optional<std::string> bytes;
+    if (context.files.FileExists(path)) bytes = context.files.ReadFile(path);
+    context.files.SaveFile(path, LedgerWithLineAdded(bytes, line));
+    written = true;
+  });
+  return written;
+}
+
+int PrepaidThruAfterPayment(const PoolDataBase& pool, int prepaidThru, LedgerCents owes) {
+  if (owes > 0) return prepaidThru;
+  const auto& parameters = pool.PoolParameters;
+  const LedgerCents fee = parameters[parameter::regularEntryFee];
+  LedgerCents covered = LedgerCents{parameters[parameter::currentWeek]} - 1;
+  if (fee > 0) covered += -owes / fee;
+  covered = std::min<LedgerCents>(covered, parameters[parameter::weeksInSchedule]);
+  return static_cast<int>(std::max<LedgerCents>(prepaidThru, covered));
+}
+
+LedgerDate LedgerDateOf(const CalendarDate& date) { return {date.year, date.month, date.day}; }
+
+std::string MoneyText(LedgerCents cents) {
+  const LedgerCents size = cents < 0 ? -cents : cents;
+  std::string hundredths = std::to_string(size % 100);
+  if (hundredths.size() < 2) hundredths.insert(0, "0");
+  return (cents < 0 ? "-" : "") + std::to_string(size / 100) + "." + hundredths;
+}
+
+}  // namespace talvora

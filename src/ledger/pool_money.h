@@ -2,7 +2,9 @@
 // the weeks processed, the accounts they make, and the ledger's lines added one at a time.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/program_context.h"
@@ -49,6 +51,10 @@ int PrepaidThruAfterPayment(const PoolDataBase& pool, int prepaidThru, LedgerCen
 
 // Today as a ledger's date.
 LedgerDate LedgerDateOf(const CalendarDate& date);
+
+// An amount as typed, in dollars with at most two decimals ("25", "25.5", "-10.00"), in cents;
+// nothing for any other text, so that no typing slip is taken for money.
+std::optional<LedgerCents> TypedCents(std::string_view typed);
 
 // Dollars and cents with a minus sign for a negative amount: "12.50", "-3.05", "0.00".
 std::string MoneyText(LedgerCents cents);

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/failure.h"
+#include <memory>
+
+#include "results_file/results_file_reader.h"
+#include "results_file/week_history.h"
 
 namespace talvora {
 
@@ -14,27 +17,67 @@ std::string LedgerFileOfPool(const ProgramContext& context) {
   return LedgerFileName(context.Parameter(parameter::poolNumber));
 }
 
-PoolMoney PoolMoneyOf(const PoolDataBase& pool, LedgerRead ledger, bool kept, std::string_view fileName) {
+std::optional<std::vector<WeekMoney>> WeeksOfHistory(const PoolDataBase& pool, std::string_view history) {
+  const WeekHistoryRead read = ReadWeekHistory(history);
+  const int weeksProcessed = pool.PoolParameters[parameter::currentWeek] - 1;
+  if (read.damage || static_cast<int>(read.weeks.size()) != weeksProcessed) return std::nullopt;
+  std::vector<WeekMoney> weeks;
+  for (std::size_t index = 0; index < read.weeks.size(); ++index) {
+    if (read.weeks[index].week != static_cast<int>(index) + 1) return std::nullopt;
+    auto results = std::make_unique<WeekResults>();
+    if (LoadWeekResults(read.weeks[index].resultsFile, *results) != WeekResultsOutcome::OK) return std::nullopt;
+    weeks.push_back(WeekMoneyOf(*results, pool));
+  }
+  return weeks;
+}
+
+PoolMoney PoolMoneyOf(const PoolDataBase& pool, LedgerRead ledger, bool kept, std::string_view fileName,
+                      std::optional<std::string_view> history) {
   PoolMoney money;
   money.kept = kept;
   money.ledger = std::move(ledger);
   money.notice = LedgerDamageNotice(money.ledger, fileName);
-  money.source = WeeksSource::YEAR_TO_DATE;
-  money.weeks.push_back(SeasonMoneyOfYearToDate(pool));
+  std::optional<std::vector<WeekMoney>> weeks;
+  if (history) weeks = WeeksOfHistory(pool, *history);
+  if (weeks) {
+    money.source = WeeksSource::WEEK_BY_WEEK;
+    money.weeks = std::move(*weeks);
+  } else {
+    money.source = WeeksSource::YEAR_TO_DATE;
+    money.weeks.push_back(SeasonMoneyOfYearToDate(pool));
+  }
   money.accounts = AccountsOf(money.weeks, money.ledger);
   return money;
 }
 
-PoolMoney LoadPoolMoney(ProgramContext& context) {
-  const std::string fileName = LedgerFileOfPool(context);
+namespace {
+
+// The file's bytes under the error handler, or nothing when it is not there.
+std::optional<std::string> ReadIfPresent(ProgramContext& context, const std::string& fileName) {
   const std::string path = context.data.handOff.dataPath + fileName;
   std::optional<std::string> bytes;
   context.errors.workFileName = fileName;
   context.errors.Run([&] {
     if (context.files.FileExists(path)) bytes = context.files.ReadFile(path);
   });
-  LedgerRead ledger = ReadLedger(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt);
-  return PoolMoneyOf(context.pool(), std::move(ledger), bytes.has_value(), fileName);
+  return bytes;
+}
+
+std::optional<std::string_view> ViewOf(const std::optional<std::string>& bytes) {
+  return bytes ? std::optional<std::string_view>(*bytes) : std::nullopt;
+}
+
+}  // namespace
+
+PoolMoney LoadPoolMoney(ProgramContext& context) {
+  const std::string fileName = LedgerFileOfPool(context);
+  const std::optional<std::string> bytes = ReadIfPresent(context, fileName);
+  // The demonstration pools keep no week history: their pool number is that of a real pool.
+  std::optional<std::string> history;
+  if (!context.data.handOff.demoMode) {
+    history = ReadIfPresent(context, WeekHistoryFileName(context.Parameter(parameter::poolNumber)));
+  }
+  return PoolMoneyOf(context.pool(), ReadLedger(ViewOf(bytes)), bytes.has_value(), fileName, ViewOf(history));
 }
 
 bool AddToLedger(ProgramContext& context, const LedgerLine& line) {

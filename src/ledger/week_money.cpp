@@ -3,21 +3,12 @@
 
 #include <string_view>
 
-#include "results_file/results_file_reader.h"
+#include <algorithm>
+
+#include "week_figures/week_figures.h"
 
 namespace talvora {
 namespace {
-
-// The columns of the ranked lines that say who received what (see results_file_reader.h).
-constexpr int LIST_PLAYER_FIRST = 9;
-constexpr int LIST_PLAYER_LAST = 10;
-constexpr int LIST_AMOUNT_FIRST = 13;
-constexpr int STANDING_PLAYER_FIRST = 8;
-constexpr int STANDING_PLAYER_LAST = 9;
-constexpr int STANDING_POT_OF_GOLD_FIRST = 17;
-constexpr int STANDING_POT_OF_GOLD_LAST = 30;
-
-constexpr char IN_OPTION[] = "Y";
 
 // "   12.50" in cents; nothing, or text that is not an amount, is 0.
 LedgerCents AmountCents(std::string_view text) {
@@ -28,7 +19,8 @@ LedgerCents AmountCents(std::string_view text) {
   if (negative) text.remove_prefix(1);
   LedgerCents dollars = 0;
   std::size_t index = 0;
-  for (; index < text.size() && text[index] >= '0' && text[index] <= '9' && index < 12; ++index) {
+  // Twelve digits at most: a damaged line can never overflow the sum.
+  for (; index < text.size() && index < 12 && text[index] >= '0' && text[index] <= '9'; ++index) {
     dollars = dollars * 10 + (text[index] - '0');
   }
   LedgerCents cents = 0;
@@ -43,42 +35,61 @@ LedgerCents AmountCents(std::string_view text) {
   return negative ? -amount : amount;
 }
 
-bool IsListedPlayer(long player) { return player >= 1 && player <= LAST_PLAYER; }
+bool IsListedPlayer(std::int64_t player) { return player >= 1 && player <= LAST_PLAYER; }
 
-void AddPrizesOfList(const std::array<std::string, LAST_RESULT_LINE + 1>& lines, int count, WeekMoney& money) {
-  for (int line = 1; line <= count && line <= LAST_RESULT_LINE; ++line) {
-    const std::string& text = lines[static_cast<std::size_t>(line)];
-    const long player = ResultLineNumber(text, LIST_PLAYER_FIRST, LIST_PLAYER_LAST);
-    if (!IsListedPlayer(player)) continue;
-    money.prizes[static_cast<std::size_t>(player)] += AmountCents(ResultLineFrom(text, LIST_AMOUNT_FIRST));
+constexpr WeekList WEEK_LISTS[] = {WeekList::REGULAR_GAME, WeekList::RIGHT_OPTION, WeekList::MONDAY_TIE_OPTION};
+
+LedgerCents EntryFeeOf(const WeekResults& results, WeekList list) {
+  switch (list) {
+    case WeekList::REGULAR_GAME:
+      return results.parameterCopy[parameter::regularEntryFee];
+    case WeekList::RIGHT_OPTION:
+      return results.parameterCopy[parameter::rightOptionEntryFee];
+    case WeekList::MONDAY_TIE_OPTION:
+      return results.parameterCopy[parameter::mondayTieOptionEntryFee];
+  }
+  return 0;
+}
+
+// Everyone who played is in the regular game; an option takes only those of them who joined it.
+void AddFeesOfList(const WeekResults& results, WeekList list, WeekMoney& money) {
+  const LedgerCents fee = EntryFeeOf(results, list);
+  for (int player = 1; player <= LAST_PLAYER; ++player) {
+    const PickEntry& entry = results.PickEntries[static_cast<std::size_t>(player)];
+    if (IsOutOf(WeekList::REGULAR_GAME, entry) || IsOutOf(list, entry)) continue;
+    money.fees[static_cast<std::size_t>(player)] += fee;
   }
 }
 
-bool PaysOutThePotOfGold(const WeekResults& results) {
-  return results.resultsWeek == results.parameterCopy[parameter::weeksInSchedule] &&
-         results.parameterCopy[parameter::potOfGoldDeductionPercent] > 0;
+void AddPrizesOfList(const WeekResults& results, WeekList list, WeekMoney& money) {
+  const auto& lines = LinesOf(results, list);
+  const int count = LineCountOf(results, list);
+  for (int line = 1; line <= count; ++line) {
+    const RankedLineFigures figures = RankedLineFiguresOf(list, lines[static_cast<std::size_t>(line)]);
+    if (!IsListedPlayer(figures.playerNumber)) continue;
+    money.prizes[static_cast<std::size_t>(figures.playerNumber)] += AmountCents(figures.amountReceived);
+  }
 }
 
-LedgerCents PotOfGoldPaid(const WeekResults& results, const PoolDataBase& pool, WeekMoney& money) {
-  if (!PaysOutThePotOfGold(results)) return 0;
+// The week that pays out the pot of gold shows each share in its standings; a pool that keeps no
+// standings has them only in its players' year-to-date figures.
+LedgerCents AddPotOfGoldShares(const WeekResults& results, const PoolDataBase& pool, WeekMoney& money) {
+  if (!IsEndOfYear(results, pool)) return 0;
   LedgerCents paid = 0;
+  const auto share = [&](std::int64_t player, LedgerCents amount) {
+    if (!IsListedPlayer(player)) return;
+    money.prizes[static_cast<std::size_t>(player)] += amount;
+    paid += amount;
+  };
   if (results.parameterCopy[parameter::ytdStandingsInUse] != 0) {
-    for (int line = 1; line <= results.ytdLineCount && line <= LAST_RESULT_LINE; ++line) {
-      const std::string& text = results.YtdStandingLine[static_cast<std::size_t>(line)];
-      const long player = ResultLineNumber(text, STANDING_PLAYER_FIRST, STANDING_PLAYER_LAST);
-      if (!IsListedPlayer(player)) continue;
-      const LedgerCents share =
-          AmountCents(ResultLineColumns(text, STANDING_POT_OF_GOLD_FIRST, STANDING_POT_OF_GOLD_LAST));
-      money.prizes[static_cast<std::size_t>(player)] += share;
-      paid += share;
+    const int count = std::clamp<int>(results.ytdLineCount, 0, LAST_RESULT_LINE);
+    for (int line = 1; line <= count; ++line) {
+      const YtdStandingFigures figures(results.YtdStandingLine[static_cast<std::size_t>(line)]);
+      share(figures.playerNumber, AmountCents(figures.potOfGoldText));
     }
     return paid;
   }
-  for (int player = 1; player <= LAST_PLAYER; ++player) {
-    const LedgerCents share = pool.Players[player].ytdPotOfGoldWinnings;
-    money.prizes[static_cast<std::size_t>(player)] += share;
-    paid += share;
-  }
+  for (int player = 1; player <= LAST_PLAYER; ++player) share(player, pool.Players[player].ytdPotOfGoldWinnings);
   return paid;
 }
 
@@ -86,22 +97,13 @@ LedgerCents PotOfGoldPaid(const WeekResults& results, const PoolDataBase& pool, 
 
 WeekMoney WeekMoneyOf(const WeekResults& results, const PoolDataBase& pool) {
   WeekMoney money;
-  const auto& parameters = results.parameterCopy;
   money.week = results.resultsWeek;
-  const bool rightInUse = parameters[parameter::rightOptionInUse] != 0;
-  const bool mondayTieInUse = parameters[parameter::mondayTieOptionInUse] != 0;
-  for (int player = 1; player <= LAST_PLAYER; ++player) {
-    const PickEntry& entry = results.PickEntries[static_cast<std::size_t>(player)];
-    if (entry.picks[1].team == 0) continue;
-    LedgerCents& fees = money.fees[static_cast<std::size_t>(player)];
-    fees += parameters[parameter::regularEntryFee];
-    if (rightInUse && entry.inRightOption == IN_OPTION) fees += parameters[parameter::rightOptionEntryFee];
-    if (mondayTieInUse && entry.inMondayTieOption == IN_OPTION) fees += parameters[parameter::mondayTieOptionEntryFee];
+  for (const WeekList list : WEEK_LISTS) {
+    if (!WeekListInUse(results, list)) continue;
+    AddFeesOfList(results, list, money);
+    AddPrizesOfList(results, list, money);
   }
-  AddPrizesOfList(results.RegularResultLine, results.regularLineCount, money);
-  AddPrizesOfList(results.RightResultLine, results.rightLineCount, money);
-  AddPrizesOfList(results.MondayTieResultLine, results.mondayTieLineCount, money);
-  const LedgerCents potPaid = PotOfGoldPaid(results, pool, money);
+  const LedgerCents potPaid = AddPotOfGoldShares(results, pool, money);
   money.collected = LedgerCents{results.regularTotal} + results.rightTotal + results.mondayTieTotal;
   money.expenses = results.processingExpenseAmount;
   for (LedgerCents prize : money.prizes) money.prizesPaid += prize;

@@ -10,6 +10,7 @@
 #include "ledger/pool_money.h"
 #include "results_file/results_file_reader.h"
 #include "results_file/results_file_writer.h"
+#include "results_file/week_history.h"
 #include "week_processing/week_pool_fixture.h"
 
 namespace talvora {
@@ -54,17 +55,21 @@ const std::vector<std::vector<Entry>> SEASON_ENTRIES = {
 struct PlayedSeason {
   PoolDataBase pool;
   std::vector<WeekMoney> weeks;
+  // The results file of each week, as the week history keeps them.
+  std::vector<HistoryWeek> history;
 };
 
 // Each week's money as its results file gives it, once written and read back.
 PlayedSeason PlaySeason() {
-  PlayedSeason season{SeasonPool(), {}};
+  PlayedSeason season{SeasonPool(), {}, {}};
   for (const std::vector<Entry>& entries : SEASON_ENTRIES) {
     for (const Entry& entry : entries) PutEntry(season.pool, entry);
     const ProcessedWeek processed = ProcessWeek(season.pool, Results({1, 2, 1}, 40));
     season.pool = processed.pool;
     WeekResults reread;
-    EXPECT_EQ(LoadWeekResults(WriteResultsFile(processed.results), reread), WeekResultsOutcome::OK);
+    const std::string resultsFile = WriteResultsFile(processed.results);
+    EXPECT_EQ(LoadWeekResults(resultsFile, reread), WeekResultsOutcome::OK);
+    season.history = WithWeekProcessed(season.history, processed.results.resultsWeek, resultsFile);
     season.weeks.push_back(WeekMoneyOf(reread, season.pool));
   }
   return season;
@@ -192,6 +197,30 @@ TEST(MoneyAccounts, TheYearToDateFiguresGiveTheSameBalances) {
   }
   EXPECT_EQ(fromPool.accounts.pool.feesCharged, byWeek.pool.feesCharged);
   EXPECT_EQ(fromPool.accounts.pool.potOfGoldHeld, 0);
+}
+
+// The pool's week history gives the weeks one by one when it holds all of them.
+TEST(MoneyAccounts, TheWeekHistoryGivesTheWeeksOneByOne) {
+  const PlayedSeason season = PlaySeason();
+  const PoolMoney money =
+      PoolMoneyOf(season.pool, SeasonLedger(false), true, "WKLG01.DAT", WriteWeekHistory(season.history));
+  EXPECT_EQ(money.source, WeeksSource::WEEK_BY_WEEK);
+  ASSERT_EQ(money.weeks.size(), 3u);
+  EXPECT_EQ(money.accounts.pool.expenses, 700);
+  for (const Expected& expected : SEASON) {
+    EXPECT_EQ(money.accounts.players[static_cast<std::size_t>(expected.player)].Owes(Settlement::GROSS),
+              expected.owesGross)
+        << "player " << expected.player;
+  }
+  // A history without week 2, or one of a pool that has gone back a week, is not the season.
+  std::vector<HistoryWeek> gap = season.history;
+  gap.erase(gap.begin() + 1);
+  EXPECT_EQ(PoolMoneyOf(season.pool, {}, false, "WKLG01.DAT", WriteWeekHistory(gap)).source,
+            WeeksSource::YEAR_TO_DATE);
+  PoolDataBase restored = season.pool;
+  restored.PoolParameters[parameter::currentWeek] = 3;
+  EXPECT_FALSE(WeeksOfHistory(restored, WriteWeekHistory(season.history)));
+  EXPECT_TRUE(WeeksOfHistory(restored, WriteWeekHistory(WithoutWeeksFrom(season.history, 3))));
 }
 
 TEST(MoneyAccounts, APaymentMovesTheWeekPrepaidThruByTheWholeFeesItCovers) {

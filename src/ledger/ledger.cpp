@@ -63,8 +63,9 @@ std::string DateText(const LedgerDate& date) {
 
 // The fields the check sums up, in one text: a change to any of them changes the check.
 std::string CheckedText(const LedgerLine& line) {
-  return std::string(NameOf(line.kind)) + " " + DateText(line.date) + " " + std::to_string(line.week) + " " +
-         std::to_string(line.player) + " " + std::to_string(line.cents) + "|" + line.note;
+  return std::string(NameOf(line.kind)) + " " + DateText(line.date) + " " +
+         std::to_string(line.week) + " " + std::to_string(line.player) + " " +
+         std::to_string(line.cents) + "|" + line.note;
 }
 
 std::string CheckOf(std::string_view text) {
@@ -91,7 +92,8 @@ bool AllDigits(std::string_view text) {
 }
 
 // A whole number of digits only, at most `longest` of them, within 0 to `largest`.
-std::optional<std::int64_t> Count(std::string_view text, std::size_t longest, std::int64_t largest) {
+std::optional<std::int64_t> Count(std::string_view text, std::size_t longest,
+                                  std::int64_t largest) {
   if (!AllDigits(text) || text.size() > longest) return std::nullopt;
   std::int64_t value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
@@ -101,7 +103,8 @@ std::optional<std::int64_t> Count(std::string_view text, std::size_t longest, st
 
 std::optional<std::int64_t> SignedCents(std::string_view text) {
   const bool negative = !text.empty() && text.front() == '-';
-  const std::optional<std::int64_t> size = Count(negative ? text.substr(1) : text, LONGEST_CENTS, INT64_MAX);
+  const std::optional<std::int64_t> size =
+      Count(negative ? text.substr(1) : text, LONGEST_CENTS, INT64_MAX);
   if (!size) return std::nullopt;
   return negative ? -*size : *size;
 }
@@ -112,13 +115,15 @@ std::optional<LedgerDate> DateOf(std::string_view text) {
   if (text.size() != 8 || !AllDigits(text)) return std::nullopt;
   const auto number = [&](std::size_t first, std::size_t length) {
     int value = 0;
-    for (std::size_t index = first; index < first + length; ++index) value = value * 10 + (text[index] - '0');
+    for (std::size_t index = first; index < first + length; ++index)
+      value = value * 10 + (text[index] - '0');
     return value;
   };
   LedgerDate date{number(0, 4), number(4, 2), number(6, 2)};
   constexpr std::array<int, 12> DAYS{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (date.month < 1 || date.month > 12 || date.day < 1) return std::nullopt;
-  const int days = DAYS[static_cast<std::size_t>(date.month - 1)] + (date.month == 2 && IsLeapYear(date.year));
+  const int days =
+      DAYS[static_cast<std::size_t>(date.month - 1)] + (date.month == 2 && IsLeapYear(date.year));
   if (date.day > days) return std::nullopt;
   return date;
 }
@@ -132,7 +137,8 @@ std::string_view TakeField(std::string_view& rest) {
 }
 
 bool FitsItsKind(const LedgerLine& line) {
-  if (line.kind == LedgerKind::SETTLE_NET) return line.player == 0 && (line.cents == 0 || line.cents == 1);
+  if (line.kind == LedgerKind::SETTLE_NET)
+    return line.player == 0 && (line.cents == 0 || line.cents == 1);
   return line.player >= 1 && line.player <= LAST_PLAYER_NUMBER;
 }
 
@@ -148,9 +154,11 @@ std::optional<LedgerLine> LineOf(std::string_view text) {
   const std::optional<std::int64_t> cents = SignedCents(TakeField(rest));
   const bool hasNote = rest.find(' ') != std::string_view::npos;
   const std::string_view check = TakeField(rest);
-  if (!kind || !date || !week || !player || !cents || check.size() != CHECK_DIGITS) return std::nullopt;
+  if (!kind || !date || !week || !player || !cents || check.size() != CHECK_DIGITS)
+    return std::nullopt;
   if (hasNote && rest.empty()) return std::nullopt;
-  LedgerLine line{*kind, *date, static_cast<int>(*week), static_cast<int>(*player), *cents, std::string(rest)};
+  LedgerLine line{
+      *kind, *date, static_cast<int>(*week), static_cast<int>(*player), *cents, std::string(rest)};
   if (line.note != CleanNote(line.note) || !FitsItsKind(line)) return std::nullopt;
   if (CheckOf(CheckedText(line)) != check) return std::nullopt;
   return line;
@@ -194,9 +202,9 @@ LedgerRead ReadLedger(std::optional<std::string_view> bytes) {
 std::string LedgerLineText(const LedgerLine& line) {
   LedgerLine clean = line;
   clean.note = CleanNote(line.note);
-  std::string text = std::string(NameOf(clean.kind)) + " " + DateText(clean.date) + " " + std::to_string(clean.week) +
-                     " " + std::to_string(clean.player) + " " + std::to_string(clean.cents) + " " +
-                     CheckOf(CheckedText(clean));
+  std::string text = std::string(NameOf(clean.kind)) + " " + DateText(clean.date) + " " +
+                     std::to_string(clean.week) + " " + std::to_string(clean.player) + " " +
+                     std::to_string(clean.cents) + " " + CheckOf(CheckedText(clean));
   if (!clean.note.empty()) text += " " + clean.note;
   return text;
 }

@@ -3,7 +3,8 @@
 
 namespace talvora {
 
-MoneyAccounts AccountsOf(const std::vector<WeekMoney>& weeks, const LedgerRead& ledger, int throughWeek) {
+MoneyAccounts AccountsOf(const std::vector<WeekMoney>& weeks, const LedgerRead& ledger,
+                         int throughWeek) {
   MoneyAccounts accounts;
   accounts.settlement = SettlesNet(ledger) ? Settlement::NET : Settlement::GROSS;
   PoolAccount& pool = accounts.pool;

@@ -17,7 +17,8 @@ std::string LedgerFileOfPool(const ProgramContext& context) {
   return LedgerFileName(context.Parameter(parameter::poolNumber));
 }
 
-std::optional<std::vector<WeekMoney>> WeeksOfHistory(const PoolDataBase& pool, std::string_view history) {
+std::optional<std::vector<WeekMoney>> WeeksOfHistory(const PoolDataBase& pool,
+                                                     std::string_view history) {
   const WeekHistoryRead read = ReadWeekHistory(history);
   const int weeksProcessed = pool.PoolParameters[parameter::currentWeek] - 1;
   if (read.damage || static_cast<int>(read.weeks.size()) != weeksProcessed) return std::nullopt;
@@ -25,14 +26,15 @@ std::optional<std::vector<WeekMoney>> WeeksOfHistory(const PoolDataBase& pool, s
   for (std::size_t index = 0; index < read.weeks.size(); ++index) {
     if (read.weeks[index].week != static_cast<int>(index) + 1) return std::nullopt;
     auto results = std::make_unique<WeekResults>();
-    if (LoadWeekResults(read.weeks[index].resultsFile, *results) != WeekResultsOutcome::OK) return std::nullopt;
+    if (LoadWeekResults(read.weeks[index].resultsFile, *results) != WeekResultsOutcome::OK)
+      return std::nullopt;
     weeks.push_back(WeekMoneyOf(*results, pool));
   }
   return weeks;
 }
 
-PoolMoney PoolMoneyOf(const PoolDataBase& pool, LedgerRead ledger, bool kept, std::string_view fileName,
-                      std::optional<std::string_view> history) {
+PoolMoney PoolMoneyOf(const PoolDataBase& pool, LedgerRead ledger, bool kept,
+                      std::string_view fileName, std::optional<std::string_view> history) {
   PoolMoney money;
   money.kept = kept;
   money.ledger = std::move(ledger);
@@ -77,7 +79,8 @@ PoolMoney LoadPoolMoney(ProgramContext& context) {
   if (!context.data.handOff.demoMode) {
     history = ReadIfPresent(context, WeekHistoryFileName(context.Parameter(parameter::poolNumber)));
   }
-  return PoolMoneyOf(context.pool(), ReadLedger(ViewOf(bytes)), bytes.has_value(), fileName, ViewOf(history));
+  return PoolMoneyOf(context.pool(), ReadLedger(ViewOf(bytes)), bytes.has_value(), fileName,
+                     ViewOf(history));
 }
 
 bool AddToLedger(ProgramContext& context, const LedgerLine& line) {
@@ -114,12 +117,14 @@ std::optional<LedgerCents> TypedCents(std::string_view typed) {
   if (negative) typed.remove_prefix(1);
   const std::size_t point = typed.find('.');
   const std::string_view dollars = typed.substr(0, point);
-  const std::string_view cents = point == std::string_view::npos ? std::string_view{} : typed.substr(point + 1);
+  const std::string_view cents =
+      point == std::string_view::npos ? std::string_view{} : typed.substr(point + 1);
   const auto digitsOnly = [](std::string_view text) {
     return text.find_first_not_of("0123456789") == std::string_view::npos;
   };
   // Seven digits of dollars: more than a pool ever handles, and far from overflowing.
-  if (dollars.size() > 7 || cents.size() > 2 || !digitsOnly(dollars) || !digitsOnly(cents)) return std::nullopt;
+  if (dollars.size() > 7 || cents.size() > 2 || !digitsOnly(dollars) || !digitsOnly(cents))
+    return std::nullopt;
   if (dollars.empty() && cents.empty()) return std::nullopt;
   LedgerCents amount = 0;
   for (char digit : dollars) amount = amount * 10 + (digit - '0');

@@ -38,12 +38,14 @@ struct PoolMoney {
 // weeks are taken one by one from the season's week history (its file's bytes) when it holds
 // every week processed so far, 1 to currentWeek - 1, each readable; else from the year-to-date
 // figures.
-PoolMoney PoolMoneyOf(const PoolDataBase& pool, LedgerRead ledger, bool kept, std::string_view fileName,
+PoolMoney PoolMoneyOf(const PoolDataBase& pool, LedgerRead ledger, bool kept,
+                      std::string_view fileName,
                       std::optional<std::string_view> history = std::nullopt);
 
 // The weeks of a week history, each as its results file gives it; nothing unless the history
 // holds every week from 1 to currentWeek - 1 and each of them reads back whole.
-std::optional<std::vector<WeekMoney>> WeeksOfHistory(const PoolDataBase& pool, std::string_view history);
+std::optional<std::vector<WeekMoney>> WeeksOfHistory(const PoolDataBase& pool,
+                                                     std::string_view history);
 
 // Reads the pool's ledger under the error handler; a ledger that is not there is an empty one.
 PoolMoney LoadPoolMoney(ProgramContext& context);

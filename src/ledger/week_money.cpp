@@ -37,7 +37,8 @@ LedgerCents AmountCents(std::string_view text) {
 
 bool IsListedPlayer(std::int64_t player) { return player >= 1 && player <= LAST_PLAYER; }
 
-constexpr WeekList WEEK_LISTS[] = {WeekList::REGULAR_GAME, WeekList::RIGHT_OPTION, WeekList::MONDAY_TIE_OPTION};
+constexpr WeekList WEEK_LISTS[] = {WeekList::REGULAR_GAME, WeekList::RIGHT_OPTION,
+                                   WeekList::MONDAY_TIE_OPTION};
 
 LedgerCents EntryFeeOf(const WeekResults& results, WeekList list) {
   switch (list) {
@@ -65,15 +66,18 @@ void AddPrizesOfList(const WeekResults& results, WeekList list, WeekMoney& money
   const auto& lines = LinesOf(results, list);
   const int count = LineCountOf(results, list);
   for (int line = 1; line <= count; ++line) {
-    const RankedLineFigures figures = RankedLineFiguresOf(list, lines[static_cast<std::size_t>(line)]);
+    const RankedLineFigures figures =
+        RankedLineFiguresOf(list, lines[static_cast<std::size_t>(line)]);
     if (!IsListedPlayer(figures.playerNumber)) continue;
-    money.prizes[static_cast<std::size_t>(figures.playerNumber)] += AmountCents(figures.amountReceived);
+    money.prizes[static_cast<std::size_t>(figures.playerNumber)] +=
+        AmountCents(figures.amountReceived);
   }
 }
 
 // The week that pays out the pot of gold shows each share in its standings; a pool that keeps no
 // standings has them only in its players' year-to-date figures.
-LedgerCents AddPotOfGoldShares(const WeekResults& results, const PoolDataBase& pool, WeekMoney& money) {
+LedgerCents AddPotOfGoldShares(const WeekResults& results, const PoolDataBase& pool,
+                               WeekMoney& money) {
   if (!IsEndOfYear(results, pool)) return 0;
   LedgerCents paid = 0;
   const auto share = [&](std::int64_t player, LedgerCents amount) {
@@ -89,7 +93,8 @@ LedgerCents AddPotOfGoldShares(const WeekResults& results, const PoolDataBase& p
     }
     return paid;
   }
-  for (int player = 1; player <= LAST_PLAYER; ++player) share(player, pool.Players[player].ytdPotOfGoldWinnings);
+  for (int player = 1; player <= LAST_PLAYER; ++player)
+    share(player, pool.Players[player].ytdPotOfGoldWinnings);
   return paid;
 }
 
@@ -120,9 +125,11 @@ WeekMoney SeasonMoneyOfYearToDate(const PoolDataBase& pool) {
     const PlayerRecord& record = pool.Players[player];
     if (!record.InUse()) continue;
     const auto index = static_cast<std::size_t>(player);
-    money.fees[index] = LedgerCents{record.ytdWeeksPlayed} * parameters[parameter::regularEntryFee] +
-                        LedgerCents{record.ytdRightOptionWeeksPlayed} * parameters[parameter::rightOptionEntryFee] +
-                        LedgerCents{record.ytdMondayOptionWeeksPlayed} * parameters[parameter::mondayTieOptionEntryFee];
+    money.fees[index] =
+        LedgerCents{record.ytdWeeksPlayed} * parameters[parameter::regularEntryFee] +
+        LedgerCents{record.ytdRightOptionWeeksPlayed} * parameters[parameter::rightOptionEntryFee] +
+        LedgerCents{record.ytdMondayOptionWeeksPlayed} *
+            parameters[parameter::mondayTieOptionEntryFee];
     money.prizes[index] = LedgerCents{record.ytdRegular1stAmount} + record.ytdRegular2ndAmount +
                           record.ytdRightOptionWinnings + record.ytdMondayOptionWinnings +
                           record.ytdPotOfGoldWinnings;

@@ -100,8 +100,8 @@ class BalanceListPrintout {
   }
 
   void PrintAmounts(ReportWriter& writer, const PlayerAccount& account) {
-    const LedgerCents amounts[] = {account.feesDue, account.received, account.prizesWon, account.paidOut,
-                                   account.Owes(money_.accounts.settlement)};
+    const LedgerCents amounts[] = {account.feesDue, account.received, account.prizesWon,
+                                   account.paidOut, account.Owes(money_.accounts.settlement)};
     int column = FIRST_AMOUNT_COLUMN;
     for (LedgerCents amount : amounts) {
       writer.PrintAt(column, RightAligned(MoneyText(amount), AMOUNT_WIDTH));
@@ -151,8 +151,9 @@ class BalanceListPrintout {
     PrintAccountLine(run, "Fees charged...............", pool.feesCharged);
     PrintAccountLine(run, "Pot of gold brought in.....", pool.potOfGoldBroughtIn);
     PrintAccountLine(run, "Prizes won.................", pool.prizesWon);
-    PrintAccountLine(run, money_.source == WeeksSource::WEEK_BY_WEEK ? "Processing expenses........"
-                                                                     : "Expenses and earlier pot...",
+    PrintAccountLine(run,
+                     money_.source == WeeksSource::WEEK_BY_WEEK ? "Processing expenses........"
+                                                                : "Expenses and earlier pot...",
                      pool.expenses);
     PrintAccountLine(run, "Pot of gold held...........", pool.potOfGoldHeld);
     PrintAccountLine(run, "Money received.............", pool.received);
@@ -192,7 +193,8 @@ std::vector<int> PlayersByWhatTheyOwe(const PoolDataBase& pool, const MoneyAccou
 
 void PrintBalanceList(TvdContext& context) {
   const PoolMoney money = LoadPoolMoney(context);
-  if (!money.notice.empty()) ShowBottomLineMessageUntilKey(context.console, context.bottomLine, money.notice);
+  if (!money.notice.empty())
+    ShowBottomLineMessageUntilKey(context.console, context.bottomLine, money.notice);
   // The printout's messages take row 25; the menu's legends come back after it.
   SaveBottomLine(context.console, context.bottomLine, BottomLineSlot::SLOT_SCREENS);
   BalanceListPrintout(context, money).Print();

@@ -38,7 +38,10 @@ std::string RightAligned(const std::string& text, int width) {
 }
 
 std::string DateText(const LedgerDate& date) {
-  const auto two = [](int value) { return std::string{static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)}; };
+  const auto two = [](int value) {
+    return std::string{static_cast<char>('0' + value / 10 % 10),
+                       static_cast<char>('0' + value % 10)};
+  };
   return two(date.month) + "-" + two(date.day) + "-" + two(date.year % 100);
 }
 
@@ -49,13 +52,17 @@ std::string_view KindText(LedgerKind kind) {
 class LedgerScreen {
  public:
   LedgerScreen(TvdContext& context, int playerNumber)
-      : context_(context), console_(context.console), editor_(context.editor), player_(playerNumber),
+      : context_(context),
+        console_(context.console),
+        editor_(context.editor),
+        player_(playerNumber),
         refusal_(context) {}
 
   void Run() {
     money_ = LoadPoolMoney(context_);
     Draw();
-    if (!money_.notice.empty()) ShowBottomLineMessageUntilKey(console_, context_.bottomLine, money_.notice);
+    if (!money_.notice.empty())
+      ShowBottomLineMessageUntilKey(console_, context_.bottomLine, money_.notice);
     bool onAmount = true;
     for (;;) {
       EditPaymentField(onAmount);
@@ -72,17 +79,21 @@ class LedgerScreen {
   }
 
  private:
-  const PlayerAccount& Account() const { return money_.accounts.players[static_cast<std::size_t>(player_)]; }
+  const PlayerAccount& Account() const {
+    return money_.accounts.players[static_cast<std::size_t>(player_)];
+  }
 
   void Draw() {
     console_.UseNormalColours();
     for (int row = FIRST_WINDOW_ROW; row <= LAST_WINDOW_ROW; ++row) console_.ClearRow(row);
     const PlayerRecord& record = context_.pool().Players[player_];
-    console_.Print(NAME_ROW, LABEL_COLUMN, "LEDGER OF PLAYER # " + std::to_string(player_) + "   " + ListedName(record));
+    console_.Print(NAME_ROW, LABEL_COLUMN,
+                   "LEDGER OF PLAYER # " + std::to_string(player_) + "   " + ListedName(record));
     DrawTotals();
     DrawLines();
     console_.Print(AMOUNT_ROW, LABEL_COLUMN, "Payment $...........");
-    console_.Print(AMOUNT_ROW, FIELD_COLUMN + AMOUNT_LENGTH + 2, "(a minus sign: a prize paid out)");
+    console_.Print(AMOUNT_ROW, FIELD_COLUMN + AMOUNT_LENGTH + 2,
+                   "(a minus sign: a prize paid out)");
     console_.Print(NOTE_ROW, LABEL_COLUMN, "Note................");
     ShowField(AMOUNT_ROW, AMOUNT_LENGTH, amount_);
     ShowField(NOTE_ROW, LEDGER_NOTE_WIDTH, note_);
@@ -115,10 +126,12 @@ class LedgerScreen {
     console_.ClearRow(row);
     if (settlement == Settlement::GROSS) {
       console_.Print(row, LABEL_COLUMN, "Prize still due.....");
-      console_.Print(row, FIGURE_COLUMN, RightAligned(MoneyText(account.PrizeDue(settlement)), FIGURE_WIDTH));
+      console_.Print(row, FIGURE_COLUMN,
+                     RightAligned(MoneyText(account.PrizeDue(settlement)), FIGURE_WIDTH));
     }
-    console_.Print(FIRST_TOTAL_ROW, SETTLEMENT_COLUMN,
-                   settlement == Settlement::NET ? "Prizes count against fees" : "Prizes are paid apart");
+    console_.Print(
+        FIRST_TOTAL_ROW, SETTLEMENT_COLUMN,
+        settlement == Settlement::NET ? "Prizes count against fees" : "Prizes are paid apart");
     console_.ClearRow(++row);
     console_.Print(row, LABEL_COLUMN, "Week Prepaid Thru...");
     console_.Print(row, FIGURE_COLUMN + FIGURE_WIDTH - 2,
@@ -131,7 +144,8 @@ class LedgerScreen {
     for (const LedgerLine& line : money_.ledger.lines) {
       if (line.player == player_ && line.kind != LedgerKind::SETTLE_NET) lines.push_back(&line);
     }
-    for (int row = LINES_HEADING_ROW; row < FIRST_LINE_ROW + LINES_SHOWN; ++row) console_.ClearRow(row);
+    for (int row = LINES_HEADING_ROW; row < FIRST_LINE_ROW + LINES_SHOWN; ++row)
+      console_.ClearRow(row);
     console_.Print(LINES_HEADING_ROW, LABEL_COLUMN, "DATE      WEEK             AMOUNT  NOTE");
     if (lines.empty()) {
       console_.Print(FIRST_LINE_ROW, LABEL_COLUMN, "NO PAYMENTS RECORDED");
@@ -142,9 +156,9 @@ class LedgerScreen {
     for (std::size_t index = first; index < lines.size(); ++index) {
       const LedgerLine& line = *lines[index];
       console_.Print(row++, LABEL_COLUMN,
-                     DateText(line.date) + "  " + RightAligned(std::to_string(line.week), 4) + "  " +
-                         std::string(KindText(line.kind)) + RightAligned(MoneyText(line.cents), 10) + "  " +
-                         line.note);
+                     DateText(line.date) + "  " + RightAligned(std::to_string(line.week), 4) +
+                         "  " + std::string(KindText(line.kind)) +
+                         RightAligned(MoneyText(line.cents), 10) + "  " + line.note);
     }
   }
 
@@ -159,7 +173,8 @@ class LedgerScreen {
     editor_.kind = FieldKind::FIELD_TEXT;
     editor_.value = onAmount ? amount_ : note_;
     ResetFieldKeys(editor_);
-    for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_F10, ExitKey::KEY_ESC}) {
+    for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_F10,
+                        ExitKey::KEY_ESC}) {
       editor_.enabledKeys.Enable(key);
     }
     EditField(editor_, console_);
@@ -187,16 +202,17 @@ class LedgerScreen {
     money_ = LoadPoolMoney(context_);
     PlayerRecord& record = context_.pool().Players[player_];
     if (line.kind == LedgerKind::RECEIVED) {
-      record.weekPrepaidThru = static_cast<std::int16_t>(
-          PrepaidThruAfterPayment(context_.pool(), record.weekPrepaidThru, Account().Owes(money_.accounts.settlement)));
+      record.weekPrepaidThru = static_cast<std::int16_t>(PrepaidThruAfterPayment(
+          context_.pool(), record.weekPrepaidThru, Account().Owes(money_.accounts.settlement)));
     }
     amount_.clear();
     note_.clear();
     Draw();
     console_.UseHighlightColours();
-    PrintCentred(console_, OUTCOME_ROW,
-                 std::string(line.kind == LedgerKind::RECEIVED ? " PAYMENT OF " : " PRIZE PAID OUT ") +
-                     MoneyText(line.cents) + " RECORDED ");
+    PrintCentred(
+        console_, OUTCOME_ROW,
+        std::string(line.kind == LedgerKind::RECEIVED ? " PAYMENT OF " : " PRIZE PAID OUT ") +
+            MoneyText(line.cents) + " RECORDED ");
     console_.UseNormalColours();
     return true;
   }

@@ -34,7 +34,8 @@ TEST(LedgerFile, EveryKindOfLineReadsBackAsWritten) {
   const LedgerRead read = ReadLedger(file);
   ASSERT_EQ(read.lines.size(), std::size(lines));
   EXPECT_TRUE(read.damage.empty());
-  for (std::size_t index = 0; index < std::size(lines); ++index) EXPECT_EQ(read.lines[index], lines[index]);
+  for (std::size_t index = 0; index < std::size(lines); ++index)
+    EXPECT_EQ(read.lines[index], lines[index]);
   EXPECT_TRUE(SettlesNet(read));
 }
 
@@ -49,7 +50,8 @@ TEST(LedgerFile, AddingKeepsTheBytesAsTheyStoodAndEndsAnUnendedLastLine) {
 }
 
 TEST(LedgerFile, ANoteLosesControlCharactersAndIsCutToItsWidth) {
-  const std::string text = LedgerLineText(Payment(4, 100, "tab\there\x1b[2J and a note far too long to keep"));
+  const std::string text =
+      LedgerLineText(Payment(4, 100, "tab\there\x1b[2J and a note far too long to keep"));
   const LedgerRead read = ReadLedger("TALVORA LEDGER\r\n" + text + "\r\n");
   ASSERT_EQ(read.lines.size(), 1u);
   EXPECT_EQ(read.lines[0].note, "tabhere[2J and a note far too");
@@ -76,20 +78,23 @@ TEST(LedgerFile, ADamagedLineIsNamedAndTheRestLoads) {
   };
   for (const Case& damaged : cases) {
     SCOPED_TRACE(damaged.name);
-    const LedgerRead read = ReadLedger("TALVORA LEDGER\r\n" + good1 + "\r\n" + damaged.line + "\r\n" + good2 + "\r\n");
+    const LedgerRead read =
+        ReadLedger("TALVORA LEDGER\r\n" + good1 + "\r\n" + damaged.line + "\r\n" + good2 + "\r\n");
     ASSERT_EQ(read.lines.size(), 2u);
     EXPECT_EQ(read.lines[0].cents, 500);
     EXPECT_EQ(read.lines[1].cents, 700);
     ASSERT_EQ(read.damage.size(), 1u);
     EXPECT_EQ(read.damage[0].lineNumber, 3);
-    EXPECT_EQ(LedgerDamageNotice(read, "WKLG01.DAT"), "LEDGER WKLG01.DAT LINE 3 IS DAMAGED: LEFT OUT");
+    EXPECT_EQ(LedgerDamageNotice(read, "WKLG01.DAT"),
+              "LEDGER WKLG01.DAT LINE 3 IS DAMAGED: LEFT OUT");
   }
 }
 
 TEST(LedgerFile, AFileThatIsNotALedgerLoadsNothingAndSaysHowMuchIsDamaged) {
   const LedgerRead read = ReadLedger(std::string("\x00\xff junk\nmore\nand more\nstill\n", 27));
   EXPECT_TRUE(read.lines.empty());
-  EXPECT_EQ(LedgerDamageNotice(read, "WKLG02.DAT"), "LEDGER WKLG02.DAT LINES 1, 2 AND 2 MORE ARE DAMAGED: LEFT OUT");
+  EXPECT_EQ(LedgerDamageNotice(read, "WKLG02.DAT"),
+            "LEDGER WKLG02.DAT LINES 1, 2 AND 2 MORE ARE DAMAGED: LEFT OUT");
   EXPECT_TRUE(ReadLedger(std::nullopt).lines.empty());
   EXPECT_FALSE(SettlesNet(ReadLedger(std::nullopt)));
 }

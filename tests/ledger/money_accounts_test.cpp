@@ -28,7 +28,8 @@ PoolDataBase SeasonPool() {
   PoolDataBase pool = FixturePool();
   auto& parameters = pool.PoolParameters;
   parameters[parameter::weeksInSchedule] = 3;
-  for (int game = 1; game <= test_support::FIXTURE_GAMES; ++game) pool.Schedule[3][game] = pool.Schedule[2][game];
+  for (int game = 1; game <= test_support::FIXTURE_GAMES; ++game)
+    pool.Schedule[3][game] = pool.Schedule[2][game];
   parameters[parameter::processingExpensePercent] = 10;
   parameters[parameter::potOfGoldDeductionPercent] = 10;
   parameters[parameter::potOfGoldFirstPercent] = 60;
@@ -44,12 +45,19 @@ PoolDataBase SeasonPool() {
 
 // The games of every week end 1, 2, 1 with 40 points in the tie breaker game.
 const std::vector<std::vector<Entry>> SEASON_ENTRIES = {
-    {{1, "121", "", "40", "Y", "Y"}, {2, "122", "", "45", "Y", "N"}, {3, "111", "", "38", "N", "Y"},
+    {{1, "121", "", "40", "Y", "Y"},
+     {2, "122", "", "45", "Y", "N"},
+     {3, "111", "", "38", "N", "Y"},
      {4, "211", "", "40", "N", "N"}},
-    {{1, "211", "", "40", "N", "N"}, {2, "121", "", "50", "Y", "Y"}, {3, "122", "", "40", "Y", "N"},
+    {{1, "211", "", "40", "N", "N"},
+     {2, "121", "", "50", "Y", "Y"},
+     {3, "122", "", "40", "Y", "N"},
      {5, "121", "", "41", "N", "Y"}},
-    {{1, "121", "", "40", "Y", "Y"}, {2, "222", "", "40", "N", "N"}, {3, "122", "", "45", "N", "N"},
-     {4, "222", "", "39", "N", "Y"}, {5, "211", "", "40", "N", "N"}},
+    {{1, "121", "", "40", "Y", "Y"},
+     {2, "222", "", "40", "N", "N"},
+     {3, "122", "", "45", "N", "N"},
+     {4, "222", "", "39", "N", "Y"},
+     {5, "211", "", "40", "N", "N"}},
 };
 
 struct PlayedSeason {
@@ -111,12 +119,9 @@ struct Expected {
 // player 3, both options' $2.00 to player 1; the pot of gold's $6.00 pays 3.60 to player 1 (21
 // right) and 2.40 shared by players 2 and 3 (18 right each).
 const Expected SEASON[] = {
-    {1, 2100, 3880, 1500, 1000, 600, 2880, -2280},
-    {2, 2000, 1000, 0, 0, 2000, 1000, 1000},
-    {3, 1800, 1200, 600, 0, 1200, 1200, 0},
-    {4, 1100, 0, 500, 0, 600, 0, 600},
-    {5, 1100, 1320, 1100, 0, 0, 1320, -1320},
-    {6, 0, 0, 1000, 0, -1000, 0, -1000},
+    {1, 2100, 3880, 1500, 1000, 600, 2880, -2280}, {2, 2000, 1000, 0, 0, 2000, 1000, 1000},
+    {3, 1800, 1200, 600, 0, 1200, 1200, 0},        {4, 1100, 0, 500, 0, 600, 0, 600},
+    {5, 1100, 1320, 1100, 0, 0, 1320, -1320},      {6, 0, 0, 1000, 0, -1000, 0, -1000},
 };
 
 TEST(MoneyAccounts, EveryPlayersBalanceToTheCentSettledGrossAndNet) {
@@ -149,7 +154,8 @@ TEST(MoneyAccounts, ThePoolsAccountAddsUpWithTheWeeksFigures) {
   EXPECT_EQ(pool.expenses, 200 + 200 + 300);
   EXPECT_EQ(pool.potOfGoldBroughtIn, 0);
   EXPECT_EQ(pool.potOfGoldHeld, 0);
-  EXPECT_EQ(pool.feesCharged + pool.potOfGoldBroughtIn, pool.prizesWon + pool.expenses + pool.potOfGoldHeld);
+  EXPECT_EQ(pool.feesCharged + pool.potOfGoldBroughtIn,
+            pool.prizesWon + pool.expenses + pool.potOfGoldHeld);
   EXPECT_EQ(pool.received, 4700);
   EXPECT_EQ(pool.paidOut, 1000);
   EXPECT_EQ(pool.CashInHand(), 3700);
@@ -193,7 +199,8 @@ TEST(MoneyAccounts, TheYearToDateFiguresGiveTheSameBalances) {
     SCOPED_TRACE("player " + std::to_string(player));
     EXPECT_EQ(fromPool.accounts.players[player].feesDue, byWeek.players[player].feesDue);
     EXPECT_EQ(fromPool.accounts.players[player].prizesWon, byWeek.players[player].prizesWon);
-    EXPECT_EQ(fromPool.accounts.players[player].Owes(Settlement::NET), byWeek.players[player].Owes(Settlement::NET));
+    EXPECT_EQ(fromPool.accounts.players[player].Owes(Settlement::NET),
+              byWeek.players[player].Owes(Settlement::NET));
   }
   EXPECT_EQ(fromPool.accounts.pool.feesCharged, byWeek.pool.feesCharged);
   EXPECT_EQ(fromPool.accounts.pool.potOfGoldHeld, 0);
@@ -202,14 +209,15 @@ TEST(MoneyAccounts, TheYearToDateFiguresGiveTheSameBalances) {
 // The pool's week history gives the weeks one by one when it holds all of them.
 TEST(MoneyAccounts, TheWeekHistoryGivesTheWeeksOneByOne) {
   const PlayedSeason season = PlaySeason();
-  const PoolMoney money =
-      PoolMoneyOf(season.pool, SeasonLedger(false), true, "WKLG01.DAT", WriteWeekHistory(season.history));
+  const PoolMoney money = PoolMoneyOf(season.pool, SeasonLedger(false), true, "WKLG01.DAT",
+                                      WriteWeekHistory(season.history));
   EXPECT_EQ(money.source, WeeksSource::WEEK_BY_WEEK);
   ASSERT_EQ(money.weeks.size(), 3u);
   EXPECT_EQ(money.accounts.pool.expenses, 700);
   for (const Expected& expected : SEASON) {
-    EXPECT_EQ(money.accounts.players[static_cast<std::size_t>(expected.player)].Owes(Settlement::GROSS),
-              expected.owesGross)
+    EXPECT_EQ(
+        money.accounts.players[static_cast<std::size_t>(expected.player)].Owes(Settlement::GROSS),
+        expected.owesGross)
         << "player " << expected.player;
   }
   // A history without week 2, or one of a pool that has gone back a week, is not the season.
@@ -232,12 +240,12 @@ TEST(MoneyAccounts, APaymentMovesTheWeekPrepaidThruByTheWholeFeesItCovers) {
     int expected;
   };
   const Case cases[] = {
-      {0, 100, 0},     // still owes: nothing moves
-      {0, 0, 1},       // the week processed is paid for
-      {0, -499, 1},    // less than a whole fee in hand
-      {0, -1000, 3},   // two weeks ahead
-      {0, -5000, 3},   // never past the season's last week
-      {3, -500, 3},    // never back
+      {0, 100, 0},    // still owes: nothing moves
+      {0, 0, 1},      // the week processed is paid for
+      {0, -499, 1},   // less than a whole fee in hand
+      {0, -1000, 3},  // two weeks ahead
+      {0, -5000, 3},  // never past the season's last week
+      {3, -500, 3},   // never back
   };
   for (const Case& sample : cases) {
     EXPECT_EQ(PrepaidThruAfterPayment(pool, sample.prepaid, sample.owes), sample.expected)
@@ -263,11 +271,23 @@ TEST(MoneyAccounts, MoneyTypedIsMoneyMeant) {
     const char* typed;
     std::optional<LedgerCents> cents;
   } cases[] = {
-      {"25", 2500}, {"25.5", 2550}, {" 25.05 ", 2505}, {"-10", -1000}, {".75", 75}, {"0", 0},
-      {"", std::nullopt}, {"12.345", std::nullopt}, {"1,000", std::nullopt}, {"-", std::nullopt},
-      {"1e3", std::nullopt}, {"12345678", std::nullopt}, {"--5", std::nullopt}, {".", std::nullopt},
+      {"25", 2500},
+      {"25.5", 2550},
+      {" 25.05 ", 2505},
+      {"-10", -1000},
+      {".75", 75},
+      {"0", 0},
+      {"", std::nullopt},
+      {"12.345", std::nullopt},
+      {"1,000", std::nullopt},
+      {"-", std::nullopt},
+      {"1e3", std::nullopt},
+      {"12345678", std::nullopt},
+      {"--5", std::nullopt},
+      {".", std::nullopt},
   };
-  for (const auto& sample : cases) EXPECT_EQ(TypedCents(sample.typed), sample.cents) << sample.typed;
+  for (const auto& sample : cases)
+    EXPECT_EQ(TypedCents(sample.typed), sample.cents) << sample.typed;
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ using test_support::Padded;
 
 constexpr char LIST_FILE[] = "PLYRBAL.RPT";
 
-std::string Amount(const char* text) { return Padded("", 9 - std::string_view(text).size()) + text; }
+std::string Amount(const char* text) {
+  return Padded("", 9 - std::string_view(text).size()) + text;
+}
 
 std::string PlayerLine(const char* number, const char* name, const char* fees, const char* received,
                        const char* prizes, const char* paidOut, const char* owes) {
@@ -75,17 +77,22 @@ class BalanceListTest : public test_support::PlayerReportFixture {
   std::string Account(const char* prizeRule) {
     return Lines({""}) + Lines({Columns({{7, "POOL ACCOUNT"}})}) +
            AccountLine("Fees charged...............", "60.00") +
-           AccountLine("Pot of gold brought in.....", "0.00") + AccountLine("Prizes won.................", "15.00") +
-           AccountLine("Expenses and earlier pot...", "45.00") + AccountLine("Pot of gold held...........", "0.00") +
-           AccountLine("Money received.............", "45.00") + AccountLine("Prizes paid out............", "0.00") +
-           AccountLine("Cash in hand...............", "45.00") + Lines({""}) + Lines({Columns({{7, prizeRule}})}) +
-           Lines({Columns({{7, "Fees from the weeks played at the fees as they stand now."}})}) + Lines({""}) +
-           Lines({Columns({{7, "PLAYER COUNT 3 "}})});
+           AccountLine("Pot of gold brought in.....", "0.00") +
+           AccountLine("Prizes won.................", "15.00") +
+           AccountLine("Expenses and earlier pot...", "45.00") +
+           AccountLine("Pot of gold held...........", "0.00") +
+           AccountLine("Money received.............", "45.00") +
+           AccountLine("Prizes paid out............", "0.00") +
+           AccountLine("Cash in hand...............", "45.00") + Lines({""}) +
+           Lines({Columns({{7, prizeRule}})}) +
+           Lines({Columns({{7, "Fees from the weeks played at the fees as they stand now."}})}) +
+           Lines({""}) + Lines({Columns({{7, "PLAYER COUNT 3 "}})});
   }
 };
 
 TEST_F(BalanceListTest, ThePlayersWhoOweMostComeFirstAndThePoolsAccountCloses) {
-  EXPECT_EQ(Print(), " " + Heading() + PlayerLine(" 2", "Baker Ann ", "30.00", "10.00", "0.00", "0.00", "20.00") +
+  EXPECT_EQ(Print(), " " + Heading() +
+                         PlayerLine(" 2", "Baker Ann ", "30.00", "10.00", "0.00", "0.00", "20.00") +
                          PlayerLine(" 5", "Adams Tom ", "30.00", "30.00", "15.00", "0.00", "0.00") +
                          PlayerLine(" 7", "Zimmer Kay ", "0.00", "5.00", "0.00", "0.00", "-5.00") +
                          PlayerLine("", "TOTALS", "60.00", "45.00", "15.00", "0.00", "15.00") +
@@ -94,11 +101,12 @@ TEST_F(BalanceListTest, ThePlayersWhoOweMostComeFirstAndThePoolsAccountCloses) {
 }
 
 TEST_F(BalanceListTest, SettledNetAPrizeCountsAgainstWhatThePlayerOwes) {
-  files.files["WKLG03.DAT"] =
-      LedgerWithLineAdded(files.files["WKLG03.DAT"], {LedgerKind::SETTLE_NET, {2027, 1, 9}, 2, 0, 1, ""});
+  files.files["WKLG03.DAT"] = LedgerWithLineAdded(
+      files.files["WKLG03.DAT"], {LedgerKind::SETTLE_NET, {2027, 1, 9}, 2, 0, 1, ""});
   const std::string report = Print();
-  EXPECT_NE(report.find(PlayerLine(" 5", "Adams Tom ", "30.00", "30.00", "15.00", "0.00", "-15.00")),
-            std::string::npos);
+  EXPECT_NE(
+      report.find(PlayerLine(" 5", "Adams Tom ", "30.00", "30.00", "15.00", "0.00", "-15.00")),
+      std::string::npos);
   // Adams now comes last: the pool holds more for him than for Zimmer.
   EXPECT_LT(report.find("Zimmer"), report.find("Adams"));
   EXPECT_NE(report.find("Prizes count against what a player owes."), std::string::npos);
@@ -107,7 +115,8 @@ TEST_F(BalanceListTest, SettledNetAPrizeCountsAgainstWhatThePlayerOwes) {
 TEST_F(BalanceListTest, WithoutALedgerEveryPlayerOwesHisFees) {
   files.files.erase("WKLG03.DAT");
   const std::string report = Print();
-  EXPECT_NE(report.find(PlayerLine(" 2", "Baker Ann ", "30.00", "0.00", "0.00", "0.00", "30.00")), std::string::npos);
+  EXPECT_NE(report.find(PlayerLine(" 2", "Baker Ann ", "30.00", "0.00", "0.00", "0.00", "30.00")),
+            std::string::npos);
   EXPECT_EQ(files.files.count("WKLG03.DAT"), 0u);
 }
 

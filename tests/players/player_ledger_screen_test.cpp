@@ -38,7 +38,8 @@ class PlayerLedgerScreenTest : public PlayerRecordsFixture {
     record.weekPrepaidThru = 2;
     AddPlayer(4, "Ann", "Baker");
     files.files[LEDGER] = LedgerWithLineAdded(
-        LedgerWithLineAdded(std::nullopt, {LedgerKind::RECEIVED, {2026, 9, 10}, 2, 3, 1000, "Cash"}),
+        LedgerWithLineAdded(std::nullopt,
+                            {LedgerKind::RECEIVED, {2026, 9, 10}, 2, 3, 1000, "Cash"}),
         {LedgerKind::RECEIVED, {2026, 9, 11}, 2, 4, 700, "Not his"});
     clock.today = CalendarDate{2026, 10, 8};
   }
@@ -74,7 +75,8 @@ TEST_F(PlayerLedgerScreenTest, APaymentReachesTheLedgerAtOnceAndPaysWeeksAhead) 
   Run(Typed("24") + ENTER + Typed("Cheque 112") + F10 + ESC);
   const LedgerRead ledger = Ledger();
   ASSERT_EQ(ledger.lines.size(), 3u);
-  EXPECT_EQ(ledger.lines[2], (LedgerLine{LedgerKind::RECEIVED, {2026, 10, 8}, 5, 3, 2400, "Cheque 112"}));
+  EXPECT_EQ(ledger.lines[2],
+            (LedgerLine{LedgerKind::RECEIVED, {2026, 10, 8}, 5, 3, 2400, "Cheque 112"}));
   EXPECT_EQ(Player(3).weekPrepaidThru, 6);
   EXPECT_TRUE(ShowsAt(9, 5, Total("IN HAND FOR HIM.....", "10.00")));
   EXPECT_NE(Row(23).find(" PAYMENT OF 24.00 RECORDED "), std::string::npos);

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/replacement_file.h"
 #include "results_file/results_file_reader.h"
 #include "results_file/week_history.h"
 
@@ -71,6 +72,12 @@ std::optional<std::string_view> ViewOf(const std::optional<std::string>& bytes) 
 
 }  // namespace
 
+bool PlayerOwes(const PoolMoney& money, int player) {
+  if (player < 1 || player > LAST_PLAYER) return false;
+  return money.accounts.players[static_cast<std::size_t>(player)].Owes(money.accounts.settlement) >
+         0;
+}
+
 PoolMoney LoadPoolMoney(ProgramContext& context) {
   const std::string fileName = LedgerFileOfPool(context);
   const std::optional<std::string> bytes = ReadIfPresent(context, fileName);
@@ -91,7 +98,9 @@ bool AddToLedger(ProgramContext& context, const LedgerLine& line) {
   context.errors.Run([&] {
     std::optional<std::string> bytes;
     if (context.files.FileExists(path)) bytes = context.files.ReadFile(path);
-    context.files.SaveFile(path, LedgerWithLineAdded(bytes, line));
+    // A ledger kept elsewhere through a link, as a pool's data base may be, stays where it is.
+    context.files.SaveFile(path, LedgerWithLineAdded(bytes, line),
+                           LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
     written = true;
   });
   return written;

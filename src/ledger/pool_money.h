@@ -47,6 +47,9 @@ PoolMoney PoolMoneyOf(const PoolDataBase& pool, LedgerRead ledger, bool kept,
 std::optional<std::vector<WeekMoney>> WeeksOfHistory(const PoolDataBase& pool,
                                                      std::string_view history);
 
+// Whether the player owes the pool money from the weeks processed, as the pool settles prizes.
+bool PlayerOwes(const PoolMoney& money, int player);
+
 // Reads the pool's ledger under the error handler; a ledger that is not there is an empty one.
 PoolMoney LoadPoolMoney(ProgramContext& context);
 

@@ -24,6 +24,8 @@ constexpr int RIGHT_ENTRY_COLUMN = 44;
 // The check mark stands in the second column before the entry's number.
 constexpr int MARK_OFFSET = 2;
 constexpr std::uint8_t CHECK_MARK = 251;
+constexpr int OWING_OFFSET = 1;
+constexpr std::uint8_t OWING_MARK = '$';
 constexpr int LEGEND_COLUMN = 2;
 constexpr int PAGE_UP_COLUMN = 39;
 constexpr int PAGE_DOWN_COLUMN = 54;
@@ -101,6 +103,9 @@ class PagedPlayerList {
       if (player < 1 || player > LAST_PLAYER) continue;
       if (pages_.marked[static_cast<std::size_t>(player)]) {
         console_.PrintCharacter(row, column - MARK_OFFSET, CHECK_MARK);
+      }
+      if (pages_.owing[static_cast<std::size_t>(player)]) {
+        console_.PrintCharacter(row, column - OWING_OFFSET, OWING_MARK);
       }
       console_.Print(row, column, EntryText(context_.pool(), player));
     }

@@ -11,6 +11,7 @@
 #include "console/screen_helpers.h"
 #include "console/bottom_line_message.h"
 #include "shared/number_text.h"
+#include "shared/text_toolbox.h"
 #include "shared/week_games.h"
 
 namespace talvora {

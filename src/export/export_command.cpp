@@ -12,6 +12,7 @@
 #include "export/ranked_list_csv.h"
 #include "export/standings_csv.h"
 #include "export/week_page.h"
+#include "picks/picks_file.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr std::string_view COMMAND = "talvora export: ";
 constexpr char DEFAULT_OUT_DIRECTORY[] = "export/";
 
-enum class ExportFormat { HTML, CSV, ALL };
+enum class ExportFormat { HTML, CSV, PICKS, ALL };
 
 struct ExportOptions {
   std::string pool = "1";
@@ -39,6 +40,7 @@ struct ParsedOptions {
 std::optional<ExportFormat> FormatNamed(std::string_view name) {
   if (name == "html") return ExportFormat::HTML;
   if (name == "csv") return ExportFormat::CSV;
+  if (name == "picks") return ExportFormat::PICKS;
   if (name == "all") return ExportFormat::ALL;
   return std::nullopt;
 }
@@ -66,7 +68,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       options.outDirectory = value;
     } else {
       const std::optional<ExportFormat> format = FormatNamed(value);
-      if (!format) return {std::nullopt, "--format takes html, csv or all, not " + value};
+      if (!format) return {std::nullopt, "--format takes html, csv, picks or all, not " + value};
       options.format = *format;
     }
   }
@@ -78,8 +80,14 @@ struct ExportFile {
   std::string bytes;
 };
 
+// The file the players fill with their picks for the pool's current week.
+ExportFile PicksFileOf(const ExportedWeek& week) {
+  return {PicksFileName(week.pool.PoolParameters[parameter::currentWeek]), WritePicksFile(week.pool)};
+}
+
 std::vector<ExportFile> FilesOfWeek(const ExportedWeek& week, ExportFormat format) {
   std::vector<ExportFile> files;
+  if (format == ExportFormat::PICKS) return {PicksFileOf(week)};
   if (format != ExportFormat::CSV) files.push_back({WeekPageName(week), WeekPage(week)});
   if (format == ExportFormat::HTML) return files;
   if (week.results.parameterCopy[parameter::ytdStandingsInUse] != 0) {
@@ -91,6 +99,7 @@ std::vector<ExportFile> FilesOfWeek(const ExportedWeek& week, ExportFormat forma
     }
   }
   files.push_back({PLAYERS_CSV_NAME, PlayersCsv(week)});
+  if (format == ExportFormat::ALL) files.push_back(PicksFileOf(week));
   return files;
 }
 
@@ -121,10 +130,11 @@ std::string WriteRefusal(const Failure& failure, const std::string& path) {
 }  // namespace
 
 std::string ExportUsage() {
-  return "usage: talvora export [--pool N] [--out DIR] [--format html|csv|all]\n"
+  return "usage: talvora export [--pool N] [--out DIR] [--format html|csv|picks|all]\n"
          "Writes the last processed week of pool N (1 to 9, DEMO1 or DEMO2; default 1) of the\n"
          "current directory as week-W.html, standings.csv, week-W-regular.csv, one file for\n"
-         "each option in use, and players.csv, into DIR (default: export/).\n";
+         "each option in use, and players.csv, into DIR (default: export/); with picks or all,\n"
+         "also week-W-picks.csv of the week to come, for the players to fill with their picks.\n";
 }
 
 int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& output,
@@ -147,7 +157,10 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
 
   DiskFileSystem files;
   const std::string dataPath = WithTrailingSlash(dataDirectory);
-  const ExportedWeekLoad load = LoadExportedWeek(files, dataPath, *ExportedPoolFilesOf(options.pool));
+  const ExportedPoolFiles& names = *ExportedPoolFilesOf(options.pool);
+  // The pick file is of the week to come: it needs no processed week.
+  const ExportedWeekLoad load = options.format == ExportFormat::PICKS ? LoadExportedPool(files, dataPath, names)
+                                                                       : LoadExportedWeek(files, dataPath, names);
   if (!load.week) {
     errors << COMMAND << load.refusal << "\n";
     return 1;

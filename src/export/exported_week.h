@@ -35,5 +35,7 @@ struct ExportedWeekLoad {
 };
 ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath,
                                   const ExportedPoolFiles& names);
+// The pool alone, for what the export writes of the week to come: its results stay empty.
+ExportedWeekLoad LoadExportedPool(FileSystem& files, const std::string& dataPath, const ExportedPoolFiles& names);
 
 }  // namespace talvora

@@ -269,5 +269,59 @@ TEST_F(ResultsEntryTest, EndsAtOnceWhenNotStartedFromTvr) {
   EXPECT_EQ(terminal.presentCount(), 0);
 }
 
+// Eighteen games: the total right below the last game, and the summary in a window over the games.
+class EighteenGameWeek : public ResultsEntryTest {
+ protected:
+  EighteenGameWeek() {
+    data.pool.PoolParameters[parameter::maxGamesPerWeek] = 18;
+    for (int game = 1; game <= 18; ++game) data.pool.Schedule[1][game] = {0, game % 8 + 1, (game + 3) % 8 + 1, 7090527};
+    PutEntry(data.pool, {1, "121212121212121212"});
+    PutEntry(data.pool, {2, "221111111111111112", "", "35"});
+  }
+
+  static KeyScript EighteenResults() {
+    KeyScript keys;
+    for (int game = 1; game <= 18; ++game) keys = keys + Typed(game % 2 == 1 ? "1\r" : "2\r");
+    return keys + Typed("40\r");
+  }
+};
+
+TEST_F(EighteenGameWeek, TheGamesFillTheRowsTo21AndTheTotalIsOnRow22) {
+  ASSERT_EQ(Run(NO_KEYS), Stop::WAITING_FOR_A_KEY);
+  EXPECT_TRUE(ShowsAt(4, 3, " 1    SUNDAY     TEAM 2         TEAM 5"));
+  EXPECT_TRUE(ShowsAt(21, 3, "18    SUNDAY     TEAM 3         TEAM 6"));
+  EXPECT_EQ(Row(22), FitToWidth("  TIE BREAKER GAME - ACTUAL TOTAL POINTS", 51) + "   " + std::string(26, ' '));
+  EXPECT_TRUE(RowIsBlank(23));
+  EXPECT_TRUE(RowIsBlank(24));
+  ASSERT_EQ(Run(UP), Stop::WAITING_FOR_A_KEY);
+  EXPECT_EQ(console.cursor().row, 22);
+  EXPECT_EQ(console.cursor().column, 52);
+}
+
+TEST_F(EighteenGameWeek, F10ShowsTheSummaryInAWindowAndNShowsTheGamesAgain) {
+  ASSERT_EQ(Run(EighteenResults() + F10), Stop::WAITING_FOR_A_KEY);
+  EXPECT_EQ(Row(9), "\xC9" + std::string(78, '\xCD') + "\xBB");
+  EXPECT_TRUE(ShowsAt(11, 1, "\xBA PLAYERS IN THIS WEEK 2"));
+  EXPECT_TRUE(ShowsAt(12, 3, "COLLECTED $10.00"));
+  EXPECT_TRUE(ShowsAt(13, 3, "1ST $7.00   2ND $3.00   EXPENSES $0.00"));
+  EXPECT_EQ(Row(16), "\xC8" + std::string(78, '\xCD') + "\xBC");
+  EXPECT_TRUE(ShowsAt(21, 3, "18    SUNDAY     TEAM 3         TEAM 6           2"));
+  ASSERT_EQ(Run(EighteenResults() + F10 + Typed("N")), Stop::WAITING_FOR_A_KEY);
+  EXPECT_TRUE(ShowsAt(9, 3, " 6    SUNDAY     TEAM 7         TEAM 2           2"));
+  EXPECT_TRUE(ShowsAt(22, 52, "40 "));
+  EXPECT_TRUE(files.files.empty());
+}
+
+TEST_F(EighteenGameWeek, YProcessesAllEighteenGames) {
+  EnteredResults entered;
+  for (int game = 1; game <= 18; ++game) entered.gameResult[game] = static_cast<std::int16_t>(game % 2 == 1 ? 1 : 2);
+  entered.tieBreakerTotal = 40;
+  const ProcessedWeek expected = ProcessWeek(data.pool, entered);
+  ASSERT_EQ(Run(EighteenResults() + F10 + Typed("Y")), Stop::HANDED_TO_TVR);
+  EXPECT_EQ(files.files[RESULTS], WriteResultsFile(expected.results));
+  EXPECT_EQ(handedOver().pool.Players[1].ytdRight, 18);
+  EXPECT_EQ(handedOver().pool.Players[2].ytdRight, 10);
+}
+
 }  // namespace
 }  // namespace talvora

@@ -47,7 +47,7 @@ struct PlayedSeason {
     latest->dateText = ReportDateText(latest->results, latest->pool);
     const std::string history = WriteWeekHistory(weeks);
     historyBytes = history.size();
-    DiskFileSystem().SaveFile(Path(), history);
+    DiskFileSystem().SaveFile(Path(), history, LinkAtPath::REPLACE_THE_LINK);
   }
   ~PlayedSeason() { std::filesystem::remove_all(directory); }
 

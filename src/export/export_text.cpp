@@ -24,16 +24,7 @@ std::string PlayerDisplayName(const PoolDataBase& pool, std::int64_t playerNumbe
   if (!player.InUse()) {
     return DeletedPlayerText(static_cast<int>(playerNumber), DeletedPlayerForm::PLAIN_PLAYER);
   }
-  std::string name;
-  for (const std::string_view part : {std::string_view(player.firstName),
-                                      std::string_view(player.middleInitial),
-                                      std::string_view(player.lastName)}) {
-    const std::string text = ExportText(part);
-    if (text.empty()) continue;
-    if (!name.empty()) name += ' ';
-    name += text;
-  }
-  return name;
+  return ExportText(PlayerFullName(player));
 }
 
 std::string Dollars(std::int64_t cents) { return CentsText(cents); }

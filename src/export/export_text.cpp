@@ -34,6 +34,21 @@ std::string StoredAmount(std::string_view text) {
   return amount.empty() ? Dollars(0) : amount;
 }
 
+std::string PlaceOrdinal(std::string_view placeText) {
+  const std::string place = ExportText(placeText);
+  if (place.empty() || place.find_first_not_of("0123456789") != std::string::npos) return place;
+  const int number = std::atoi(place.c_str());
+  const int lastTwo = number % 100;
+  const int last = number % 10;
+  const char* suffix = "th";
+  if (lastTwo < 11 || lastTwo > 13) {
+    if (last == 1) suffix = "st";
+    if (last == 2) suffix = "nd";
+    if (last == 3) suffix = "rd";
+  }
+  return place + suffix;
+}
+
 std::string PercentNumber(std::string_view percentText) {
   std::string_view text = WithoutBlanksAround(percentText);
   if (!text.empty() && text.back() == '%') text.remove_suffix(1);

@@ -119,11 +119,6 @@ std::vector<ExportFile> FilesOfWeek(const ExportedWeek& week, ExportFormat forma
       files.push_back({RankedListCsvName(week, list), RankedListCsv(week, list)});
     }
   }
-// The file the players fill with their picks for the pool's current week.
-ExportFile PicksFileOf(const ExportedWeek& week) {
-  return {PicksFileName(week.pool.PoolParameters[parameter::currentWeek]), WritePicksFile(week.pool)};
-}
-
   if (players == PoolFigures::WRITTEN) files.push_back({PLAYERS_CSV_NAME, PlayersCsv(week)});
   return files;
 }

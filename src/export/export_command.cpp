@@ -233,7 +233,8 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     exported = earlierWeek ? FilesOfWeek(*earlierWeek, options.format, PoolFigures::LEFT_OUT)
                            : FilesOfWeek(*load.week, options.format, PoolFigures::WRITTEN);
     AddSeasonFiles(*load.week, season, options.format, exported);
-    if (options.format == ExportFormat::ALL) exported.push_back(PicksFileOf(*load.week));
+    // An earlier week goes without the files of the pool as it stands, as without players.csv.
+    if (options.format == ExportFormat::ALL && !earlierWeek) exported.push_back(PicksFileOf(*load.week));
   }
 
   const std::string outDirectory = OutDirectoryOf(options, dataPath);

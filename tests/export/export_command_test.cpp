@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"PoolOutOfRange", "", std::nullopt, {"--pool", "10"},
                     "--pool takes a pool number 1 to 9, DEMO1 or DEMO2, not 10"},
         RefusalCase{"UnknownFormat", "", std::nullopt, {"--format", "pdf"},
-                    "--format takes html, csv or all, not pdf"},
+                    "--format takes html, csv, picks or all, not pdf"},
         RefusalCase{"MissingValue", "", std::nullopt, {"--out"}, "--out needs a value"},
         RefusalCase{"UnknownArgument", "", std::nullopt, {"week"}, "unknown argument week"},
         RefusalCase{"WeekOutOfRange", "", std::nullopt, {"--week", "22"}, "--week takes a week number 1 to 21, not 22"},

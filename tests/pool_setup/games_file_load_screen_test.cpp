@@ -16,7 +16,8 @@ namespace {
 using namespace test_support;
 
 std::string RealGamesFile() {
-  std::ifstream file(std::string(TALVORA_SOURCE_DIR) + "/tests/games_file/data/games-2023-2024.csv", std::ios::binary);
+  std::ifstream file(std::string(TALVORA_SOURCE_DIR) + "/tests/games_file/data/games-2023-2024.csv",
+                     std::ios::binary);
   std::stringstream bytes;
   bytes << file.rdbuf();
   return bytes.str();
@@ -45,16 +46,19 @@ TEST_F(GamesFileLoadTest, TheKeyIsOnTheLegendAndLoadsTheSeasonAfterTheQuestion) 
 
   Keys(F7 + ENTER + Typed("2023") + ENTER);
   ASSERT_FALSE(RunsToTheEnd(ScheduleCountsScreen));
-  const std::string question = " 2023 REGULAR SEASON: 18 WEEKS, 272 GAMES, 32 TEAMS: REPLACE SCHEDULE? N (Y/N) ";
+  const std::string question =
+      " 2023 REGULAR SEASON: 18 WEEKS, 272 GAMES, 32 TEAMS: REPLACE SCHEDULE? N (Y/N) ";
   EXPECT_TRUE(ShowsAt(25, CentredColumn(static_cast<int>(question.size())), question));
-  EXPECT_EQ(data.pool.PoolParameters[parameter::weeksInSchedule], 3) << "nothing is loaded before Y";
+  EXPECT_EQ(data.pool.PoolParameters[parameter::weeksInSchedule], 3)
+      << "nothing is loaded before Y";
 
   Keys(F7 + ENTER + Typed("2023") + ENTER + Typed("Y"));
   ASSERT_FALSE(RunsToTheEnd(ScheduleCountsScreen));
   EXPECT_TRUE(ShowsAt(25, 2, "F7=LOAD GAMES FILE"));
   EXPECT_TRUE(ShowsAt(6, 52, "18"));
   EXPECT_TRUE(ShowsAt(8, 52, "16"));
-  EXPECT_NE(Row(20).find("LOADED: 2023 REGULAR SEASON: 18 WEEKS, 272 GAMES, 32 TEAMS"), std::string::npos);
+  EXPECT_NE(Row(20).find("LOADED: 2023 REGULAR SEASON: 18 WEEKS, 272 GAMES, 32 TEAMS"),
+            std::string::npos);
   EXPECT_EQ(data.pool.PoolParameters[parameter::teamCount], 32);
   EXPECT_EQ(data.pool.TeamNames[16], "KANSAS CITY");
   EXPECT_EQ(data.pool.Schedule[1][1][GAME_DATE_FIELD], 4090723);
@@ -69,10 +73,11 @@ TEST_F(GamesFileLoadTest, TheKeyIsOnTheLegendAndLoadsTheSeasonAfterTheQuestion) 
 }
 
 TEST_F(GamesFileLoadTest, ARefusalNamesTheLineAndTheReasonAndLoadsNothing) {
-  files.SaveFile("/home/pool/bad.csv",
-                 "season,game_type,week,gameday,weekday,gametime,away_team,away_score,home_team,home_score\n"
-                 "2025,REG,1,2025-09-07,Sunday,13:00,DAL,,XYZ,\n",
-                 LinkAtPath::REPLACE_THE_LINK);
+  files.SaveFile(
+      "/home/pool/bad.csv",
+      "season,game_type,week,gameday,weekday,gametime,away_team,away_score,home_team,home_score\n"
+      "2025,REG,1,2025-09-07,Sunday,13:00,DAL,,XYZ,\n",
+      LinkAtPath::REPLACE_THE_LINK);
   const PoolDataBase before = data.pool;
   Keys(F7 + Retyped("bad.csv") + ENTER);
   ASSERT_FALSE(RunsToTheEnd(ScheduleCountsScreen));
@@ -88,7 +93,8 @@ TEST_F(GamesFileLoadTest, ARefusalNamesTheLineAndTheReasonAndLoadsNothing) {
   data.pool = PoolToSetUp();
   Keys(F7 + ENTER + ENTER);
   ASSERT_FALSE(RunsToTheEnd(ScheduleCountsScreen));
-  EXPECT_TRUE(ShowsAt(16, 5, "GAMES.CSV: THE SEASON'S TEAMS DIFFER FROM THE POOL'S AND WEEKS 1 TO 2"));
+  EXPECT_TRUE(
+      ShowsAt(16, 5, "GAMES.CSV: THE SEASON'S TEAMS DIFFER FROM THE POOL'S AND WEEKS 1 TO 2"));
   EXPECT_TRUE(ShowsAt(17, 5, "HAVE BEEN PROCESSED: ONLY WEEKS FROM 3 ON MAY CHANGE"));
   EXPECT_EQ(data.pool, PoolToSetUp());
   EXPECT_FALSE(files.FileExists("/home/pool/WKGM02.DAT"));

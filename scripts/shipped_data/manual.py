@@ -412,7 +412,8 @@ def _sections(demonstration):
             Paragraph("The player's number and name stand at the top, then the week's games in "
                       "the order of the pick sheet: game number, day, first (away) team, second "
                       "(home) team, the TEAM field and, when the pool uses point values, the "
-                      "POINTS field. Below them come the guess of the total points of the Monday "
+                      "POINTS field, then the name of the team picked, so that a sheet is checked "
+                      "against the paper at a glance. Below them come the guess of the total points of the Monday "
                       "night or tie breaker game (0 to 998, required) and Y or N for the games "
                       "right option and the Monday night or tie breaker option, each when the "
                       "pool runs it. The fields start with what the player entered already; a "
@@ -442,6 +443,36 @@ def _sections(demonstration):
                       "sheet. A value that no sheet can hold, from an old or damaged file (a team "
                       "7, points 40, a guess that is no number), shows blank and must be typed "
                       "again."),
+            Heading("Picks from a spreadsheet or a form"),
+            Paragraph("Players can send their picks as a file instead of a paper sheet. "
+                      "\"talvora export --format picks\" (in the data directory) writes "
+                      "export/week-W-picks.csv for the current week W: a header row, then one row "
+                      "per active player with his number and name. Its columns are player, name, "
+                      "\"game 1: AWAY AT HOME\" and so on for each game, points 1 to points n "
+                      "when the pool uses point values, guess, and right and monday (or tie "
+                      "breaker) for the options the pool runs. A player who has already entered "
+                      "picks has them filled in. Share the file as a spreadsheet, or title the "
+                      "questions of a web form so; a form's other columns (its time stamp, an "
+                      "e-mail address) are left alone, and the columns may come in any order."),
+            Paragraph("In each row a pick is 1 or 2, the name of one of the game's teams or the "
+                      "league's code of it (CHI, GB); the points each value from 1 to n once; the "
+                      "guess 0 to 998; an option Y or N. A row without the player's number is "
+                      "found by his name (\"Bob J Baker\", \"Bob Baker\" or \"BAKER, BOB\"), "
+                      "which must name one active player. A row without any pick is a player "
+                      "without picks and is left out; when a player sent several rows, the last "
+                      "counts."),
+            Paragraph("F5 on the player number imports week-W-picks.csv of the data directory. "
+                      "Every row is checked as a typed sheet is. When all pass, the sheets are "
+                      "stored as typed sheets are, and a window says how many were stored, how "
+                      "many of them replaced earlier picks, and who is still without picks. When "
+                      "any row fails, nothing is stored and the window lists each problem with "
+                      "its line, player and column, in the words of the pick entry screen "
+                      "(\"POINTS 4 USED TWICE\", \"GAME 2 IS NOT PICKED\"). Correct the file "
+                      "and press F5 again. The same is done outside TVA by:"),
+            Lines("talvora import picks export/week-W-picks.csv [--pool N]"),
+            Paragraph("which prints the summary line, or every problem and \"nothing was "
+                      "stored\" with exit status 1. It is refused while a session of TALVORA "
+                      "works on the data directory: leave it with X first."),
             Heading("Who is still missing"),
             Paragraph("F2 on the player number lists the active players by name, those without "
                       "picks first, those with picks marked with a check, and the count of "
@@ -696,7 +727,9 @@ def _sections(demonstration):
                   "week-W-monday.csv      the Monday night option, or",
                   "week-W-tiebreaker.csv  the tie breaker option, when the pool runs it",
                   "standings.csv          the year-to-date standings, when kept",
-                  "players.csv            the players, their phones and their year's figures"),
+                  "players.csv            the players, their phones and their year's figures",
+                  "week-W-picks.csv       the pick file of the week to come, for the players",
+                  "                       to fill (see ENTERING THE PICKS)"),
             Heading("The week's page"),
             Paragraph("The week's page gives the pool's title, the week and its date. At the "
                       "season's last week its headline names the pot of gold's winners and what "
@@ -747,7 +780,9 @@ def _sections(demonstration):
                   "--out DIR         write into DIR instead of export",
                   "--format html     only the pages",
                   "--format csv      only the spreadsheet files",
-                  "--format all      both (the default)",
+                  "--format picks    only the pick file of the week to come (this needs",
+                  "                  no processed week)",
+                  "--format all      all of them (the default)",
                   "--help            these choices"),
             Heading("Mailing the page"),
             Paragraph("With a mail program of the command line: mail of the s-nail or bsd-mailx "

@@ -36,6 +36,9 @@ function(talvora_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # The test framework's header is the bulk of every test file's compile: each test program
+  # compiles it once, and its files start from that.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   # Test helpers that more than one test folder uses live in tests/support/.
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE

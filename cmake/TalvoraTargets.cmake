@@ -25,7 +25,17 @@ function(talvora_program name)
   cmake_parse_arguments(ARG "" "SOURCE" "DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCE})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
+  talvora_quick_start(${name})
   install(TARGETS ${name} RUNTIME DESTINATION lib/talvora)
+endfunction()
+
+# Every hand-over starts a program afresh: the C++ runtime linked into the program spares each
+# start the binding of libstdc++'s thousands of symbols. Not in the sanitizer and fuzz builds,
+# whose runtimes replace the library's allocation functions.
+function(talvora_quick_start name)
+  if(NOT TALVORA_SANITIZE AND NOT TALVORA_FUZZ)
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
 endfunction()
 
 # talvora_tests(NAME DEPENDS lib...) builds every .cpp of the current test folder into one

@@ -35,6 +35,10 @@ class ReportWriter {
   // A printer control string (bold, paper size, page end): written within the line, no column.
   void PrintControl(std::string_view codes);
   void EndLine();
+  // Whole lines that another writer made from column 1, control strings and all, as they stand;
+  // `lineEnds` is how many they end. The print position is at column 1 after them. The caller
+  // sees to it that they start with a line end or that this writer stands at column 1.
+  void PrintWholeLines(std::string_view lines, long lineEnds) { Send(lines, 1, lineEnds); }
   // Blanks up to `column`. A column left of the print position first ends the line and then goes
   // to that column of the next line; the print position itself writes nothing. Columns below 1
   // count as column 1.

@@ -91,22 +91,36 @@ void MeasureAgainstFloor(benchmark::State& state, const std::string& name, const
   ScratchDirectory floorDirectory("floor");
   std::vector<double> jobTimes;
   std::vector<double> floorTimes;
+  std::vector<double> jobProcessorTimes;
+  std::vector<double> floorProcessorTimes;
   std::map<std::string, std::string> written;
   for (auto _ : state) {
+    const double jobProcessorStart = ProcessorMilliseconds();
     const double jobTime = job();
+    jobProcessorTimes.push_back(ProcessorMilliseconds() - jobProcessorStart);
     state.SetIterationTime(jobTime / 1000);
     state.PauseTiming();
     written = FilesIn(outputDirectory);
+    const double floorProcessorStart = ProcessorMilliseconds();
     floorTimes.push_back(WriteFloor(floorDirectory.path(), written));
+    floorProcessorTimes.push_back(ProcessorMilliseconds() - floorProcessorStart);
     jobTimes.push_back(jobTime);
     state.ResumeTiming();
   }
-  JobFigures figures{name, written.size(), TotalBytes(written), Median(jobTimes), Median(floorTimes)};
+  JobFigures figures{name,
+                     written.size(),
+                     TotalBytes(written),
+                     Median(jobTimes),
+                     Median(floorTimes),
+                     Median(jobProcessorTimes),
+                     Median(floorProcessorTimes)};
   state.counters["files"] = static_cast<double>(figures.files);
   state.counters["bytes"] = static_cast<double>(figures.bytes);
   state.counters["job_ms"] = figures.jobMilliseconds;
   state.counters["floor_ms"] = figures.floorMilliseconds;
   state.counters["ratio"] = figures.jobMilliseconds / figures.floorMilliseconds;
+  state.counters["job_cpu_ms"] = figures.jobProcessorMilliseconds;
+  state.counters["floor_cpu_ms"] = figures.floorProcessorMilliseconds;
   MeasuredJobs().push_back(figures);
 }
 
@@ -205,14 +219,32 @@ void BM_Export(benchmark::State& state) {
 BENCHMARK(BM_Export)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void PrintTable(std::ostream& out) {
-  out << "\n| job | files | bytes | now | floor | ratio |\n|---|---|---|---|---|---|\n";
+  out << "\n| job | files | bytes | now | floor | ratio | processor time: job | floor |\n"
+         "|---|---|---|---|---|---|---|---|\n";
   for (const JobFigures& figures : MeasuredJobs()) {
     std::ostringstream line;
     line << std::fixed << std::setprecision(1) << "| " << figures.job << " | " << figures.files << " | "
          << figures.bytes << " | " << figures.jobMilliseconds << " ms | " << figures.floorMilliseconds << " ms | "
-         << std::setprecision(2) << figures.jobMilliseconds / figures.floorMilliseconds << " |\n";
+         << std::setprecision(2) << figures.jobMilliseconds / figures.floorMilliseconds << " | "
+         << std::setprecision(1) << figures.jobProcessorMilliseconds << " ms | "
+         << figures.floorProcessorMilliseconds << " ms |\n";
     out << line.str();
   }
+  // How each job grows with the pool: its time and its bytes at the largest pool over the smallest.
+  const std::vector<JobFigures>& jobs = MeasuredJobs();
+  for (std::size_t small = 0; small + 1 < jobs.size(); ++small) {
+    const JobFigures& a = jobs[small];
+    const JobFigures& b = jobs[small + 1];
+    if (a.job.substr(0, a.job.find(',')) != b.job.substr(0, b.job.find(',')) || a.bytes == 0) continue;
+    std::ostringstream line;
+    line << std::fixed << std::setprecision(1) << "\n" << a.job.substr(0, a.job.find(',')) << ": from "
+         << a.job.substr(a.job.find(',') + 2) << " to " << b.job.substr(b.job.find(',') + 2) << ", bytes x"
+         << static_cast<double>(b.bytes) / static_cast<double>(a.bytes) << ", time x"
+         << b.jobMilliseconds / a.jobMilliseconds << ", processor time x"
+         << b.jobProcessorMilliseconds / a.jobProcessorMilliseconds;
+    out << line.str();
+  }
+  out << "\n";
   out.flush();
 }
 

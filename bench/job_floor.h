@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +32,14 @@ using Clock = std::chrono::steady_clock;
 
 inline double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The processor time of the whole process, the kernel's work for it included: what a job costs
+// apart from waiting for the disk, which a busy machine makes vary far more.
+inline double ProcessorMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 // The benchmark's own standard output goes on through `reportOutput`; its standard input and
@@ -161,6 +170,8 @@ struct JobFigures {
   std::size_t bytes = 0;
   double jobMilliseconds = 0;
   double floorMilliseconds = 0;
+  double jobProcessorMilliseconds = 0;
+  double floorProcessorMilliseconds = 0;
 };
 
 inline std::vector<JobFigures>& MeasuredJobs() {

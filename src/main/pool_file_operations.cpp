@@ -86,7 +86,8 @@ class SaveAgainWhileSaving {
 };
 
 void WritePoolDataBaseFile(TvrContext& context, const std::string& fileName) {
-  context.files.SaveFile(context.handOff().dataPath + fileName, WritePoolFile(context.pool()));
+  context.files.SaveFile(context.handOff().dataPath + fileName, WritePoolFile(context.pool()),
+                         LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
 }
 
 }  // namespace

@@ -16,11 +16,12 @@ constexpr char PROCESSING_MESSAGE[] = " PROCESSING RESULTS........";
 
 // Writes one file; the handler's retry writes it again. Should the handler ever carry on past a
 // failed write, the week must not go on as though the file were there.
-void WriteFileOfWeek(ProgramContext& context, const std::string& fileName, const std::string& bytes) {
+void WriteFileOfWeek(ProgramContext& context, const std::string& fileName, const std::string& bytes,
+                     LinkAtPath link) {
   context.errors.workFileName = fileName;
   bool written = false;
   context.errors.Run([&] {
-    context.files.SaveFile(context.handOff().dataPath + fileName, bytes);
+    context.files.SaveFile(context.handOff().dataPath + fileName, bytes, link);
     written = true;
   });
   if (!written) throw ReturnToMenu{MenuChoice::OWN_MENU};
@@ -41,11 +42,15 @@ void WriteProcessedWeek(ProgramContext& context, const ProcessedWeek& processed)
   const WeekHistoryFiles history =
       HistoryFilesAfterProcessing(context.files, handOff.dataPath, context.Parameter(parameter::poolNumber),
                                   processed.results.resultsWeek, resultsFile);
-  WriteFileOfWeek(context, handOff.priorWeekFile, WritePoolFile(context.pool()));
-  WriteFileOfWeek(context, handOff.resultsFile, resultsFile);
-  for (const HistoryFile& file : history.files) WriteFileOfWeek(context, file.name, file.bytes);
+  // The prior-week copy, the results file and the history are written by the suite alone; only the
+  // pool's own data base may be a link its owner made.
+  WriteFileOfWeek(context, handOff.priorWeekFile, WritePoolFile(context.pool()), LinkAtPath::REPLACE_THE_LINK);
+  WriteFileOfWeek(context, handOff.resultsFile, resultsFile, LinkAtPath::REPLACE_THE_LINK);
+  for (const HistoryFile& file : history.files)
+    WriteFileOfWeek(context, file.name, file.bytes, LinkAtPath::REPLACE_THE_LINK);
   // The pool on disk moves on with the results file, so that the two always agree.
-  WriteFileOfWeek(context, handOff.currentPoolFile, WritePoolFile(processed.pool));
+  WriteFileOfWeek(context, handOff.currentPoolFile, WritePoolFile(processed.pool),
+                  LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
   context.data.pool = processed.pool;
   context.data.weekResults = processed.results;
   handOff.resultsLoaded = false;

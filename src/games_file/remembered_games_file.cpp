@@ -51,7 +51,7 @@ std::string PathOfRemembered(const std::string& dataPath, const std::string& rem
 void RememberGamesFile(FileSystem& files, const std::string& dataPath, int poolNumber,
                        const RememberedGamesFile& remembered) {
   files.SaveFile(dataPath + RememberedGamesFileName(poolNumber),
-                 RememberedGamesFileText(remembered));
+                 RememberedGamesFileText(remembered), LinkAtPath::REPLACE_THE_LINK);
 }
 
 std::optional<RememberedGamesFile> GamesFileRememberedBy(FileSystem& files,

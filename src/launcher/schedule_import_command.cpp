@@ -167,7 +167,8 @@ int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     return REFUSED;
   }
   try {
-    files.SaveFile(dataPath + poolName, WritePoolFile(*pool));
+    files.SaveFile(dataPath + poolName, WritePoolFile(*pool),
+                   LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
     RememberGamesFile(files, dataPath, options.pool,
                       {PathToRemember(dataPath, gamesPath), import.season});
   } catch (const Failure& failure) {

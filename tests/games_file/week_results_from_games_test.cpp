@@ -109,7 +109,7 @@ TEST(RememberedGamesFileTest, KeepsThePathAndSeasonBesideThePool) {
   GamesFileChoice choice = GamesFileForResults(files, "/pool/", 2);
   EXPECT_EQ(choice.path, "/pool/games.csv");
   EXPECT_EQ(choice.season, 2024);
-  files.SaveFile("/seasons/all.csv", "x");
+  files.SaveFile("/seasons/all.csv", "x", LinkAtPath::REPLACE_THE_LINK);
   choice = GamesFileForResults(files, "/pool/", 2);
   EXPECT_EQ(choice.path, "/seasons/all.csv");
   RememberGamesFile(files, "/pool/", 2, {"games.csv", 2023});

@@ -4,6 +4,10 @@
 // on a pseudo-terminal and the files go to the disk, as they do for the operator. At its end the
 // benchmark prints the table of jobs, floors and ratios.
 #include <benchmark/benchmark.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -20,6 +24,7 @@
 #include "platform/file_system.h"
 #include "platform/memory_printer_devices.h"
 #include "platform/program_start.h"
+#include "platform/replacement_file.h"
 #include "players/pick_sheets.h"
 #include "players/tvd_context.h"
 #include "report/report_date_text.h"
@@ -27,7 +32,9 @@
 #include "results/report_menu.h"
 #include "results/report_runner.h"
 #include "results/tvc_context.h"
+#include "results_entry/week_processing_operation.h"
 #include "results_file/results_file_writer.h"
+#include "shared/hand_off_codec.h"
 #include "shared/pool_file_writer.h"
 #include "shared/printer_settings.h"
 
@@ -217,6 +224,83 @@ void BM_Export(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_Export)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Starts TVR on a terminal of its own with the hand-off, as TVB's hand-over does, and waits until
+// it shows its main menu; returns the milliseconds from the start. TVR is then ended outright.
+double StartMainProgramUntilItsMenu(const std::string& directory, const std::string& handOffBytes) {
+  const Clock::time_point start = Clock::now();
+  const int handOff = memfd_create("talvora hand-off", 0);
+  if (handOff < 0 || write(handOff, handOffBytes.data(), handOffBytes.size()) != static_cast<ssize_t>(handOffBytes.size())) {
+    throw std::runtime_error("no hand-off for TVR");
+  }
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  int controller = -1;
+  const pid_t child = forkpty(&controller, nullptr, nullptr, &size);
+  if (child == 0) {
+    if (chdir(directory.c_str()) != 0) _exit(126);
+    setenv(HAND_OFF_SETTING, std::to_string(handOff).c_str(), 1);
+    const std::string program = std::string(TALVORA_BIN_DIR) + "/TVR";
+    execl(program.c_str(), "TVR", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(handOff);
+  std::string shown;
+  const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(10);
+  while (shown.find("MAIN MENU") == std::string::npos && Clock::now() < giveUp) {
+    pollfd output{controller, POLLIN, 0};
+    if (poll(&output, 1, 100) <= 0) continue;
+    char bytes[4096];
+    const ssize_t count = read(controller, bytes, sizeof bytes);
+    if (count <= 0) break;
+    shown.append(bytes, static_cast<std::size_t>(count));
+  }
+  const double elapsed = MillisecondsSince(start);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  close(controller);
+  if (shown.find("MAIN MENU") == std::string::npos) throw std::runtime_error("TVR did not show its main menu");
+  return elapsed;
+}
+
+// TVB from "Y" to TVR's main menu: the processed week written, the hand-off made, and TVR started
+// on it until its menu shows.
+void BM_WeekProcessing(benchmark::State& state) {
+  ScratchDirectory pool("processing");
+  std::unique_ptr<SharedData> data = std::make_unique<SharedData>();
+  data->pool = MaximalLastWeek(LAST_PLAYER);
+  data->pool.PoolParameters[parameter::poolNumber] = 1;
+  HandOffState& handOff = data->handOff;
+  handOff.initialised = true;
+  handOff.returnMenu = 1;
+  handOff.programPath = std::string(TALVORA_BIN_DIR) + "/";
+  handOff.dataPath = pool.path();
+  handOff.currentPoolFile = "WKCU01.DAT";
+  handOff.priorWeekFile = "WKPR01.DAT";
+  handOff.resultsFile = "WKRS01.DAT";
+  const std::unique_ptr<SharedData> before = std::make_unique<SharedData>(*data);
+  const auto processed = std::make_unique<ProcessedWeek>(ProcessWeek(data->pool, MaximalResults()));
+  SystemClock clock;
+  Console console(Screen().terminal(), clock);
+  DiskFileSystem files;
+  MemoryPrinterDevices printers;
+  RecordingProgramStarter programs;
+  MeasureAgainstFloor(state, "TVB, from Y to the main menu", pool.path(), [&] {
+    // The data directory as it stood before the week, every time.
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(pool.path())) std::filesystem::remove_all(entry, ignored);
+    WriteWholeFile(pool.path() + "WKCU01.DAT", WritePoolFile(before->pool));
+    *data = *before;
+    ProgramContext context(*data, console, ProgramDevices{files, printers, programs}, ErrorHandlerVariant::SIBLING_SAVING);
+    const Clock::time_point start = Clock::now();
+    WriteProcessedWeek(context, *processed);
+    const std::string handOffBytes = EncodeHandOff(*data);
+    const double writing = MillisecondsSince(start);
+    return writing + StartMainProgramUntilItsMenu(pool.path(), handOffBytes);
+  });
+}
+BENCHMARK(BM_WeekProcessing)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void PrintTable(std::ostream& out) {
   out << "\n| job | files | bytes | now | floor | ratio | processor time: job | floor |\n"

@@ -7,15 +7,11 @@
 #include "platform/code_page_437.h"
 #include "report/report_fields.h"
 #include "report/report_name.h"
+#include "shared/number_text.h"
+#include "shared/text_toolbox.h"
 
 namespace talvora {
 namespace {
-
-std::string_view WithoutBlanksAround(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 
@@ -28,28 +24,29 @@ std::string PlayerDisplayName(const PoolDataBase& pool, std::int64_t playerNumbe
   if (!player.InUse()) {
     return DeletedPlayerText(static_cast<int>(playerNumber), DeletedPlayerForm::PLAIN_PLAYER);
   }
-  std::string name;
-  for (const std::string_view part : {std::string_view(player.firstName),
-                                      std::string_view(player.middleInitial),
-                                      std::string_view(player.lastName)}) {
-    const std::string text = ExportText(part);
-    if (text.empty()) continue;
-    if (!name.empty()) name += ' ';
-    name += text;
-  }
-  return name;
+  return ExportText(PlayerFullName(player));
 }
 
-std::string Dollars(std::int64_t cents) {
-  const std::int64_t whole = std::llabs(cents);
-  std::string hundredths = std::to_string(whole % 100);
-  if (hundredths.size() < 2) hundredths.insert(0, 1, '0');
-  return std::string(cents < 0 ? "-" : "") + std::to_string(whole / 100) + "." + hundredths;
-}
+std::string Dollars(std::int64_t cents) { return CentsText(cents); }
 
 std::string StoredAmount(std::string_view text) {
   const std::string amount = ExportText(text);
   return amount.empty() ? Dollars(0) : amount;
+}
+
+std::string PlaceOrdinal(std::string_view placeText) {
+  const std::string place = ExportText(placeText);
+  if (place.empty() || place.find_first_not_of("0123456789") != std::string::npos) return place;
+  const int number = std::atoi(place.c_str());
+  const int lastTwo = number % 100;
+  const int last = number % 10;
+  const char* suffix = "th";
+  if (lastTwo < 11 || lastTwo > 13) {
+    if (last == 1) suffix = "st";
+    if (last == 2) suffix = "nd";
+    if (last == 3) suffix = "rd";
+  }
+  return place + suffix;
 }
 
 std::string PercentNumber(std::string_view percentText) {

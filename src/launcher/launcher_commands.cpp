@@ -2,12 +2,13 @@
 #include "launcher/launcher_commands.h"
 
 #include <array>
-#include <cctype>
+#include <string_view>
 
 #include "export/export_command.h"
 #include "launcher/data_directory_setup.h"
 #include "launcher/schedule_import_command.h"
 #include "launcher/suite_start.h"
+#include "shared/text_toolbox.h"
 
 namespace talvora {
 namespace {
@@ -16,7 +17,7 @@ constexpr std::array COMMANDS = {
     LauncherCommand{"", "[DEMO1 | DEMO2]", "start TVR on the pool files of the current directory", StartSuiteCommand},
     LauncherCommand{"init", "DIR", "make DIR a data directory, with pool 1",
                     InitDataDirectoryCommand},
-    LauncherCommand{"export", "[OPTIONS]", "the last processed week as a page and spreadsheets",
+    LauncherCommand{"export", "[OPTIONS]", "the last processed week and the season as pages and spreadsheets",
                     RunExportCommand},
     LauncherCommand{"import", "schedule FILE [OPTIONS]", "a season of a games file into the pool",
                     RunImportCommand},
@@ -31,8 +32,8 @@ const LauncherCommand* FindCommand(const std::string& name) {
   return nullptr;
 }
 
-bool NamesDemonstration(std::string argument) {
-  for (char& character : argument) character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+bool NamesDemonstration(std::string_view typed) {
+  const std::string argument = UpperCaseLetters(typed);
   return argument.find("DEMO1") != std::string::npos || argument.find("DEMO2") != std::string::npos;
 }
 

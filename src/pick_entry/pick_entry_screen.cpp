@@ -11,6 +11,7 @@
 #include "console/screen_helpers.h"
 #include "console/bottom_line_message.h"
 #include "shared/number_text.h"
+#include "shared/text_toolbox.h"
 #include "shared/week_games.h"
 
 namespace talvora {
@@ -51,18 +52,6 @@ constexpr int EXIT_LEGEND_COLUMN = 71;
 constexpr int GAMES_WITH_ONE_DIGIT_POINTS = 9;
 
 constexpr std::string_view CLEAR_QUESTION = " CLEAR THIS PLAYER'S PICKS ? (Y/N) ";
-
-std::string Trimmed(std::string_view text) {
-  const std::size_t last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
-}
-
-std::string PlayerName(const PlayerRecord& record) {
-  std::string name = Trimmed(FitToWidth(record.firstName, PlayerRecord::FIRST_NAME_WIDTH)) + " ";
-  const std::string initial = Trimmed(FitToWidth(record.middleInitial, PlayerRecord::MIDDLE_INITIAL_WIDTH));
-  if (!initial.empty()) name += initial + " ";
-  return name + Trimmed(FitToWidth(record.lastName, PlayerRecord::LAST_NAME_WIDTH));
-}
 
 // A team the schedule names but the team names do not hold is shown by its number.
 std::string TeamText(const PoolDataBase& pool, std::int32_t team) {
@@ -227,7 +216,7 @@ class EntryScreen {
     PrintEntryScreenHeader(console_, context_.Parameter(parameter::poolNumber),
                            context_.Parameter(parameter::currentWeek), " ENTER PLAYER PICKS ");
     console_.Print(rows_.player, NUMBER_COLUMN,
-                   "PLAYER # " + std::to_string(player_) + "   " + PlayerName(pool.Players[player_]));
+                   "PLAYER # " + std::to_string(player_) + "   " + PlayerFullName(pool.Players[player_]));
     console_.Print(rows_.heading, NUMBER_COLUMN, "GM");
     console_.Print(rows_.heading, DAY_COLUMN, "DAY");
     console_.Print(rows_.heading, AWAY_TEAM_COLUMN, "1=AWAY TEAM");

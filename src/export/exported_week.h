@@ -42,6 +42,8 @@ struct ExportedWeekLoad {
 };
 ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath,
                                   const ExportedPoolFiles& names);
+// The pool alone, for what the export writes of the week to come: its results stay empty.
+ExportedWeekLoad LoadExportedPool(FileSystem& files, const std::string& dataPath, const ExportedPoolFiles& names);
 
 // The scores of the week's games from the games file the pool's season came from (or the data
 // directory's games.csv), where it has them. A file that is missing, cannot be read or holds other

@@ -143,8 +143,7 @@ class ScheduleCounts {
       return CountsStep::GAMES;
     }
     if (DropsProcessedGames(weeks) &&
-        AskBottomLineQuestion(console_, context_.editor, context_.bottomLine, PROCESSED_WEEKS_QUESTION,
-                              AnswerColumnOf(PROCESSED_WEEKS_QUESTION), YesNoAnswer::NO) == YesNoAnswer::NO) {
+        AskQuestion(context_, PROCESSED_WEEKS_QUESTION, YesNoAnswer::NO) == YesNoAnswer::NO) {
       return CountsStep::WEEKS;
     }
     ChangeScheduleCounts(pool_, weeks, games);

@@ -297,8 +297,7 @@ class WeekSchedule {
     if (TypedSlots() == pool_.Schedule[static_cast<std::size_t>(week)]) return false;
     static constexpr char QUESTION[] =
         " WEEK IS PROCESSED: PRINTED RESULTS WILL NO LONGER MATCH - STORE? N (Y/N) ";
-    return AskBottomLineQuestion(console_, context_.editor, context_.bottomLine, QUESTION,
-                                 AnswerColumnOf(QUESTION), YesNoAnswer::NO) == YesNoAnswer::NO;
+    return AskQuestion(context_, QUESTION, YesNoAnswer::NO) == YesNoAnswer::NO;
   }
 
   void Store(int week) {

@@ -54,7 +54,8 @@ class ScheduleCounts {
       if (step == CountsStep::CHOICE) {
         const ExitKey key = EditChoice();
         message_.Dismiss();
-        if (key == ExitKey::KEY_ESC) return;
+        if (key == ExitKey::KEY_ESC && EscapeMayLeave(context_, Pending())) return;
+        if (key == ExitKey::KEY_ESC) continue;
         if (key == ExitKey::KEY_UP) {
           step = CountsStep::GAMES;
           continue;
@@ -78,8 +79,9 @@ class ScheduleCounts {
           EditFieldAt(context_, weeks ? WEEKS_FIELD : GAMES_FIELD, weeks ? weeks_ : games_,
                       {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_ESC});
       message_.Dismiss();
-      if (key == ExitKey::KEY_ESC) return;
       (weeks ? weeks_ : games_) = context_.editor.value;
+      if (key == ExitKey::KEY_ESC && EscapeMayLeave(context_, Pending())) return;
+      if (key == ExitKey::KEY_ESC) continue;
       if (key == ExitKey::KEY_UP) {
         step = weeks ? CountsStep::CHOICE : CountsStep::WEEKS;
       } else {
@@ -89,6 +91,13 @@ class ScheduleCounts {
   }
 
  private:
+  // The counts typed and not yet given to the pool, which happens when a choice is made.
+  PendingChanges Pending() const {
+    const bool changed = WholeNumberOf(weeks_) != context_.Parameter(parameter::weeksInSchedule) ||
+                         WholeNumberOf(games_) != context_.Parameter(parameter::maxGamesPerWeek);
+    return changed ? PendingChanges::SOME : PendingChanges::NONE;
+  }
+
   void Draw() {
     console_.UseNormalColours();
     console_.Clear();

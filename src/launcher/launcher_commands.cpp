@@ -2,11 +2,13 @@
 #include "launcher/launcher_commands.h"
 
 #include <array>
-#include <cctype>
+#include <string_view>
 
 #include "export/export_command.h"
 #include "launcher/data_directory_setup.h"
+#include "launcher/schedule_import_command.h"
 #include "launcher/suite_start.h"
+#include "shared/text_toolbox.h"
 
 namespace talvora {
 namespace {
@@ -17,6 +19,8 @@ constexpr std::array COMMANDS = {
                     InitDataDirectoryCommand},
     LauncherCommand{"export", "[OPTIONS]", "the last processed week as a page and spreadsheets",
                     RunExportCommand},
+    LauncherCommand{"import", "schedule FILE [OPTIONS]", "a season of a games file into the pool",
+                    RunImportCommand},
 };
 
 constexpr int USAGE_STATUS = 2;
@@ -28,8 +32,8 @@ const LauncherCommand* FindCommand(const std::string& name) {
   return nullptr;
 }
 
-bool NamesDemonstration(std::string argument) {
-  for (char& character : argument) character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+bool NamesDemonstration(std::string_view typed) {
+  const std::string argument = UpperCaseLetters(typed);
   return argument.find("DEMO1") != std::string::npos || argument.find("DEMO2") != std::string::npos;
 }
 
@@ -55,6 +59,9 @@ std::string LauncherHelp() {
       "  talvora --help | --version\n"
       "\n"
       "A first pool: talvora init ~/pool && cd ~/pool && talvora\n"
+      "A season: talvora import schedule games.csv [--season YEAR] [--pool N] puts the\n"
+      "regular season of the league's games file into the pool's schedule and teams;\n"
+      "TVB fills each week's results from the same file.\n"
       "\"X\" on the main menu saves the pool and leaves.\n"
       "\n"
       "Settings (environment variables): TALVORA_LPT1 and TALVORA_LPT2 name the\n"

@@ -45,7 +45,7 @@ def test_a_new_pool_set_up_and_its_first_week_printed(context):
     with pools_support.start_at_main_menu(context, data) as screen:
         changes = setup_support.set_up_the_pool(
             screen, (TITLE, "5", "10", "30", "N", "Y", "Y", "2.50", "Y", "T", "1", "20", "50", "30", "20", "N",
-                     "Y", "14", "1", "Y", "Y", reports))
+                     "Y", "14", "1", "Y", "Y", "N", reports))
         check(changes is not None, "F10 shows the money and percentages that change")
         check(any("Regular Entry Fee...........     2.00       5.00" in line for line in changes),
               "the entry fee, old and new:\n" + "\n".join(changes))

@@ -180,7 +180,7 @@ using FieldTexts = std::array<std::string, FIELD_COUNT>;
 std::string ValueText(SetupField field, const std::string& text) {
   if (IsMoney(field)) {
     const std::optional<std::int32_t> cents = CentsOfTypedAmount(text);
-    return cents ? AmountText(*cents) : text;
+    return cents ? CentsText(*cents) : text;
   }
   if (LayoutOf(field).kind == DIGITS) return std::to_string(WholeNumberOf(text));
   if (field == SetupField::REPORT_PATH) return DirectoryText(text);

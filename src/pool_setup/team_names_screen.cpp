@@ -9,6 +9,7 @@
 #include "console/screen_helpers.h"
 #include "pool_setup/schedule_rules.h"
 #include "pool_setup/setup_screen_support.h"
+#include "shared/text_toolbox.h"
 
 namespace talvora {
 namespace {
@@ -99,10 +100,6 @@ class TeamNames {
     return PendingChanges::NONE;
   }
 
-  static std::string WithoutTrailingBlanks(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-  }
 
   static int NextTeam(int team, ExitKey key) {
     switch (key) {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "export/exported_week.h"
+#include "export/money_csv.h"
 #include "export/players_csv.h"
 #include "export/ranked_list_figures.h"
 #include "export/ranked_list_csv.h"
@@ -91,6 +92,7 @@ std::vector<ExportFile> FilesOfWeek(const ExportedWeek& week, ExportFormat forma
     }
   }
   files.push_back({PLAYERS_CSV_NAME, PlayersCsv(week)});
+  files.push_back({MONEY_CSV_NAME, MoneyCsv(week)});
   return files;
 }
 
@@ -124,7 +126,7 @@ std::string ExportUsage() {
   return "usage: talvora export [--pool N] [--out DIR] [--format html|csv|all]\n"
          "Writes the last processed week of pool N (1 to 9, DEMO1 or DEMO2; default 1) of the\n"
          "current directory as week-W.html, standings.csv, week-W-regular.csv, one file for\n"
-         "each option in use, and players.csv, into DIR (default: export/).\n";
+         "each option in use, players.csv and money.csv, into DIR (default: export/).\n";
 }
 
 int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& output,

@@ -9,7 +9,7 @@ namespace talvora {
 
 // The arguments after "export": [--pool N] [--out DIR] [--format html|csv|all] [--help]. Reads
 // the pool's data base and results file from the current directory and writes week-W.html,
-// standings.csv, week-W-regular.csv (one more per option in use) and players.csv into DIR
+// standings.csv, week-W-regular.csv (one more per option in use), players.csv and money.csv into DIR
 // (default: the directory's export/), each file put in place only when complete. Prints the
 // files written on `output`. A refused argument or pool file is one line on `errors` and status
 // 1, and nothing is written; a file that cannot be written stops the export the same way, and the

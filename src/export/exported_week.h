@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "ledger/pool_money.h"
 #include "platform/file_system.h"
 #include "shared/pool_data_base.h"
 #include "shared/week_results.h"
@@ -17,12 +18,17 @@ struct ExportedWeek {
   WeekResults results;
   // The week's date as the report headings give it.
   std::string dateText;
+  // The pool's money: its ledger (when it keeps one) and the weeks processed.
+  PoolMoney money;
 };
 
 // The two files a pool's week is read from: a pool's own, or a demonstration's.
 struct ExportedPoolFiles {
   std::string dataBase;
   std::string results;
+  std::string ledger;
+  // Empty for a demonstration, which keeps no week history.
+  std::string history;
 };
 // "1" to "9" name a pool, "DEMO1" and "DEMO2" (in any case) the demonstration pools; anything
 // else names none.

@@ -40,6 +40,7 @@ p{margin:.5rem 0}
 .out{color:#4a5563;font-size:.92rem}
 footer{margin:0 auto;max-width:56rem;padding:1rem;color:#6b7480;font-size:.8rem;border-top:1px solid #d6dbe2}
 @media (max-width:30rem){body{font-size:15px}main,nav,header h1,header p{padding-left:.5rem;padding-right:.5rem}th,td{padding:.3rem .25rem}th{letter-spacing:0;font-size:.7rem}td.name{min-width:6rem}.wide{display:none}header h1{font-size:1.25rem}}
+tr.owes td{color:#8a1c1c}
 @media print{nav{display:none}header{background:none;color:#000}tr.paid td{background:none}}
 )";
 
@@ -103,6 +104,7 @@ class WeekPageWriter {
   void RegularGameAverages();
   void MoneyShared();
   void MoneyRow(std::string_view label, const std::string& amount, std::string_view rowClass = {});
+  void Owed();
   void PotOfGold();
   void Standings();
 
@@ -127,6 +129,7 @@ std::string WeekPageWriter::Write() {
     if (WeekListInUse(results_, list)) RankedList(list);
   }
   MoneyShared();
+  if (week_.money.kept) Owed();
   if (PotOfGoldKept()) PotOfGold();
   if (StandingsKept()) Standings();
   page_ += "</main>\n<footer>Pool " + std::to_string(pool_.PoolParameters[parameter::poolNumber]) +
@@ -154,6 +157,7 @@ void WeekPageWriter::Navigation() {
              std::string(WeekListTitle(results_, list)) + "</a>\n";
   }
   page_ += "<a href=\"#money\">Money</a>\n";
+  if (week_.money.kept) page_ += "<a href=\"#owed\">Who owes</a>\n";
   if (PotOfGoldKept()) page_ += "<a href=\"#pot\">Pot of gold</a>\n";
   if (StandingsKept()) page_ += "<a href=\"#standings\">Standings</a>\n";
   page_ += "</nav>\n";
@@ -261,6 +265,26 @@ void WeekPageWriter::MoneyShared() {
     MoneyRow("1st place (100%)", Money(results_.mondayTieTotal), "total");
   }
   page_ += "</table></div>\n</section>\n";
+}
+
+// Each player's balance once the week was processed: the fees and prizes of the weeks up to it,
+// and the payments recorded before it was processed.
+void WeekPageWriter::Owed() {
+  const MoneyAccounts accounts = AccountsOf(week_.money.weeks, week_.money.ledger, results_.resultsWeek);
+  page_ += "<section id=\"owed\">\n<h2>Who owes</h2>\n";
+  page_ += "<div class=\"scroll\"><table>\n<thead><tr><th>Player</th><th class=\"n\">Owes</th></tr></thead>\n<tbody>\n";
+  int owing = 0;
+  for (const int player : PlayersByWhatTheyOwe(pool_, accounts)) {
+    const std::int64_t owes = accounts.players[static_cast<std::size_t>(player)].Owes(accounts.settlement);
+    if (owes > 0) ++owing;
+    page_ += owes > 0 ? "<tr class=\"owes\">" : "<tr>";
+    page_ += "<td class=\"name\">" + Name(player) + "</td><td class=\"n\">" + Money(owes) + "</td></tr>\n";
+  }
+  page_ += "</tbody>\n</table></div>\n<p class=\"out\">After week " + std::to_string(results_.resultsWeek) +
+           ", with the payments recorded before it was processed; below zero, what the pool holds for the player. " +
+           (accounts.settlement == Settlement::NET ? "Prizes count against what a player owes."
+                                                   : "Prizes are paid apart.") +
+           " Players who owe: " + std::to_string(owing) + ".</p>\n</section>\n";
 }
 
 void WeekPageWriter::PotOfGold() {

@@ -74,14 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FilesCase{{},
                   {"week-8.html", "standings.csv", "week-8-regular.csv", "week-8-right.csv",
-                   "week-8-monday.csv", "players.csv"}},
+                   "week-8-monday.csv", "players.csv", "money.csv"}},
         FilesCase{{"--pool", "demo2"},
                   {"week-11.html", "standings.csv", "week-11-regular.csv",
-                   "week-11-tiebreaker.csv", "players.csv"}},
+                   "week-11-tiebreaker.csv", "players.csv", "money.csv"}},
         FilesCase{{"--pool", "DEMO1", "--format", "html"}, {"week-8.html"}},
         FilesCase{{"--format", "csv", "--pool", "1"},
                   {"standings.csv", "week-8-regular.csv", "week-8-right.csv",
-                   "week-8-monday.csv", "players.csv"}}));
+                   "week-8-monday.csv", "players.csv", "money.csv"}}));
 
 TEST(ExportCommand, PoolOneIsTheDataDirectorysOwnPool) {
   const ExportDirectory data;
@@ -109,7 +109,7 @@ TEST(ExportCommand, AnotherRunReplacesTheFiles) {
   const std::string first = data.Exported("players.csv");
   ASSERT_EQ(data.Run({"--format", "csv"}).status, 0);
   EXPECT_EQ(data.Exported("players.csv"), first);
-  EXPECT_EQ(FilesIn(data.directory / "export").size(), 5u);
+  EXPECT_EQ(FilesIn(data.directory / "export").size(), 6u);
 }
 
 // The out directory may be shared: a link planted at the name of an exported file is replaced by
@@ -135,7 +135,8 @@ TEST(ExportCommand, AWeekWithoutOptionsHasOnlyTheRegularGame) {
   const ExportRun run = data.Run({});
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(FilesIn(data.directory / "export"),
-            (std::vector<std::string>{"players.csv", "standings.csv", "week-8-regular.csv", "week-8.html"}));
+            (std::vector<std::string>{"money.csv", "players.csv", "standings.csv", "week-8-regular.csv",
+                                      "week-8.html"}));
   const std::string page = data.Exported("week-8.html");
   EXPECT_EQ(page.find("Games right option"), std::string::npos);
   EXPECT_EQ(page.find("Monday night option"), std::string::npos);

@@ -8,6 +8,7 @@
 #include "results_file/results_file_reader.h"
 #include "results_file/week_history.h"
 #include "shared/pool_file_reader.h"
+#include "shared/text_toolbox.h"
 
 namespace talvora {
 namespace {
@@ -83,16 +84,10 @@ std::optional<std::string_view> ViewOf(const std::optional<std::string>& bytes) 
   return bytes ? std::optional<std::string_view>(*bytes) : std::nullopt;
 }
 
-std::string UpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& character : upper) character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
-  return upper;
-}
-
 }  // namespace
 
 std::optional<ExportedPoolFiles> ExportedPoolFilesOf(std::string_view choice) {
-  const std::string name = UpperCase(choice);
+  const std::string name = UpperCaseLetters(choice);
   if (name == "DEMO1" || name == "DEMO2") {
     return ExportedPoolFiles{name + "A.DAT", name + "B.DAT", name + "L.DAT", {}};
   }

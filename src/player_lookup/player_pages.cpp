@@ -8,6 +8,7 @@
 #include "console/program_context.h"
 #include "console/screen_helpers.h"
 #include "shared/number_text.h"
+#include "shared/text_toolbox.h"
 
 namespace talvora {
 namespace {
@@ -32,19 +33,17 @@ constexpr int EXIT_COLUMN = 71;
 constexpr std::string_view PAGE_UP_LEGEND = "PGUP=PAGE UP";
 constexpr std::string_view PAGE_DOWN_LEGEND = "PGDN=PAGE DOWN";
 
-std::string WithoutTrailingBlanks(std::string_view text, int width) {
-  std::string trimmed = FitToWidth(text, width);
-  trimmed.erase(trimmed.find_last_not_of(' ') + 1);
-  return trimmed;
+std::string AtWidthWithoutTrailingBlanks(std::string_view text, int width) {
+  return std::string(WithoutTrailingBlanks(FitToWidth(text, width)));
 }
 
 // The number, then the names as stored: "last, first" and the initial unless it is blank.
 std::string EntryText(const PoolDataBase& pool, int player) {
   const PlayerRecord& record = pool.Players[player];
   std::string text = TwoCharacterNumber(player) + "   " +
-                     WithoutTrailingBlanks(record.lastName, PlayerRecord::LAST_NAME_WIDTH) + ", " +
-                     WithoutTrailingBlanks(record.firstName, PlayerRecord::FIRST_NAME_WIDTH) + " ";
-  text += WithoutTrailingBlanks(record.middleInitial, PlayerRecord::MIDDLE_INITIAL_WIDTH);
+                     AtWidthWithoutTrailingBlanks(record.lastName, PlayerRecord::LAST_NAME_WIDTH) + ", " +
+                     AtWidthWithoutTrailingBlanks(record.firstName, PlayerRecord::FIRST_NAME_WIDTH) + " ";
+  text += AtWidthWithoutTrailingBlanks(record.middleInitial, PlayerRecord::MIDDLE_INITIAL_WIDTH);
   return text;
 }
 

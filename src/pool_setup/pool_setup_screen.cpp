@@ -10,6 +10,7 @@
 #include "ledger/pool_money.h"
 #include "pool_setup/setup_screen_support.h"
 #include "printer_setup/printer_setup_screen.h"
+#include "shared/number_text.h"
 #include "shared/pool_data_base.h"
 
 namespace talvora {
@@ -180,7 +181,7 @@ FieldTexts TextsOfPool(const PoolDataBase& pool) {
     const std::int32_t value = pool.PoolParameters[ParameterOf(field)];
     std::string& text = texts[static_cast<std::size_t>(index)];
     if (IsMoney(field)) {
-      text = AmountText(value);
+      text = CentsText(value);
     } else if (IsYesNo(field)) {
       text = AnswerOfFlag(value);
     } else if (field != SetupField::POOL_TITLE && field != SetupField::REPORT_PATH &&

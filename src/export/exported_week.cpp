@@ -125,4 +125,15 @@ ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath
   return {std::move(week), {}};
 }
 
+std::unique_ptr<ExportedWeek> ExportedWeekOf(const ExportedWeek& latest, const WeekResults& results) {
+  auto week = std::make_unique<ExportedWeek>(latest);
+  week->results = results;
+  // The reports of a week were printed with the pool moved on to the week after it, which the
+  // week's parameters keep.
+  week->pool.PoolParameters[parameter::currentWeek] = results.parameterCopy[parameter::currentWeek];
+  week->dateText = ReportDateText(results, week->pool);
+  week->pool.PoolParameters[parameter::currentWeek] = latest.pool.PoolParameters[parameter::currentWeek];
+  return week;
+}
+
 }  // namespace talvora

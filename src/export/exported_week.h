@@ -27,7 +27,7 @@ struct ExportedPoolFiles {
   std::string dataBase;
   std::string results;
   std::string ledger;
-  // Empty for a demonstration, which keeps no week history.
+  // The pool's week history; a demonstration keeps none.
   std::string history;
 };
 // "1" to "9" name a pool, "DEMO1" and "DEMO2" (in any case) the demonstration pools; anything
@@ -41,5 +41,8 @@ struct ExportedWeekLoad {
 };
 ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath,
                                   const ExportedPoolFiles& names);
+
+// The same pool with another week's results, as that week's reports headed them.
+std::unique_ptr<ExportedWeek> ExportedWeekOf(const ExportedWeek& latest, const WeekResults& results);
 
 }  // namespace talvora

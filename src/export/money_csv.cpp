@@ -1,7 +1,7 @@
 // "money.csv": the players' balances as the ledger and the weeks processed make them.
 #include "export/money_csv.h"
 
-#include "export/csv_table.h"
+#include "csv/csv_table.h"
 #include "export/export_text.h"
 
 namespace talvora {

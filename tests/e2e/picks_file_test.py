@@ -15,8 +15,9 @@ import tvr_support
 from harness import check, check_equal
 
 sys.path.insert(0, tvr_support.SCRIPTS)
-from shipped_data.pool_data_base import PLAYER_SLOTS, REPORTS_TO_FILE, parse_pool_data_base, pool_data_base_lines  # noqa: E402
-from shipped_data.text_lines import decode_lines, encode_lines  # noqa: E402
+from shipped_data.pool_data_base import PLAYER_SLOTS, REPORTS_TO_FILE, parse_pool_data_base  # noqa: E402
+from shipped_data.text_lines import decode_lines  # noqa: E402
+from shipped_data.week_engine import WRITER_NAME, PoolFileWriter  # noqa: E402
 
 GAMES = 14
 PLAYERS = ((1, "Ann", "Archer"), (2, "Bob", "Brandt"), (3, "Cora", "Cole"), (4, "Dan", "Dorsey"))
@@ -39,8 +40,9 @@ def pool_with_players(context, name):
     pool.parameters[PLAYER_SLOTS] = len(PLAYERS)
     for number, first, last in PLAYERS:
         pool.players[number].update(status="A", firstName=first.ljust(10), lastName=last.ljust(15))
-    with open(path, "wb") as file:
-        file.write(encode_lines(pool_data_base_lines(pool)))
+    # Written with the suite's own writer, the tool beside the programs' build.
+    tools = os.path.join(os.path.dirname(os.path.abspath(context.bin)), "tools")
+    PoolFileWriter(os.path.join(tools, WRITER_NAME, WRITER_NAME)).write(pool, path)
     return data
 
 

@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "games_file/remembered_games_file.h"
 #include "platform/failure.h"
 #include "report/report_date_text.h"
 #include "results_file/results_file_reader.h"
@@ -72,23 +73,31 @@ std::string ResultsFileRefusal(WeekResultsOutcome outcome, const std::string& na
 
 std::optional<ExportedPoolFiles> ExportedPoolFilesOf(std::string_view choice) {
   const std::string name = UpperCaseLetters(choice);
-  if (name == "DEMO1" || name == "DEMO2") return ExportedPoolFiles{name + "A.DAT", name + "B.DAT", ""};
+  if (name == "DEMO1" || name == "DEMO2") return ExportedPoolFiles{name + "A.DAT", name + "B.DAT", "", 0};
   if (name.size() == 1 && name[0] >= '1' && name[0] <= '9') {
-    return ExportedPoolFiles{"WKCU0" + name + ".DAT", "WKRS0" + name + ".DAT", WeekHistoryFileName(name[0] - '0')};
+    const int poolNumber = name[0] - '0';
+    return ExportedPoolFiles{"WKCU0" + name + ".DAT", "WKRS0" + name + ".DAT", WeekHistoryFileName(poolNumber),
+                             poolNumber};
   }
   return std::nullopt;
 }
 
-ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath,
-                                  const ExportedPoolFiles& names) {
+ExportedWeekLoad LoadExportedPool(FileSystem& files, const std::string& dataPath, const ExportedPoolFiles& names) {
   auto week = std::make_unique<ExportedWeek>();
-
   const FileRead pool = ReadNeededFile(files, dataPath, names.dataBase, "POOL DATA BASE FILE ");
   if (!pool.bytes) return {nullptr, pool.refusal};
   const PoolFileOutcome poolOutcome = LoadPoolFile(*pool.bytes, week->pool);
   if (poolOutcome != PoolFileOutcome::OK) {
     return {nullptr, PoolFileRefusal(poolOutcome, names.dataBase, dataPath)};
   }
+  return {std::move(week), {}};
+}
+
+ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath,
+                                  const ExportedPoolFiles& names) {
+  ExportedWeekLoad load = LoadExportedPool(files, dataPath, names);
+  if (!load.week) return load;
+  std::unique_ptr<ExportedWeek>& week = load.week;
 
   const FileRead results = ReadNeededFile(files, dataPath, names.results,
                                           "There isn't any Results to Load & Print: FILE ");
@@ -100,6 +109,21 @@ ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath
 
   week->dateText = ReportDateText(week->results, week->pool);
   return {std::move(week), {}};
+}
+
+void AddGameScores(FileSystem& files, const std::string& dataPath, const ExportedPoolFiles& names,
+                   ExportedWeek& week) {
+  week.scores = {};
+  if (names.poolNumber == 0) return;
+  std::string bytes;
+  GamesFileChoice choice;
+  try {
+    choice = GamesFileForResults(files, dataPath, names.poolNumber);
+    bytes = files.ReadFile(choice.path);
+  } catch (const Failure&) {
+    return;
+  }
+  week.scores = WeekResultsFromGamesFile(week.pool, bytes, choice.season, week.results.resultsWeek).scores;
 }
 
 std::unique_ptr<ExportedWeek> ExportedWeekOf(const ExportedWeek& latest, const WeekResults& results) {

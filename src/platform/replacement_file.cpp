@@ -10,6 +10,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/paths.h"
 
@@ -35,6 +36,25 @@ bool HasNoWriteBits(const struct stat& information) {
 void SyncDirectory(const std::string& directory) {
   FileDescriptor handle(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (handle.IsOpen()) fsync(handle.get());
+}
+
+// The batches open now, and the directories whose sync waits for the end of the outermost.
+int openBatches = 0;
+std::vector<std::string>& DirectoriesToSync() {
+  static std::vector<std::string> directories;
+  return directories;
+}
+
+void SyncDirectoryNowOrAtBatchEnd(const std::string& directory) {
+  if (openBatches == 0) {
+    SyncDirectory(directory);
+    return;
+  }
+  std::vector<std::string>& waiting = DirectoriesToSync();
+  for (const std::string& known : waiting) {
+    if (known == directory) return;
+  }
+  waiting.push_back(directory);
 }
 
 bool IsAsciiLetterOrDigit(char character) {
@@ -99,8 +119,17 @@ int ReplacementFile::Commit() {
   if (int error = file_.Close(); error != 0) return error;
   if (rename(temporaryPath_.c_str(), target_.c_str()) != 0) return errno;
   temporaryPath_.clear();
-  SyncDirectory(DirectoryOf(target_));
+  SyncDirectoryNowOrAtBatchEnd(DirectoryOf(target_));
   return 0;
+}
+
+DirectorySyncBatch::DirectorySyncBatch() { ++openBatches; }
+
+DirectorySyncBatch::~DirectorySyncBatch() {
+  if (--openBatches > 0) return;
+  std::vector<std::string> directories;
+  directories.swap(DirectoriesToSync());
+  for (const std::string& directory : directories) SyncDirectory(directory);
 }
 
 pid_t WriterOfReplacement(std::string_view name) {

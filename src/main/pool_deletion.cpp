@@ -8,6 +8,7 @@
 #include "main/pool_screens.h"
 #include "games_file/remembered_games_file.h"
 #include "main/season_history_files.h"
+#include "main/season_ledger_files.h"
 
 namespace talvora {
 namespace {
@@ -41,6 +42,7 @@ void DeletePoolFiles(TvrContext& context, int poolNumber) {
     DeleteFileIfPresent(context, dataPath + name);
   }
   DeleteHistoryOfPool(context, poolNumber);
+  DeleteLedgerOfPool(context, poolNumber);
 }
 
 }  // namespace

@@ -124,7 +124,8 @@ class WeekSchedule {
 
   // The week's games as the pool holds them, as the fields show them.
   WeekTexts StoredTexts(int week) const {
-    WeekTexts stored{};
+    // Every text starts empty. (An empty brace initialiser here crashes clang 14's parser.)
+    WeekTexts stored;
     for (int game = 1; game <= WeekGameCount(pool_, week); ++game) {
       const auto& slot = pool_.Schedule[static_cast<std::size_t>(week)][static_cast<std::size_t>(game)];
       GameTexts& texts = stored[static_cast<std::size_t>(game)];

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -33,6 +34,9 @@ namespace {
 
 // Long enough for an escape sequence to arrive in one piece, short enough that Esc acts at once.
 constexpr int ESCAPE_DELAY_MILLISECONDS = 25;
+
+// How often a job's Esc checks look at the terminal.
+constexpr std::chrono::microseconds INPUT_LOOK_INTERVAL{1000};
 
 // The cursor shapes of the DECSCUSR sequence behind the terminfo string Ss. Shape 0 is the one
 // the operator chose for the terminal; the entry's own reset string (Se) sets a steady block.
@@ -251,6 +255,8 @@ struct NcursesTerminal::Session {
   // of what came with a key it returned, and keys it was given back. False once a read found
   // none.
   bool libraryMayHoldKeys = true;
+  // When the terminal was last asked whether input is waiting.
+  std::chrono::steady_clock::time_point lastLookAtInput{};
 
   void Start();
   RestorationPlan Plan(const termios& shellModes) const;
@@ -264,7 +270,7 @@ struct NcursesTerminal::Session {
   std::optional<CursesRead> Read(KeyWait wait);
   bool DropEscapeSequence();
   std::optional<KeyPress> ReadKey(KeyWait wait);
-  bool KeysMayBeWaiting() const;
+  bool KeysMayBeWaiting();
 };
 
 void NcursesTerminal::Session::Start() {
@@ -504,10 +510,15 @@ KeyPress NcursesTerminal::WaitForKeyPress() {
   }
 }
 
-// A job checks for Esc before each line it prints: with no key in the library and no input on
-// the terminal, that costs one system call and leaves the library alone.
-bool NcursesTerminal::Session::KeysMayBeWaiting() const {
+// A job checks for Esc before each line or sheet it prints: with no key in the library, the
+// terminal is asked at most once a millisecond, by one system call, and the library is left
+// alone. A key is seen within that millisecond, far inside the tenth of a second in which Esc
+// must act.
+bool NcursesTerminal::Session::KeysMayBeWaiting() {
   if (libraryMayHoldKeys || suspended || !shown) return true;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastLookAtInput < INPUT_LOOK_INTERVAL) return false;
+  lastLookAtInput = now;
   pollfd input{STDIN_FILENO, POLLIN, 0};
   return poll(&input, 1, 0) != 0;
 }

@@ -13,21 +13,11 @@
 
 namespace talvora {
 
-// Where and how one field is edited.
-struct FieldPlace {
-  int row;
-  int column;
-  FieldKind kind;
-  int length;
-};
-
-// Edits the field from the given text with the given exit keys; returns the key that ended it,
-// the edited text being in the editor's value.
-ExitKey EditFieldAt(ProgramContext& context, const FieldPlace& place, const std::string& value,
-                    std::initializer_list<ExitKey> keys);
-
-// Where the proposed answer stands in a row-25 question that ends "N (Y/N) " and is centred.
-int AnswerColumnOf(std::string_view question);
+// Edits a field of a TVE screen (see the console's EditFieldAt) with the program's editor.
+inline ExitKey EditFieldAt(ProgramContext& context, const FieldPlace& place, const std::string& value,
+                           std::initializer_list<ExitKey> keys) {
+  return EditFieldAt(context.editor, context.console, place, value, keys);
+}
 
 // A label followed by dots to the given width, so that the fields of a column line up.
 std::string DottedLabel(std::string_view label, int width);

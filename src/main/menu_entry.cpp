@@ -29,18 +29,13 @@ int NumberOfChoice(const std::string& choice) {
 }
 
 ExitKey ReadMenuChoice(TvrContext& context, const MenuField& field, std::string& choice) {
-  FieldEditor& editor = context.editor;
-  editor.row = field.row;
-  editor.column = field.column;
-  editor.kind = field.kind;
-  editor.length = 1;
-  ResetFieldKeys(editor);
-  editor.autoExit = true;
-  if (field.escape == MenuEscape::LEAVES_MENU) editor.enabledKeys.Enable(ExitKey::KEY_ESC);
-  editor.value = choice;
-  EditField(editor, context.console);
-  choice = editor.value;
-  return editor.exitKey;
+  const FieldPlace place{field.row, field.column, field.kind, 1};
+  const ExitKey key =
+      field.escape == MenuEscape::LEAVES_MENU
+          ? EditFieldAt(context.editor, context.console, place, choice, {ExitKey::KEY_ESC}, FieldEnd::WHEN_FULL)
+          : EditFieldAt(context.editor, context.console, place, choice, {}, FieldEnd::WHEN_FULL);
+  choice = context.editor.value;
+  return key;
 }
 
 namespace {

@@ -80,7 +80,7 @@ void DrawNumberScreen(ProgramContext& context, const std::string& outcome, const
   console.Print(BOTTOM_LINE_ROW, 2, "F2=ENTRY STATUS");
   console.Print(BOTTOM_LINE_ROW, 20, "F9=NAME LOOKUP");
   console.Print(BOTTOM_LINE_ROW, 38, "F5=IMPORT PICKS");
-  console.Print(BOTTOM_LINE_ROW, 71, "ESC=EXIT");
+  PrintExitLegend(console);
 }
 
 std::string OutcomeText(PickEntryOutcome outcome, int player) {
@@ -107,7 +107,7 @@ void ShowNothingToPick(ProgramContext& context, const EntryWeek& week) {
   console.UseHighlightColours();
   console.Print(SEASON_OVER_ROW, column, message);
   console.UseNormalColours();
-  console.Print(BOTTOM_LINE_ROW, 71, "ESC=EXIT");
+  PrintExitLegend(console);
   SoundAlert(console);
   FieldEditor& editor = context.editor;
   editor.kind = FieldKind::FIELD_KEY_WAIT;

@@ -43,7 +43,7 @@ void DrawNumberScreen(Console& console) {
   DrawPlayerNumberWindow(console, HELP_LINES);
   ClearBottomLine(console);
   console.Print(BOTTOM_LINE_ROW, 2, "F9=NAME LOOKUP");
-  console.Print(BOTTOM_LINE_ROW, 71, "ESC=EXIT");
+  PrintExitLegend(console);
 }
 
 void ShowAllNumbersAssigned(Console& console) {

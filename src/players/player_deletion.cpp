@@ -11,14 +11,6 @@ namespace {
 
 constexpr std::string_view DELETE_QUESTION =
     " Are you SURE you want to DELETE this Player N (Y/N) ";
-// The proposed answer stands inside the question, just before " (Y/N)".
-constexpr std::string_view PROPOSED_ANSWER = "N (Y/N)";
-
-int AnswerColumn() {
-  const auto offset = DELETE_QUESTION.find(PROPOSED_ANSWER);
-  return CentredColumn(static_cast<int>(DELETE_QUESTION.size())) + static_cast<int>(offset);
-}
-
 bool IsPlayerNumber(int playerNumber) { return playerNumber >= 1 && playerNumber <= LAST_PLAYER; }
 
 }  // namespace
@@ -26,7 +18,7 @@ bool IsPlayerNumber(int playerNumber) { return playerNumber >= 1 && playerNumber
 bool ConfirmPlayerDelete(TvdContext& context, int playerNumber) {
   const YesNoAnswer answer =
       AskBottomLineQuestion(context.console, context.editor, context.bottomLine, DELETE_QUESTION,
-                            AnswerColumn(), YesNoAnswer::NO);
+                            AnswerColumnOf(DELETE_QUESTION), YesNoAnswer::NO);
   if (answer != YesNoAnswer::YES) return false;
   DeletePlayer(context.pool(), playerNumber);
   return true;

@@ -99,7 +99,7 @@ class LedgerScreen {
     ShowField(NOTE_ROW, LEDGER_NOTE_WIDTH, note_);
     ClearBottomLine(console_);
     console_.Print(BOTTOM_LINE_ROW, 2, "F10=RECORD PAYMENT");
-    console_.Print(BOTTOM_LINE_ROW, 71, "ESC=EXIT");
+    PrintExitLegend(console_);
   }
 
   void DrawTotals() {

@@ -254,7 +254,7 @@ void ShowSequenceChoices(TvdContext& context, std::string_view title) {
   console.Print(FIRST_CHOICE_ROW + 2, 21, " 3 - PLAYER #");
   SaveBottomLine(console, context.bottomLine, BottomLineSlot::SLOT_SCREENS);
   console.Print(BOTTOM_LINE_ROW, 2, "F10=CONTINUE");
-  console.Print(BOTTOM_LINE_ROW, 71, "ESC=EXIT");
+  PrintExitLegend(console);
   console.Print(OPTION_ROW, 14, "Option");
 }
 

@@ -59,7 +59,6 @@ constexpr int REPORT_PATH_LENGTH = 60;
 constexpr int MONEY_LENGTH = 7;
 constexpr int PERCENT_LENGTH = 3;
 constexpr int PRINTER_LEGEND_COLUMN = 33;
-constexpr int ESCAPE_LEGEND_COLUMN = 71;
 
 constexpr int LAST_FOREGROUND = 15;
 constexpr int LAST_BACKGROUND = 7;
@@ -367,7 +366,7 @@ class PoolSetup {
     ClearBottomLine(console_);
     console_.Print(BOTTOM_LINE_ROW, 2, "F10=CONTINUE");
     console_.Print(BOTTOM_LINE_ROW, PRINTER_LEGEND_COLUMN, "F7=PRINTER SETUP");
-    console_.Print(BOTTOM_LINE_ROW, ESCAPE_LEGEND_COLUMN, "ESC=EXIT");
+    PrintExitLegend(console_);
   }
 
   std::string PrinterText() const {

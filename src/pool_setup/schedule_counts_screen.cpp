@@ -27,7 +27,6 @@ constexpr int CHOICE_TEXT_COLUMN = 22;
 constexpr int OPTION_ROW = 16;
 constexpr int OPTION_COLUMN = 15;
 constexpr int CHOICE_COLUMN = 22;
-constexpr int ESCAPE_LEGEND_COLUMN = 71;
 constexpr int LOADED_ROW = 20;
 
 const FieldPlace WEEKS_FIELD{WEEKS_ROW, COUNT_COLUMN, FieldKind::FIELD_DIGITS, 2};
@@ -127,7 +126,7 @@ class ScheduleCounts {
     DrawDoubleFrame(console_, 4, 10, 18, 70);
     ClearBottomLine(console_);
     console_.Print(BOTTOM_LINE_ROW, 2, "F7=LOAD GAMES FILE");
-    console_.Print(BOTTOM_LINE_ROW, ESCAPE_LEGEND_COLUMN, "ESC=EXIT");
+    PrintExitLegend(console_);
   }
 
   ExitKey EditChoice() {

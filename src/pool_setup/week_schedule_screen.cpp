@@ -27,7 +27,6 @@ constexpr int DATE_COLUMN = 60;
 constexpr int TEAM_NUMBER_LENGTH = 3;
 constexpr int DATE_LENGTH = 6;
 constexpr int SECOND_LEGEND_COLUMN = 33;
-constexpr int ESCAPE_LEGEND_COLUMN = 71;
 
 // The four fields of a game slot, in the order Enter walks through them.
 enum class GameColumn : int { AWAY, HOME, DAY, DATE };
@@ -178,7 +177,7 @@ class WeekSchedule {
     ClearBottomLine(console_);
     console_.Print(BOTTOM_LINE_ROW, 2, "ENTER=GAMES");
     console_.Print(BOTTOM_LINE_ROW, SECOND_LEGEND_COLUMN, "PGUP/PGDN=WEEK");
-    console_.Print(BOTTOM_LINE_ROW, ESCAPE_LEGEND_COLUMN, "ESC=EXIT");
+    PrintExitLegend(console_);
   }
 
   static std::string TwoDigitText(int number) {
@@ -202,7 +201,7 @@ class WeekSchedule {
     ClearBottomLine(console_);
     console_.Print(BOTTOM_LINE_ROW, 2, "F10=STORE WEEK");
     console_.Print(BOTTOM_LINE_ROW, SECOND_LEGEND_COLUMN, "F9=TEAM LIST");
-    console_.Print(BOTTOM_LINE_ROW, ESCAPE_LEGEND_COLUMN, "ESC=EXIT");
+    PrintExitLegend(console_);
   }
 
   void EditGames(int week) {

@@ -11,7 +11,7 @@ void DrawMissingResults(Console& console) {
   console.UseHighlightColours();
   PrintCentred(console, 23, " There isn't any Results to Load & Print ");
   console.UseNormalColours();
-  console.Print(BOTTOM_LINE_ROW, 71, "ESC=EXIT");
+  PrintExitLegend(console);
 }
 
 void WaitForEsc(TvcContext& context) {

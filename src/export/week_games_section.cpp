@@ -85,7 +85,10 @@ std::string WeekGamesSection(const ExportedWeek& week) {
       "<section id=\"games\">\n<h2>Games</h2>\n<div class=\"scroll\"><table class=\"games\">\n";
   section += "<thead><tr><th class=\"n\">#</th><th>Away</th><th>Home</th>";
   if (scored) section += "<th class=\"n\">Score</th>";
-  section += "<th>Day</th><th class=\"wide\">Date</th><th>Result</th></tr></thead>\n<tbody>\n";
+  // A phone leaves out the day and the date, to keep each game's result in sight.
+  section +=
+      "<th class=\"wide\">Day</th><th "
+      "class=\"wide\">Date</th><th>Result</th></tr></thead>\n<tbody>\n";
   for (int game = 1; game <= games; ++game) {
     const int result = results.gameResult[static_cast<std::size_t>(game)];
     const std::int32_t packedDate = schedule[static_cast<std::size_t>(game)][GAME_DATE_FIELD];
@@ -99,7 +102,7 @@ std::string WeekGamesSection(const ExportedWeek& week) {
                         : std::string()) +
                  "</td>";
     }
-    section += "<td>" + TitleCase(ScreenDayNameOf(DayCodeOf(packedDate))) + "</td>";
+    section += "<td class=\"wide\">" + TitleCase(ScreenDayNameOf(DayCodeOf(packedDate))) + "</td>";
     section += "<td class=\"wide\">" + GameDateText(packedDate) + "</td>";
     section += "<td>" + ResultInWords(week, game) + "</td></tr>\n";
   }

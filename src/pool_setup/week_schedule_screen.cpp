@@ -124,7 +124,9 @@ class WeekSchedule {
 
   // The week's games as the pool holds them, as the fields show them.
   WeekTexts StoredTexts(int week) const {
-    WeekTexts stored{};
+    // Default-initialised: every text starts empty. (Value-initialising this array of arrays of
+    // strings with {} crashes clang 14.)
+    WeekTexts stored;
     for (int game = 1; game <= WeekGameCount(pool_, week); ++game) {
       const auto& slot = pool_.Schedule[static_cast<std::size_t>(week)][static_cast<std::size_t>(game)];
       GameTexts& texts = stored[static_cast<std::size_t>(game)];

@@ -77,7 +77,8 @@ inline void EnterWeek(PoolDataBase& pool, SeasonDice& dice) {
   for (int player = 1; player <= PLAYERS; ++player) {
     std::int16_t points[GAMES];
     for (int game = 0; game < GAMES; ++game) points[game] = static_cast<std::int16_t>(game + 1);
-    for (int game = GAMES - 1; game > 0; --game) std::swap(points[game], points[dice.Roll(game + 1)]);
+    for (int game = GAMES - 1; game > 0; --game)
+      std::swap(points[game], points[dice.Roll(game + 1)]);
     for (int game = 1; game <= GAMES; ++game) {
       pool.PlayerPicks[player][game][1] = points[game - 1];
       pool.PlayerPicks[player][game][2] = static_cast<std::int16_t>(1 + dice.Roll(2));
@@ -93,7 +94,9 @@ inline EnteredResults WeekResultsOfDice(SeasonDice& dice) {
   for (int game = 1; game <= GAMES; ++game) {
     const int roll = dice.Roll(20);
     // Now and then a game with no loser or one that was not played.
-    entered.gameResult[game] = static_cast<std::int16_t>(roll == 0 ? 3 : roll == 1 ? 0 : 1 + roll % 2);
+    entered.gameResult[game] = static_cast<std::int16_t>(roll == 0   ? 3
+                                                         : roll == 1 ? 0
+                                                                     : 1 + roll % 2);
   }
   entered.tieBreakerTotal = 20 + dice.Roll(40);
   return entered;

@@ -2,10 +2,10 @@
 // floor it stands on: reading the week history's bytes from the disk.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "export/exported_season.h"
@@ -31,14 +31,16 @@ struct PlayedSeason {
   std::size_t historyBytes = 0;
 
   PlayedSeason() {
-    directory = std::filesystem::temp_directory_path() / ("talvora-season-export-" + std::to_string(::getpid()));
+    directory = std::filesystem::temp_directory_path() /
+                ("talvora-season-export-" + std::to_string(::getpid()));
     std::filesystem::create_directories(directory);
     SeasonDice dice;
     auto pool = std::make_unique<PoolDataBase>(SeasonPool());
     std::vector<HistoryWeek> weeks;
     for (int week = 1; week <= WEEKS; ++week) {
       EnterWeek(*pool, dice);
-      const auto processed = std::make_unique<ProcessedWeek>(ProcessWeek(*pool, WeekResultsOfDice(dice)));
+      const auto processed =
+          std::make_unique<ProcessedWeek>(ProcessWeek(*pool, WeekResultsOfDice(dice)));
       weeks = WithWeekProcessed(std::move(weeks), week, WriteResultsFile(processed->results));
       *pool = processed->pool;
       latest->results = processed->results;
@@ -78,8 +80,10 @@ void BM_LoadSeason(benchmark::State& state) {
   DiskFileSystem files;
   const std::string directory = season.directory.string() + "/";
   for (auto _ : state) {
-    const ExportedSeason loaded = LoadExportedSeason(files, directory, WeekHistoryFileName(1), season.latest->results);
-    if (loaded.weeks.size() != static_cast<std::size_t>(WEEKS) || loaded.damage) state.SkipWithError("the season did not load");
+    const ExportedSeason loaded =
+        LoadExportedSeason(files, directory, WeekHistoryFileName(1), season.latest->results);
+    if (loaded.weeks.size() != static_cast<std::size_t>(WEEKS) || loaded.damage)
+      state.SkipWithError("the season did not load");
     benchmark::DoNotOptimize(loaded.weeks.data());
   }
 }
@@ -93,7 +97,8 @@ void BM_ExportSeason(benchmark::State& state) {
   const std::string directory = season.directory.string() + "/";
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const ExportedSeason loaded = LoadExportedSeason(files, directory, WeekHistoryFileName(1), season.latest->results);
+    const ExportedSeason loaded =
+        LoadExportedSeason(files, directory, WeekHistoryFileName(1), season.latest->results);
     const std::string weekPage = WeekPage(*season.latest);
     const std::string seasonPage = SeasonPage(*season.latest, loaded);
     const std::string seasonCsv = SeasonCsv(*season.latest, loaded);

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "platform/failure.h"
-#include "results_file/results_file_reader.h"
 #include "results_file/week_history.h"
 
 namespace talvora {
@@ -22,8 +21,8 @@ const WeekResults* ExportedSeason::Week(int week) const {
   return found == weeks.end() ? nullptr : found->get();
 }
 
-ExportedSeason LoadExportedSeason(FileSystem& files, const std::string& dataPath, const std::string& historyFile,
-                                  const WeekResults& latest) {
+ExportedSeason LoadExportedSeason(FileSystem& files, const std::string& dataPath,
+                                  const std::string& historyFile, const WeekResults& latest) {
   ExportedSeason season;
   if (!historyFile.empty()) {
     std::optional<std::string> bytes;
@@ -35,15 +34,12 @@ ExportedSeason LoadExportedSeason(FileSystem& files, const std::string& dataPath
       }
     }
     if (bytes) {
-      const WeekHistoryRead read = ReadWeekHistory(*bytes);
+      HistoryWeekResults weeks;
+      const WeekHistoryRead read = ReadWeekHistory(*bytes, &weeks);
       if (read.damage) season.damage = historyFile + " IS DAMAGED: " + read.damage->description;
-      for (const HistoryWeek& week : read.weeks) {
-        if (week.week >= latest.resultsWeek) break;
-        auto results = std::make_unique<WeekResults>();
-        // The history's reader has checked every week it gives.
-        if (LoadWeekResults(week.resultsFile, *results) == WeekResultsOutcome::OK) {
-          season.weeks.push_back(std::move(results));
-        }
+      for (auto& week : weeks) {
+        if (week->resultsWeek >= latest.resultsWeek) break;
+        season.weeks.push_back(std::move(week));
       }
     }
   }

@@ -28,7 +28,7 @@ struct ExportedSeason {
 // week itself (`latest`), which holds for that week whatever the history has. A pool without a
 // history (`historyFile` empty, or no such file) has the results file's week alone. Never fails:
 // a history that is damaged or cannot be read is named in `damage`.
-ExportedSeason LoadExportedSeason(FileSystem& files, const std::string& dataPath, const std::string& historyFile,
-                                  const WeekResults& latest);
+ExportedSeason LoadExportedSeason(FileSystem& files, const std::string& dataPath,
+                                  const std::string& historyFile, const WeekResults& latest);
 
 }  // namespace talvora

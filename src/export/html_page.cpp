@@ -70,21 +70,25 @@ std::string HtmlMoney(std::int64_t cents) {
 
 std::string PoolHeading(const PoolDataBase& pool) {
   const std::string title = ExportText(pool.PoolTexts[poolText::poolTitle]);
-  return title.empty() ? "Pool " + std::to_string(pool.PoolParameters[parameter::poolNumber]) : HtmlEscaped(title);
+  return title.empty() ? "Pool " + std::to_string(pool.PoolParameters[parameter::poolNumber])
+                       : HtmlEscaped(title);
 }
 
-std::string PageStart(const PoolDataBase& pool, std::string_view titleSuffix, std::string_view subtitle,
-                      std::string_view pageStyle) {
+std::string PageStart(const PoolDataBase& pool, std::string_view titleSuffix,
+                      std::string_view subtitle, std::string_view pageStyle) {
   std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
   page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
   page += "<title>" + PoolHeading(pool) + " &middot; " + std::string(titleSuffix) + "</title>\n";
-  page += "<style>" + std::string(SHARED_STYLE) + std::string(pageStyle) + "</style>\n</head>\n<body>\n";
+  page += "<style>" + std::string(SHARED_STYLE) + std::string(pageStyle) +
+          "</style>\n</head>\n<body>\n";
   page += "<header>\n<h1>" + PoolHeading(pool) + "</h1>\n";
   page += "<p>" + std::string(subtitle) + "</p>\n</header>\n";
   return page;
 }
 
-std::string PageNavigation(std::string_view links) { return "<nav>\n" + std::string(links) + "</nav>\n"; }
+std::string PageNavigation(std::string_view links) {
+  return "<nav>\n" + std::string(links) + "</nav>\n";
+}
 
 std::string PageEnd(std::string_view footer) {
   return "<footer>" + std::string(footer) + "</footer>\n</body>\n</html>\n";

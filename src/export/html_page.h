@@ -21,8 +21,8 @@ std::string PoolHeading(const PoolDataBase& pool);
 // The page up to and including its header: the document's head with the shared style and the
 // page's own (`pageStyle`), then the pool's title as the heading and `subtitle` (already escaped)
 // under it. Nothing is fetched: the page needs no file beside itself.
-std::string PageStart(const PoolDataBase& pool, std::string_view titleSuffix, std::string_view subtitle,
-                      std::string_view pageStyle);
+std::string PageStart(const PoolDataBase& pool, std::string_view titleSuffix,
+                      std::string_view subtitle, std::string_view pageStyle);
 
 // A line of links to the page's sections; `links` is already written ("<a href=...>...</a>").
 std::string PageNavigation(std::string_view links);

@@ -73,20 +73,22 @@ class PointsPlot {
     std::string svg;
     for (std::int64_t tick = 0; tick <= scale_.top; tick += scale_.step) {
       const std::string y = Number(Y(tick));
-      svg += "<line class=\"grid\" x1=\"" + std::to_string(POINTS_LEFT) + "\" x2=\"" + std::to_string(POINTS_RIGHT) +
-             "\" y1=\"" + y + "\" y2=\"" + y + "\"/>";
-      svg += "<text class=\"axis\" x=\"" + std::to_string(POINTS_LEFT - 6) + "\" y=\"" + Number(Y(tick) + 4) +
-             "\" text-anchor=\"end\">" + std::to_string(tick) + "</text>\n";
+      svg += "<line class=\"grid\" x1=\"" + std::to_string(POINTS_LEFT) + "\" x2=\"" +
+             std::to_string(POINTS_RIGHT) + "\" y1=\"" + y + "\" y2=\"" + y + "\"/>";
+      svg += "<text class=\"axis\" x=\"" + std::to_string(POINTS_LEFT - 6) + "\" y=\"" +
+             Number(Y(tick) + 4) + "\" text-anchor=\"end\">" + std::to_string(tick) + "</text>\n";
     }
     // A long season labels every other week back from the last, so that the numbers keep apart.
     const std::size_t every = weeks_.size() > MOST_WEEK_LABELS ? 2 : 1;
     for (std::size_t index = 0; index < weeks_.size(); ++index) {
       if ((weeks_.size() - 1 - index) % every != 0) continue;
-      svg += "<text class=\"axis\" x=\"" + Number(X(index)) + "\" y=\"" + std::to_string(POINTS_BOTTOM + 18) +
-             "\" text-anchor=\"middle\">" + std::to_string(weeks_[index]) + "</text>";
+      svg += "<text class=\"axis\" x=\"" + Number(X(index)) + "\" y=\"" +
+             std::to_string(POINTS_BOTTOM + 18) + "\" text-anchor=\"middle\">" +
+             std::to_string(weeks_[index]) + "</text>";
     }
-    svg += "\n<text class=\"axis\" x=\"" + std::to_string((POINTS_LEFT + POINTS_RIGHT) / 2) + "\" y=\"" +
-           std::to_string(POINTS_HEIGHT - 4) + "\" text-anchor=\"middle\">Week</text>\n";
+    svg += "\n<text class=\"axis\" x=\"" + std::to_string((POINTS_LEFT + POINTS_RIGHT) / 2) +
+           "\" y=\"" + std::to_string(POINTS_HEIGHT - 4) +
+           "\" text-anchor=\"middle\">Week</text>\n";
     return svg;
   }
 
@@ -121,7 +123,8 @@ class PointsPlot {
 std::vector<double> LabelPositions(std::vector<double> ends) {
   std::vector<std::size_t> order(ends.size());
   for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
-  std::sort(order.begin(), order.end(), [&](std::size_t one, std::size_t other) { return ends[one] < ends[other]; });
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t one, std::size_t other) { return ends[one] < ends[other]; });
   for (std::size_t position = 1; position < order.size(); ++position) {
     double& here = ends[order[position]];
     here = std::max(here, ends[order[position - 1]] + LABEL_GAP);
@@ -161,10 +164,11 @@ std::string PointsChart(const std::vector<int>& weeks, const std::vector<ChartLi
     }
   }
   const PointsPlot plot(weeks, largest);
-  std::string svg = "<svg class=\"chart\" viewBox=\"0 0 " + std::to_string(POINTS_WIDTH) + " " +
-                    std::to_string(POINTS_HEIGHT) +
-                    "\" role=\"img\" aria-labelledby=\"points-title\">\n<title id=\"points-title\">"
-                    "Each player's points so far, week by week; the figures are in the table below</title>\n";
+  std::string svg =
+      "<svg class=\"chart\" viewBox=\"0 0 " + std::to_string(POINTS_WIDTH) + " " +
+      std::to_string(POINTS_HEIGHT) +
+      "\" role=\"img\" aria-labelledby=\"points-title\">\n<title id=\"points-title\">"
+      "Each player's points so far, week by week; the figures are in the table below</title>\n";
   svg += plot.Axes();
   // The leaders are drawn last, over the other lines.
   std::vector<const ChartLine*> order;
@@ -175,8 +179,9 @@ std::string PointsChart(const std::vector<int>& weeks, const std::vector<ChartLi
   for (const ChartLine& line : lines) {
     if (line.leaderRank != 0) leaders.push_back(&line);
   }
-  std::sort(leaders.begin(), leaders.end(),
-            [](const ChartLine* one, const ChartLine* other) { return one->leaderRank > other->leaderRank; });
+  std::sort(leaders.begin(), leaders.end(), [](const ChartLine* one, const ChartLine* other) {
+    return one->leaderRank > other->leaderRank;
+  });
   order.insert(order.end(), leaders.begin(), leaders.end());
 
   std::vector<double> leaderEnds;
@@ -196,44 +201,53 @@ std::string PointsChart(const std::vector<int>& weeks, const std::vector<ChartLi
            std::to_string(drawn.last) + " points</title>";
     svg += "<polyline points=\"" + drawn.points + "\"/>";
     svg += "<circle cx=\"" + Number(drawn.endX) + "\" cy=\"" + Number(drawn.endY) + "\" r=\"3\"/>";
-    svg += "<text class=\"label\" x=\"" + Number(drawn.endX + 7) + "\" y=\"" + Number(labelY) + "\">" + line->name +
-           "</text></g>\n";
+    svg += "<text class=\"label\" x=\"" + Number(drawn.endX + 7) + "\" y=\"" + Number(labelY) +
+           "\">" + line->name + "</text></g>\n";
   }
   svg += "</svg>\n";
   return svg;
 }
 
-std::string PotOfGoldChart(const std::vector<int>& weeks, const std::vector<std::int64_t>& balances) {
-  const std::int64_t largest = balances.empty() ? 0 : *std::max_element(balances.begin(), balances.end());
+std::string PotOfGoldChart(const std::vector<int>& weeks,
+                           const std::vector<std::int64_t>& balances) {
+  const std::int64_t largest =
+      balances.empty() ? 0 : *std::max_element(balances.begin(), balances.end());
   const Scale scale = ScaleUpTo(std::max<std::int64_t>(largest, 1));
-  const double band = weeks.empty() ? 0 : static_cast<double>(POT_RIGHT - POT_LEFT) / static_cast<double>(weeks.size());
+  const double band =
+      weeks.empty() ? 0
+                    : static_cast<double>(POT_RIGHT - POT_LEFT) / static_cast<double>(weeks.size());
   std::string svg = "<svg class=\"chart\" viewBox=\"0 0 " + std::to_string(POT_WIDTH) + " " +
                     std::to_string(POT_HEIGHT) +
                     "\" role=\"img\" aria-labelledby=\"pot-title\">\n<title id=\"pot-title\">"
                     "The pot of gold after each week; the figures are in the table below</title>\n";
-  svg += "<line class=\"grid\" x1=\"" + std::to_string(POT_LEFT) + "\" x2=\"" + std::to_string(POT_RIGHT) +
-         "\" y1=\"" + std::to_string(POT_BOTTOM) + "\" y2=\"" + std::to_string(POT_BOTTOM) + "\"/>\n";
+  svg += "<line class=\"grid\" x1=\"" + std::to_string(POT_LEFT) + "\" x2=\"" +
+         std::to_string(POT_RIGHT) + "\" y1=\"" + std::to_string(POT_BOTTOM) + "\" y2=\"" +
+         std::to_string(POT_BOTTOM) + "\"/>\n";
   // Many weeks leave room for whole dollars only over each bar, and a long season for an amount
   // over every other bar back from the last.
   const bool wholeDollars = weeks.size() > 6;
   const std::size_t every = weeks.size() > MOST_WEEK_LABELS ? 2 : 1;
   for (std::size_t index = 0; index < weeks.size() && index < balances.size(); ++index) {
     const std::int64_t balance = std::max<std::int64_t>(balances[index], 0);
-    const double height = static_cast<double>(balance) * (POT_BOTTOM - POT_TOP) / static_cast<double>(scale.top);
+    const double height =
+        static_cast<double>(balance) * (POT_BOTTOM - POT_TOP) / static_cast<double>(scale.top);
     const double x = POT_LEFT + band * static_cast<double>(index);
     const double middle = x + band / 2;
-    svg += "<rect class=\"bar\" x=\"" + Number(x + band * 0.15) + "\" y=\"" + Number(POT_BOTTOM - height) +
-           "\" width=\"" + Number(band * 0.7) + "\" height=\"" + Number(height) + "\"/>";
-    const std::string amount = wholeDollars ? WholeDollars(balances[index]) : "$" + Dollars(balances[index]);
+    svg += "<rect class=\"bar\" x=\"" + Number(x + band * 0.15) + "\" y=\"" +
+           Number(POT_BOTTOM - height) + "\" width=\"" + Number(band * 0.7) + "\" height=\"" +
+           Number(height) + "\"/>";
+    const std::string amount =
+        wholeDollars ? WholeDollars(balances[index]) : "$" + Dollars(balances[index]);
     if ((weeks.size() - 1 - index) % every == 0) {
-      svg += "<text class=\"amount\" x=\"" + Number(middle) + "\" y=\"" + Number(POT_BOTTOM - height - 5) +
-             "\" text-anchor=\"middle\">" + amount + "</text>";
+      svg += "<text class=\"amount\" x=\"" + Number(middle) + "\" y=\"" +
+             Number(POT_BOTTOM - height - 5) + "\" text-anchor=\"middle\">" + amount + "</text>";
     }
-    svg += "<text class=\"axis\" x=\"" + Number(middle) + "\" y=\"" + std::to_string(POT_BOTTOM + 17) +
-           "\" text-anchor=\"middle\">" + std::to_string(weeks[index]) + "</text>\n";
+    svg += "<text class=\"axis\" x=\"" + Number(middle) + "\" y=\"" +
+           std::to_string(POT_BOTTOM + 17) + "\" text-anchor=\"middle\">" +
+           std::to_string(weeks[index]) + "</text>\n";
   }
-  svg += "<text class=\"axis\" x=\"" + std::to_string(POT_WIDTH / 2) + "\" y=\"" + std::to_string(POT_HEIGHT - 2) +
-         "\" text-anchor=\"middle\">Week</text>\n</svg>\n";
+  svg += "<text class=\"axis\" x=\"" + std::to_string(POT_WIDTH / 2) + "\" y=\"" +
+         std::to_string(POT_HEIGHT - 2) + "\" text-anchor=\"middle\">Week</text>\n</svg>\n";
   return svg;
 }
 

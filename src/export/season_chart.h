@@ -25,7 +25,8 @@ struct ChartLine {
 std::string PointsChart(const std::vector<int>& weeks, const std::vector<ChartLine>& lines);
 
 // One bar a week with its amount over it.
-std::string PotOfGoldChart(const std::vector<int>& weeks, const std::vector<std::int64_t>& balances);
+std::string PotOfGoldChart(const std::vector<int>& weeks,
+                           const std::vector<std::int64_t>& balances);
 
 // The charts' style, for the page's head.
 extern const char SEASON_CHART_STYLE[];

@@ -35,7 +35,8 @@ void TakeRegularGame(const WeekResults& results, SeasonWeekFigures& figures) {
   const int count = LineCountOf(results, WeekList::REGULAR_GAME);
   const auto& lines = LinesOf(results, WeekList::REGULAR_GAME);
   for (int index = 1; index <= count; ++index) {
-    const RankedLineFigures line = RankedLineFiguresOf(WeekList::REGULAR_GAME, lines[static_cast<std::size_t>(index)]);
+    const RankedLineFigures line =
+        RankedLineFiguresOf(WeekList::REGULAR_GAME, lines[static_cast<std::size_t>(index)]);
     if (!ValidPlayer(line.playerNumber)) continue;
     PlayerWeek& player = figures.players[static_cast<std::size_t>(line.playerNumber)];
     player.played = true;
@@ -47,7 +48,8 @@ void TakeRegularGame(const WeekResults& results, SeasonWeekFigures& figures) {
     player.regularReceived = CentsOfStoredAmount(line.amountReceived);
     player.totalReceived += player.regularReceived;
     if (player.regularReceived > 0) {
-      figures.winners.push_back({"Regular game", line.playerNumber, player.placeText, player.regularReceived});
+      figures.winners.push_back(
+          {"Regular game", line.playerNumber, player.placeText, player.regularReceived});
     }
   }
 }
@@ -57,7 +59,8 @@ void TakeOption(const WeekResults& results, WeekList list, SeasonWeekFigures& fi
   const int count = LineCountOf(results, list);
   const auto& lines = LinesOf(results, list);
   for (int index = 1; index <= count; ++index) {
-    const RankedLineFigures line = RankedLineFiguresOf(list, lines[static_cast<std::size_t>(index)]);
+    const RankedLineFigures line =
+        RankedLineFiguresOf(list, lines[static_cast<std::size_t>(index)]);
     if (!ValidPlayer(line.playerNumber)) continue;
     const std::int64_t amount = CentsOfStoredAmount(line.amountReceived);
     figures.players[static_cast<std::size_t>(line.playerNumber)].totalReceived += amount;
@@ -72,7 +75,8 @@ void TakePotOfGold(const WeekResults& results, SeasonWeekFigures& figures) {
   for (const PotOfGoldWinner& winner : PotOfGoldWinnersOf(results)) {
     if (!ValidPlayer(winner.playerNumber)) continue;
     figures.players[static_cast<std::size_t>(winner.playerNumber)].totalReceived += winner.amount;
-    figures.winners.push_back({"Pot of gold", winner.playerNumber, winner.placeText, winner.amount});
+    figures.winners.push_back(
+        {"Pot of gold", winner.playerNumber, winner.placeText, winner.amount});
   }
 }
 
@@ -93,7 +97,8 @@ void TakeStoredStandings(const WeekResults& results, SeasonWeekFigures& figures)
 
 // Without stored standings: the points so far, then the right picks, higher first; equal figures
 // share a place, as the standings are ranked.
-void RankRunningTotals(const std::array<RunningTotals, LAST_PLAYER + 1>& totals, SeasonWeekFigures& figures) {
+void RankRunningTotals(const std::array<RunningTotals, LAST_PLAYER + 1>& totals,
+                       SeasonWeekFigures& figures) {
   std::vector<int> players;
   for (int player = 1; player <= LAST_PLAYER; ++player) {
     if (totals[static_cast<std::size_t>(player)].played) players.push_back(player);
@@ -102,7 +107,8 @@ void RankRunningTotals(const std::array<RunningTotals, LAST_PLAYER + 1>& totals,
     const RunningTotals& total = totals[static_cast<std::size_t>(player)];
     return std::pair{total.points, total.right};
   };
-  std::stable_sort(players.begin(), players.end(), [&](int one, int other) { return key(one) > key(other); });
+  std::stable_sort(players.begin(), players.end(),
+                   [&](int one, int other) { return key(one) > key(other); });
   for (std::size_t position = 0; position < players.size(); ++position) {
     PlayerStanding& standing = figures.standings[static_cast<std::size_t>(players[position])];
     standing.listed = true;
@@ -185,7 +191,8 @@ SeasonFigures SeasonFiguresOf(const std::vector<const WeekResults*>& weeks) {
       standing.moneyWon = totals[static_cast<std::size_t>(player)].moneyWon;
     }
     season.pointValuesInUse = results->parameterCopy[parameter::pointValuesInUse] != 0;
-    season.potOfGoldKept = season.potOfGoldKept || results->parameterCopy[parameter::potOfGoldDeductionPercent] > 0;
+    season.potOfGoldKept =
+        season.potOfGoldKept || results->parameterCopy[parameter::potOfGoldDeductionPercent] > 0;
     season.weeks.push_back(std::move(figures));
   }
   if (!season.weeks.empty()) {

@@ -46,13 +46,15 @@ class SeasonPageWriter {
     if (figures_.potOfGoldKept) PotOfGold();
     WeekWinners();
     page_ += "</main>\n";
-    page_ += PageEnd("Pool " + std::to_string(pool_.PoolParameters[parameter::poolNumber]) + ", weeks " +
-                     WeeksText() + ": the season as processed by TALVORA.");
+    page_ += PageEnd("Pool " + std::to_string(pool_.PoolParameters[parameter::poolNumber]) +
+                     ", weeks " + WeeksText() + ": the season as processed by TALVORA.");
     return page_;
   }
 
  private:
-  std::string Name(std::int64_t player) const { return HtmlEscaped(PlayerDisplayName(pool_, player)); }
+  std::string Name(std::int64_t player) const {
+    return HtmlEscaped(PlayerDisplayName(pool_, player));
+  }
   const SeasonWeekFigures& LastWeek() const { return figures_.weeks.back(); }
   std::string WeeksText() const {
     if (weeks_.size() == 1) return std::to_string(weeks_.front());
@@ -61,10 +63,12 @@ class SeasonPageWriter {
 
   void Head() {
     const int year = SeasonYear(pool_);
-    std::string subtitle = "Pool " + std::to_string(pool_.PoolParameters[parameter::poolNumber]) + " &middot; ";
+    std::string subtitle =
+        "Pool " + std::to_string(pool_.PoolParameters[parameter::poolNumber]) + " &middot; ";
     subtitle += year > 0 ? "Season " + std::to_string(year) : std::string("The season");
     subtitle += " &middot; after week " + std::to_string(weeks_.back());
-    page_ += PageStart(pool_, "Season", subtitle, std::string(SEASON_CHART_STYLE) + std::string(SEASON_PAGE_STYLE));
+    page_ += PageStart(pool_, "Season", subtitle,
+                       std::string(SEASON_CHART_STYLE) + std::string(SEASON_PAGE_STYLE));
     std::string links = "<a href=\"#standings\">Standings</a>\n<a href=\"#points\">Points</a>\n";
     if (figures_.potOfGoldKept) links += "<a href=\"#pot\">Pot of gold</a>\n";
     links += "<a href=\"#winners\">Week winners</a>\n";
@@ -72,23 +76,27 @@ class SeasonPageWriter {
   }
 
   void StandingsTable(const SeasonWeekFigures& week, bool linked) {
-    page_ += "<div class=\"scroll\"><table>\n<thead><tr><th class=\"n\">Place</th><th>Player</th>"
-             "<th class=\"n\"><abbr title=\"Points\">Pts</abbr></th><th class=\"n\">Weeks won</th>"
-             "<th class=\"n\">Won</th></tr></thead>\n<tbody>\n";
+    page_ +=
+        "<div class=\"scroll\"><table>\n<thead><tr><th class=\"n\">Place</th><th>Player</th>"
+        "<th class=\"n\"><abbr title=\"Points\">Pts</abbr></th><th class=\"n\">Weeks won</th>"
+        "<th class=\"n\">Won</th></tr></thead>\n<tbody>\n";
     for (const int player : week.standingOrder) {
       const PlayerStanding& standing = week.standings[static_cast<std::size_t>(player)];
       page_ += standing.place == 1 ? "<tr class=\"first\">" : "<tr>";
       page_ += "<td class=\"n\">" + std::to_string(standing.place) + "</td><td class=\"name\">";
-      page_ += linked ? "<a href=\"#" + LineId(player) + "\">" + Name(player) + "</a>" : Name(player);
+      page_ +=
+          linked ? "<a href=\"#" + LineId(player) + "\">" + Name(player) + "</a>" : Name(player);
       page_ += "</td><td class=\"n\">" + std::to_string(standing.points) + "</td><td class=\"n\">" +
                std::to_string(standing.weeksWon) + "</td><td class=\"n\">" +
-               (standing.moneyWon != 0 ? HtmlMoney(standing.moneyWon) : std::string()) + "</td></tr>\n";
+               (standing.moneyWon != 0 ? HtmlMoney(standing.moneyWon) : std::string()) +
+               "</td></tr>\n";
     }
     page_ += "</tbody>\n</table></div>\n";
   }
 
   void Standings() {
-    page_ += "<section id=\"standings\">\n<h2>Standings after week " + std::to_string(LastWeek().week) + "</h2>\n";
+    page_ += "<section id=\"standings\">\n<h2>Standings after week " +
+             std::to_string(LastWeek().week) + "</h2>\n";
     if (LastWeek().standingOrder.empty()) {
       page_ += "<p>No one played.</p>\n";
     } else {
@@ -99,7 +107,8 @@ class SeasonPageWriter {
     if (figures_.weeks.size() > 1) {
       page_ += "<details><summary>The standings after each earlier week</summary>\n";
       for (auto week = figures_.weeks.rbegin() + 1; week < figures_.weeks.rend(); ++week) {
-        page_ += "<details class=\"week\"><summary>Standings after week " + std::to_string(week->week) + "</summary>\n";
+        page_ += "<details class=\"week\"><summary>Standings after week " +
+                 std::to_string(week->week) + "</summary>\n";
         StandingsTable(*week, false);
         page_ += "</details>\n";
       }
@@ -114,7 +123,8 @@ class SeasonPageWriter {
       ChartLine line{LineId(player), Name(player), {}, 0};
       for (const SeasonWeekFigures& week : figures_.weeks) {
         const PlayerStanding& standing = week.standings[static_cast<std::size_t>(player)];
-        line.points.push_back(standing.listed ? std::optional<std::int64_t>(standing.points) : std::nullopt);
+        line.points.push_back(standing.listed ? std::optional<std::int64_t>(standing.points)
+                                              : std::nullopt);
       }
       lines.push_back(std::move(line));
     }
@@ -135,17 +145,22 @@ class SeasonPageWriter {
       return;
     }
     page_ += PointsChart(weeks_, lines);
-    page_ += "<p class=\"out\">The points each player has so far after each week; the leaders are named at "
-             "the end of their lines. Choose a name to pick out a line:</p>\n<ul class=\"players\">\n";
-    for (const ChartLine& line : lines) page_ += "<li><a href=\"#" + line.id + "\">" + line.name + "</a></li>\n";
-    page_ += "</ul>\n<details><summary>The chart's figures</summary>\n<div class=\"scroll\"><table>\n"
-             "<thead><tr><th>Player</th>";
+    page_ +=
+        "<p class=\"out\">The points each player has so far after each week; the leaders are named "
+        "at "
+        "the end of their lines. Choose a name to pick out a line:</p>\n<ul class=\"players\">\n";
+    for (const ChartLine& line : lines)
+      page_ += "<li><a href=\"#" + line.id + "\">" + line.name + "</a></li>\n";
+    page_ +=
+        "</ul>\n<details><summary>The chart's figures</summary>\n<div class=\"scroll\"><table>\n"
+        "<thead><tr><th>Player</th>";
     for (const int week : weeks_) page_ += "<th class=\"n\">Week " + std::to_string(week) + "</th>";
     page_ += "</tr></thead>\n<tbody>\n";
     for (const ChartLine& line : lines) {
       page_ += "<tr><td class=\"name\">" + line.name + "</td>";
       for (const auto& points : line.points) {
-        page_ += "<td class=\"n\">" + (points ? std::to_string(*points) : std::string("&ndash;")) + "</td>";
+        page_ += "<td class=\"n\">" + (points ? std::to_string(*points) : std::string("&ndash;")) +
+                 "</td>";
       }
       page_ += "</tr>\n";
     }
@@ -157,29 +172,35 @@ class SeasonPageWriter {
     for (const SeasonWeekFigures& week : figures_.weeks) balances.push_back(week.potOfGold);
     page_ += "<section id=\"pot\">\n<h2>Pot of gold</h2>\n";
     page_ += PotOfGoldChart(weeks_, balances);
-    page_ += "<details><summary>The chart's figures</summary>\n<div class=\"scroll\"><table>\n"
-             "<thead><tr><th class=\"n\">Week</th><th class=\"n\">Deduction</th><th class=\"n\">Pot of gold</th>"
-             "</tr></thead>\n<tbody>\n";
+    page_ +=
+        "<details><summary>The chart's figures</summary>\n<div class=\"scroll\"><table>\n"
+        "<thead><tr><th class=\"n\">Week</th><th class=\"n\">Deduction</th><th class=\"n\">Pot of "
+        "gold</th>"
+        "</tr></thead>\n<tbody>\n";
     for (const SeasonWeekFigures& week : figures_.weeks) {
       page_ += "<tr><td class=\"n\">" + std::to_string(week.week) + "</td><td class=\"n\">+" +
-               HtmlMoney(week.potOfGoldDeduction) + "</td><td class=\"n\">" + HtmlMoney(week.potOfGold) +
-               "</td></tr>\n";
+               HtmlMoney(week.potOfGoldDeduction) + "</td><td class=\"n\">" +
+               HtmlMoney(week.potOfGold) + "</td></tr>\n";
     }
     page_ += "</tbody>\n</table></div>\n</details>\n</section>\n";
   }
 
   void WeekWinners() {
-    page_ += "<section id=\"winners\">\n<h2>Week winners</h2>\n<div class=\"scroll\"><table>\n"
-             "<thead><tr><th class=\"n\">Week</th><th>Game</th><th class=\"n\">Place</th><th>Player</th>"
-             "<th class=\"n\">Won</th></tr></thead>\n<tbody>\n";
+    page_ +=
+        "<section id=\"winners\">\n<h2>Week winners</h2>\n<div class=\"scroll\"><table>\n"
+        "<thead><tr><th class=\"n\">Week</th><th>Game</th><th class=\"n\">Place</th><th>Player</th>"
+        "<th class=\"n\">Won</th></tr></thead>\n<tbody>\n";
     for (const SeasonWeekFigures& week : figures_.weeks) {
       if (week.winners.empty()) {
-        page_ += "<tr><td class=\"n\">" + std::to_string(week.week) + "</td><td colspan=\"4\">Nothing paid out</td></tr>\n";
+        page_ += "<tr><td class=\"n\">" + std::to_string(week.week) +
+                 "</td><td colspan=\"4\">Nothing paid out</td></tr>\n";
       }
       for (const WeekWinner& winner : week.winners) {
-        page_ += "<tr><td class=\"n\">" + std::to_string(week.week) + "</td><td>" + HtmlEscaped(winner.game) +
-                 "</td><td class=\"n\">" + HtmlEscaped(winner.placeText) + "</td><td class=\"name\">" +
-                 Name(winner.playerNumber) + "</td><td class=\"n\">" + HtmlMoney(winner.amount) + "</td></tr>\n";
+        page_ += "<tr><td class=\"n\">" + std::to_string(week.week) + "</td><td>" +
+                 HtmlEscaped(winner.game) + "</td><td class=\"n\">" +
+                 HtmlEscaped(winner.placeText) + "</td><td class=\"name\">" +
+                 Name(winner.playerNumber) + "</td><td class=\"n\">" + HtmlMoney(winner.amount) +
+                 "</td></tr>\n";
       }
     }
     page_ += "</tbody>\n</table></div>\n</section>\n";

@@ -33,7 +33,8 @@ int GamesShown(const ExportedWeek& week) {
 
 std::string TeamCell(const std::string& name, bool won) {
   if (!won) return "<td class=\"team\">" + name + "</td>";
-  return "<td class=\"team won\"><strong>" + name + "</strong> <span aria-hidden=\"true\">&#10003;</span>"
+  return "<td class=\"team won\"><strong>" + name +
+         "</strong> <span aria-hidden=\"true\">&#10003;</span>"
          "<span class=\"hidden\"> won</span></td>";
 }
 
@@ -53,8 +54,9 @@ std::string ResultInWords(const ExportedWeek& week, int game) {
 }  // namespace
 
 std::string TeamNameOfGame(const ExportedWeek& week, int game, int field) {
-  const std::int32_t team = week.pool.Schedule[static_cast<std::size_t>(week.results.resultsWeek)]
-                                              [static_cast<std::size_t>(game)][static_cast<std::size_t>(field)];
+  const std::int32_t team =
+      week.pool.Schedule[static_cast<std::size_t>(week.results.resultsWeek)]
+                        [static_cast<std::size_t>(game)][static_cast<std::size_t>(field)];
   if (team < 1 || team > LAST_TEAM_NAME) return {};
   const std::string name = ExportText(week.pool.TeamNames[static_cast<std::size_t>(team)]);
   return name.empty() ? "Team " + std::to_string(team) : HtmlEscaped(name);
@@ -66,8 +68,8 @@ std::string GameDateText(std::int32_t packedDate) {
   const std::int64_t day = date / 100 % 100;
   const std::int64_t year = date % 100;
   if (month < 1 || month > 12 || day < 1) return {};
-  return std::string(MONTHS[static_cast<std::size_t>(month - 1)]) + " " + std::to_string(day) + ", " +
-         std::to_string(year > CENTURY_PIVOT_YEAR ? 1900 + year : 2000 + year);
+  return std::string(MONTHS[static_cast<std::size_t>(month - 1)]) + " " + std::to_string(day) +
+         ", " + std::to_string(year > CENTURY_PIVOT_YEAR ? 1900 + year : 2000 + year);
 }
 
 std::string WeekGamesSection(const ExportedWeek& week) {
@@ -77,11 +79,16 @@ std::string WeekGamesSection(const ExportedWeek& week) {
   const auto& schedule = week.pool.Schedule[static_cast<std::size_t>(results.resultsWeek)];
   // The score has a column of its own once the games file gives any.
   bool scored = false;
-  for (int game = 1; game <= games; ++game) scored = scored || week.scores[static_cast<std::size_t>(game)].has_value();
-  std::string section = "<section id=\"games\">\n<h2>Games</h2>\n<div class=\"scroll\"><table class=\"games\">\n";
+  for (int game = 1; game <= games; ++game)
+    scored = scored || week.scores[static_cast<std::size_t>(game)].has_value();
+  std::string section =
+      "<section id=\"games\">\n<h2>Games</h2>\n<div class=\"scroll\"><table class=\"games\">\n";
   section += "<thead><tr><th class=\"n\">#</th><th>Away</th><th>Home</th>";
   if (scored) section += "<th class=\"n\">Score</th>";
-  section += "<th>Day</th><th class=\"wide\">Date</th><th>Result</th></tr></thead>\n<tbody>\n";
+  // A phone leaves out the day and the date, to keep each game's result in sight.
+  section +=
+      "<th class=\"wide\">Day</th><th "
+      "class=\"wide\">Date</th><th>Result</th></tr></thead>\n<tbody>\n";
   for (int game = 1; game <= games; ++game) {
     const int result = results.gameResult[static_cast<std::size_t>(game)];
     const std::int32_t packedDate = schedule[static_cast<std::size_t>(game)][GAME_DATE_FIELD];
@@ -91,18 +98,20 @@ std::string WeekGamesSection(const ExportedWeek& week) {
     if (scored) {
       const std::optional<GameScore>& score = week.scores[static_cast<std::size_t>(game)];
       section += "<td class=\"n\">" +
-                 (score ? std::to_string(score->away) + "&ndash;" + std::to_string(score->home) : std::string()) +
+                 (score ? std::to_string(score->away) + "&ndash;" + std::to_string(score->home)
+                        : std::string()) +
                  "</td>";
     }
-    section += "<td>" + TitleCase(ScreenDayNameOf(DayCodeOf(packedDate))) + "</td>";
+    section += "<td class=\"wide\">" + TitleCase(ScreenDayNameOf(DayCodeOf(packedDate))) + "</td>";
     section += "<td class=\"wide\">" + GameDateText(packedDate) + "</td>";
     section += "<td>" + ResultInWords(week, game) + "</td></tr>\n";
   }
   section += "</tbody>\n</table></div>\n";
   const int slots = std::clamp(results.parameterCopy[parameter::maxGamesPerWeek], 0, LAST_GAME);
   const bool mondayNight = results.parameterCopy[parameter::optionIsMondayNight] != 0;
-  section += "<p class=\"out\">" + std::string(mondayNight ? "Monday night game" : "Tie breaker game") +
-             ": " + std::to_string(results.gameResult[static_cast<std::size_t>(slots + 1)]) +
+  section += "<p class=\"out\">" +
+             std::string(mondayNight ? "Monday night game" : "Tie breaker game") + ": " +
+             std::to_string(results.gameResult[static_cast<std::size_t>(slots + 1)]) +
              " points in all.</p>\n</section>\n";
   return section;
 }

@@ -47,23 +47,28 @@ class PicksGrid {
   void Heading() {
     html_ += "<thead><tr><th class=\"player\">Player</th>";
     for (int game = 1; game <= games_; ++game) {
-      const std::string teams =
-          TeamNameOfGame(week_, game, AWAY_TEAM_FIELD) + " at " + TeamNameOfGame(week_, game, HOME_TEAM_FIELD);
-      html_ += "<th class=\"n\"><abbr title=\"" + teams + "\">" + std::to_string(game) + "</abbr></th>";
+      const std::string teams = TeamNameOfGame(week_, game, AWAY_TEAM_FIELD) + " at " +
+                                TeamNameOfGame(week_, game, HOME_TEAM_FIELD);
+      html_ +=
+          "<th class=\"n\"><abbr title=\"" + teams + "\">" + std::to_string(game) + "</abbr></th>";
     }
     if (pointValuesInUse_) html_ += "<th class=\"n\"><abbr title=\"Points\">Pts</abbr></th>";
-    html_ += "<th class=\"n\">Right</th><th class=\"n\"><abbr title=\"Tie breaker difference\">Diff</abbr></th>"
-             "</tr></thead>\n";
+    html_ +=
+        "<th class=\"n\">Right</th><th class=\"n\"><abbr title=\"Tie breaker "
+        "difference\">Diff</abbr></th>"
+        "</tr></thead>\n";
   }
 
   void PlayerRow(int player) {
     const PickEntry& entry = results_.PickEntries[static_cast<std::size_t>(player)];
     long points = 0;
     int right = 0;
-    html_ += "<tr><th class=\"player\" scope=\"row\">" + HtmlEscaped(PlayerDisplayName(week_.pool, player)) + "</th>";
+    html_ += "<tr><th class=\"player\" scope=\"row\">" +
+             HtmlEscaped(PlayerDisplayName(week_.pool, player)) + "</th>";
     for (int game = 1; game <= games_; ++game) {
       const PickEntry::GamePick& pick = entry.picks[static_cast<std::size_t>(game)];
-      const bool isRight = IsRightPick(results_.gameResult[static_cast<std::size_t>(game)], pick.team);
+      const bool isRight =
+          IsRightPick(results_.gameResult[static_cast<std::size_t>(game)], pick.team);
       if (isRight) {
         ++right;
         if (pointValuesInUse_) points += pick.points;
@@ -73,12 +78,14 @@ class PicksGrid {
     if (pointValuesInUse_) html_ += "<td class=\"n total\">" + std::to_string(points) + "</td>";
     const int actualTotal = results_.gameResult[static_cast<std::size_t>(slots_ + 1)];
     html_ += "<td class=\"n total\">" + std::to_string(right) + "</td><td class=\"n\">" +
-             std::to_string(MatrixGuessDifference(actualTotal, entry.tieBreakerGuess)) + "</td></tr>\n";
+             std::to_string(MatrixGuessDifference(actualTotal, entry.tieBreakerGuess)) +
+             "</td></tr>\n";
   }
 
   void Cell(int game, const PickEntry::GamePick& pick, bool isRight) {
     const int field = pick.team == 2 ? HOME_TEAM_FIELD : AWAY_TEAM_FIELD;
-    const std::string team = pick.team == 1 || pick.team == 2 ? TeamNameOfGame(week_, game, field) : "&ndash;";
+    const std::string team =
+        pick.team == 1 || pick.team == 2 ? TeamNameOfGame(week_, game, field) : "&ndash;";
     html_ += isRight ? "<td>" : "<td class=\"wrong\"><span class=\"hidden\">wrong: </span>";
     html_ += team;
     if (pointValuesInUse_) html_ += " <small>" + std::to_string(pick.points) + "</small>";

@@ -33,12 +33,13 @@ bool SaveUnderHandler(TvrContext& context, const std::string& name, const std::s
 
 void RemoveRestoredWeeksFromHistory(TvrContext& context, int week) {
   if (!KeepsHistory(context)) return;
-  const WeekHistoryFiles history =
-      HistoryFilesAfterRestore(context.files, context.handOff().dataPath, SelectedPool(context), week);
+  const WeekHistoryFiles history = HistoryFilesAfterRestore(
+      context.files, context.handOff().dataPath, SelectedPool(context), week);
   for (const HistoryFile& file : history.files) {
     if (!SaveUnderHandler(context, file.name, file.bytes)) return;
   }
-  if (!history.notice.empty()) ShowBottomLineMessageUntilKey(context.console, context.bottomLine, history.notice);
+  if (!history.notice.empty())
+    ShowBottomLineMessageUntilKey(context.console, context.bottomLine, history.notice);
 }
 
 bool KeepFileOfFinishedSeason(TvrContext& context, const std::string& current, const SeasonFileName& seasonName,

@@ -65,9 +65,8 @@ std::string WeekDamage(long week, std::string_view what) {
 }
 
 // Why the results file of a week cannot be used, in the words TVC uses for a results file.
-std::optional<std::string> ResultsFileFault(std::string_view bytes, long week) {
-  const auto results = std::make_unique<WeekResults>();
-  switch (LoadWeekResults(bytes, *results)) {
+std::optional<std::string> ResultsFileFault(std::string_view bytes, long week, WeekResults& results) {
+  switch (LoadWeekResults(bytes, results)) {
     case WeekResultsOutcome::OK:
       break;
     case WeekResultsOutcome::TOO_LONG:
@@ -77,7 +76,7 @@ std::optional<std::string> ResultsFileFault(std::string_view bytes, long week) {
     case WeekResultsOutcome::DAMAGED:
       return "IS CORRUPT";
   }
-  if (results->resultsWeek != week) return "HOLDS WEEK " + std::to_string(results->resultsWeek);
+  if (results.resultsWeek != week) return "HOLDS WEEK " + std::to_string(results.resultsWeek);
   return std::nullopt;
 }
 
@@ -89,7 +88,9 @@ void NoteDamage(WeekHistoryRead& read, std::string description) {
 
 std::string WeekHistoryFileName(int poolNumber) { return PoolFilePrefix(poolNumber) + ".DAT"; }
 
-std::string DamagedWeekHistoryFileName(int poolNumber) { return PoolFilePrefix(poolNumber) + ".BAD"; }
+std::string DamagedWeekHistoryFileName(int poolNumber) {
+  return PoolFilePrefix(poolNumber) + ".BAD";
+}
 
 std::string SeasonHistoryFileName(int poolNumber, int year, int seasonOfYear) {
   std::string name = PoolFilePrefix(poolNumber) + "-" + std::to_string(year);
@@ -99,18 +100,20 @@ std::string SeasonHistoryFileName(int poolNumber, int year, int seasonOfYear) {
 
 bool IsWeekHistoryFileOf(int poolNumber, std::string_view fileName) {
   const std::string prefix = PoolFilePrefix(poolNumber);
-  if (fileName == WeekHistoryFileName(poolNumber) || fileName == DamagedWeekHistoryFileName(poolNumber)) {
+  if (fileName == WeekHistoryFileName(poolNumber) ||
+      fileName == DamagedWeekHistoryFileName(poolNumber)) {
     return true;
   }
   // A season kept under its year: the prefix, "-", digits and dashes, ".DAT".
   if (!fileName.starts_with(prefix + "-") || !fileName.ends_with(".DAT")) return false;
-  const std::string_view middle = fileName.substr(prefix.size() + 1, fileName.size() - prefix.size() - 5);
+  const std::string_view middle =
+      fileName.substr(prefix.size() + 1, fileName.size() - prefix.size() - 5);
   return !middle.empty() && std::all_of(middle.begin(), middle.end(), [](char character) {
     return std::isdigit(static_cast<unsigned char>(character)) || character == '-';
   });
 }
 
-WeekHistoryRead ReadWeekHistory(std::string_view bytes) {
+WeekHistoryRead ReadWeekHistory(std::string_view bytes, HistoryWeekResults* results) {
   WeekHistoryRead read;
   HistoryCursor cursor(bytes);
   const std::optional<std::string_view> heading = cursor.Line();
@@ -132,11 +135,13 @@ WeekHistoryRead ReadWeekHistory(std::string_view bytes) {
     if (!week || *week < 1 || *week > LAST_SCHEDULE_WEEK || length < 0 ||
         static_cast<std::size_t>(length) > LONGEST_RESULTS_FILE) {
       // Without a week and a length the weeks after this point cannot be found.
-      NoteDamage(read, read.weeks.empty() ? std::string("IS CORRUPT")
-                                          : "IS CORRUPT AFTER WEEK " + std::to_string(read.weeks.back().week));
+      NoteDamage(read, read.weeks.empty()
+                           ? std::string("IS CORRUPT")
+                           : "IS CORRUPT AFTER WEEK " + std::to_string(read.weeks.back().week));
       return read;
     }
-    const std::optional<std::string_view> resultsFile = cursor.Bytes(static_cast<std::size_t>(length));
+    const std::optional<std::string_view> resultsFile =
+        cursor.Bytes(static_cast<std::size_t>(length));
     if (!resultsFile) {
       NoteDamage(read, WeekDamage(*week, "IS TO SHORT"));
       return read;
@@ -145,11 +150,13 @@ WeekHistoryRead ReadWeekHistory(std::string_view bytes) {
       NoteDamage(read, WeekDamage(*week, "IS OUT OF ORDER"));
       continue;
     }
-    if (const std::optional<std::string> fault = ResultsFileFault(*resultsFile, *week)) {
+    auto weekResults = std::make_unique<WeekResults>();
+    if (const std::optional<std::string> fault = ResultsFileFault(*resultsFile, *week, *weekResults)) {
       NoteDamage(read, WeekDamage(*week, *fault));
       continue;
     }
     read.weeks.push_back(HistoryWeek{static_cast<int>(*week), std::string(*resultsFile)});
+    if (results) results->push_back(std::move(weekResults));
   }
   if (!cursor.AtEnd()) NoteDamage(read, "IS TO LONG");
   return read;
@@ -195,7 +202,8 @@ const HistoryWeek* FindHistoryWeek(const std::vector<HistoryWeek>& weeks, int we
 namespace {
 
 HistoryRewrite Rewritten(std::optional<std::string_view> current,
-                         std::vector<HistoryWeek> (*change)(std::vector<HistoryWeek>, int, std::string),
+                         std::vector<HistoryWeek> (*change)(std::vector<HistoryWeek>, int,
+                                                            std::string),
                          int week, std::string resultsFile) {
   HistoryRewrite rewrite;
   std::vector<HistoryWeek> weeks;
@@ -219,9 +227,11 @@ HistoryRewrite HistoryAfterProcessing(std::optional<std::string_view> current, i
 }
 
 HistoryRewrite HistoryAfterRestore(std::optional<std::string_view> current, int week) {
-  return Rewritten(
-      current, [](std::vector<HistoryWeek> weeks, int from, std::string) { return WithoutWeeksFrom(std::move(weeks), from); },
-      week, {});
+  return Rewritten(current,
+                   [](std::vector<HistoryWeek> weeks, int from, std::string) {
+                     return WithoutWeeksFrom(std::move(weeks), from);
+                   },
+                   week, {});
 }
 
 }  // namespace talvora

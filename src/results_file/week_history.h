@@ -9,10 +9,13 @@
 // results file is damaged loses only itself: the lengths find the week after it.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "shared/week_results.h"
 
 namespace talvora {
 
@@ -47,10 +50,14 @@ struct WeekHistoryRead {
   std::optional<HistoryDamage> damage;
 };
 
+// Each week's results as its results file's reader read them, in the order of the weeks read.
+using HistoryWeekResults = std::vector<std::unique_ptr<WeekResults>>;
+
 // Reads a history's bytes. Every week's results file is checked by the results file's own
 // reader; a week that fails it, or a number out of order, is left out and named in `damage`.
-// Never reads outside the bytes, whatever they hold.
-WeekHistoryRead ReadWeekHistory(std::string_view bytes);
+// Never reads outside the bytes, whatever they hold. With `results`, the weeks read are handed
+// over as read too, so that they need not be read a second time.
+WeekHistoryRead ReadWeekHistory(std::string_view bytes, HistoryWeekResults* results = nullptr);
 
 // The whole file for these weeks (taken in the order given).
 std::string WriteWeekHistory(const std::vector<HistoryWeek>& weeks);

@@ -34,14 +34,15 @@ WeekHistoryFiles FilesOf(const HistoryRewrite& rewrite, int poolNumber) {
 
 // A history that cannot be read is left for the operator to look after; the week goes on.
 WeekHistoryFiles UnreadableHistory(int poolNumber, int week) {
-  return {{}, " " + WeekHistoryFileName(poolNumber) + " CANNOT BE READ: WEEK " + std::to_string(week) +
-                  " NOT KEPT - PRESS ANY KEY "};
+  return {{},
+          " " + WeekHistoryFileName(poolNumber) + " CANNOT BE READ: WEEK " + std::to_string(week) +
+              " NOT KEPT - PRESS ANY KEY "};
 }
 
 }  // namespace
 
-WeekHistoryFiles HistoryFilesAfterProcessing(FileSystem& files, const std::string& dataPath, int poolNumber,
-                                             int week, std::string resultsFile) {
+WeekHistoryFiles HistoryFilesAfterProcessing(FileSystem& files, const std::string& dataPath,
+                                             int poolNumber, int week, std::string resultsFile) {
   std::optional<std::string> current;
   try {
     current = CurrentHistory(files, dataPath + WeekHistoryFileName(poolNumber));
@@ -51,8 +52,8 @@ WeekHistoryFiles HistoryFilesAfterProcessing(FileSystem& files, const std::strin
   return FilesOf(HistoryAfterProcessing(current, week, std::move(resultsFile)), poolNumber);
 }
 
-WeekHistoryFiles HistoryFilesAfterRestore(FileSystem& files, const std::string& dataPath, int poolNumber,
-                                          int week) {
+WeekHistoryFiles HistoryFilesAfterRestore(FileSystem& files, const std::string& dataPath,
+                                          int poolNumber, int week) {
   std::optional<std::string> current;
   try {
     current = CurrentHistory(files, dataPath + WeekHistoryFileName(poolNumber));

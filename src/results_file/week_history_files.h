@@ -26,12 +26,12 @@ struct WeekHistoryFiles {
 
 // The history of pool `poolNumber` in `dataPath` after week `week` was processed with the
 // results file's bytes `resultsFile`.
-WeekHistoryFiles HistoryFilesAfterProcessing(FileSystem& files, const std::string& dataPath, int poolNumber,
-                                             int week, std::string resultsFile);
+WeekHistoryFiles HistoryFilesAfterProcessing(FileSystem& files, const std::string& dataPath,
+                                             int poolNumber, int week, std::string resultsFile);
 
 // The history after the pool went back to week `week`: that week and the later ones removed.
 // Nothing to write when there is no history.
-WeekHistoryFiles HistoryFilesAfterRestore(FileSystem& files, const std::string& dataPath, int poolNumber,
-                                          int week);
+WeekHistoryFiles HistoryFilesAfterRestore(FileSystem& files, const std::string& dataPath,
+                                          int poolNumber, int week);
 
 }  // namespace talvora

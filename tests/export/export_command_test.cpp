@@ -342,7 +342,7 @@ TEST(ExportCommand, TheWeeksGamesShowTheScoresOfTheGamesFile) {
   ASSERT_NE(first, std::string::npos);
   ASSERT_NE(second, std::string::npos);
   EXPECT_NE(page.substr(first, second - first).find("<td class=\"n\">24&ndash;17</td>"), std::string::npos);
-  EXPECT_NE(page.substr(second, page.find("</tr>", second) - second).find("<td class=\"n\"></td><td>"), std::string::npos)
+  EXPECT_NE(page.substr(second, page.find("</tr>", second) - second).find("<td class=\"n\"></td><td class=\"wide\">"), std::string::npos)
       << "game 2 is not played yet in the file";
   // Without the file there is no score column.
   std::filesystem::remove(data.directory / "games.csv");

@@ -15,6 +15,7 @@
 #include "export/season_figures.h"
 #include "export/season_page.h"
 #include "export/week_page.h"
+#include "export_test_support.h"
 #include "main/clear_and_reset.h"
 #include "main/restore_prior_week.h"
 #include "main/tvr_context.h"
@@ -26,7 +27,6 @@
 #include "results_file/week_history.h"
 #include "support/scripted_program.h"
 #include "week_processing/week_pool_fixture.h"
-#include "export_test_support.h"
 
 namespace talvora::test_support {
 namespace {
@@ -87,14 +87,17 @@ class SeasonHistoryTest : public ScriptedProgram {
     const ProgramStarted started = RunUntilHandOver([&] { RunResultsEntryProgram(context); });
     ASSERT_EQ(started.name, "TVR");
     data = HandedOver(started);
-    resultsOfWeek[data.pool.PoolParameters[parameter::currentWeek] - 1] = files.files.at(DATA_PATH + "WKRS01.DAT");
+    resultsOfWeek[data.pool.PoolParameters[parameter::currentWeek] - 1] =
+        files.files.at(DATA_PATH + "WKRS01.DAT");
   }
 
-  TvrContext Tvr() { return TvrContext(data, console, Devices(), ErrorHandlerVariant::MAIN_PROGRAM); }
+  TvrContext Tvr() {
+    return TvrContext(data, console, Devices(), ErrorHandlerVariant::MAIN_PROGRAM);
+  }
 
   // The report's lines as printed to a report file.
-  std::vector<std::string> Report(ReportOutcome (*print)(ResultReportRequest&), ReportId id, const std::string& file,
-                                  const WeekResults& results) {
+  std::vector<std::string> Report(ReportOutcome (*print)(ResultReportRequest&), ReportId id,
+                                  const std::string& file, const WeekResults& results) {
     auto reportData = std::make_unique<SharedData>();
     reportData->pool = data.pool;
     reportData->weekResults = results;
@@ -125,7 +128,8 @@ std::string WithoutDots(std::string_view name) {
   return end == std::string_view::npos ? std::string() : std::string(name.substr(0, end + 1));
 }
 
-TEST_F(SeasonHistoryTest, ASeasonRestoredAndProcessedAgainKeepsEachWeekOnceAndAgreesWithItsReports) {
+TEST_F(SeasonHistoryTest,
+       ASeasonRestoredAndProcessedAgainKeepsEachWeekOnceAndAgreesWithItsReports) {
   ASSERT_NO_FATAL_FAILURE(ProcessWeek("1\r2\r1\r40\r"));
   ASSERT_NO_FATAL_FAILURE(ProcessWeek("2\r2\r3\r37\r"));
   ASSERT_NO_FATAL_FAILURE(ProcessWeek("1\r1\r1\r45\r"));
@@ -147,7 +151,8 @@ TEST_F(SeasonHistoryTest, ASeasonRestoredAndProcessedAgainKeepsEachWeekOnceAndAg
   ASSERT_EQ(history.weeks.size(), 3u);
   for (int week = 1; week <= 3; ++week) {
     EXPECT_EQ(history.weeks[static_cast<std::size_t>(week - 1)].week, week);
-    EXPECT_EQ(history.weeks[static_cast<std::size_t>(week - 1)].resultsFile, resultsOfWeek[week]) << "week " << week;
+    EXPECT_EQ(history.weeks[static_cast<std::size_t>(week - 1)].resultsFile, resultsOfWeek[week])
+        << "week " << week;
   }
   EXPECT_EQ(files.files.count(DATA_PATH + "WKHS01.BAD"), 0u);
 
@@ -155,7 +160,8 @@ TEST_F(SeasonHistoryTest, ASeasonRestoredAndProcessedAgainKeepsEachWeekOnceAndAg
   const ExportedPoolFiles names = *ExportedPoolFilesOf("1");
   ExportedWeekLoad load = LoadExportedWeek(files, DATA_PATH, names);
   ASSERT_TRUE(load.week) << load.refusal;
-  const ExportedSeason season = LoadExportedSeason(files, DATA_PATH, names.history, load.week->results);
+  const ExportedSeason season =
+      LoadExportedSeason(files, DATA_PATH, names.history, load.week->results);
   EXPECT_FALSE(season.damage);
   ASSERT_EQ(season.weeks.size(), 3u);
   const std::string page = SeasonPage(*load.week, season);
@@ -169,8 +175,10 @@ TEST_F(SeasonHistoryTest, ASeasonRestoredAndProcessedAgainKeepsEachWeekOnceAndAg
     const SeasonWeekFigures& weekFigures = figures.weeks[static_cast<std::size_t>(week - 1)];
 
     // The regular game report's lines: place, name, points, right, difference and amount.
-    for (const std::string& line : Report(PrintRegularGameResults, ReportId::REPORT_REGULAR, "RG.RPT", *results)) {
-      if (line.size() < 37 || line[36] != '>' || line.find("AVERAGES") != std::string::npos) continue;
+    for (const std::string& line :
+         Report(PrintRegularGameResults, ReportId::REPORT_REGULAR, "RG.RPT", *results)) {
+      if (line.size() < 37 || line[36] != '>' || line.find("AVERAGES") != std::string::npos)
+        continue;
       SCOPED_TRACE(line);
       ASSERT_LT(csvRow, csv.size());
       const std::vector<std::string>& row = csv[csvRow++];
@@ -188,27 +196,32 @@ TEST_F(SeasonHistoryTest, ASeasonRestoredAndProcessedAgainKeepsEachWeekOnceAndAg
 
     // The standings report's lines against the season's standings after the week and the page.
     int standingsLines = 0;
-    for (const std::string& line : Report(PrintYtdStandings, ReportId::REPORT_YTD, "PG2.RPT", *results)) {
-      if (line.size() < 22 || line[21] != '>' || line.find("AVERAGES") != std::string::npos) continue;
+    for (const std::string& line :
+         Report(PrintYtdStandings, ReportId::REPORT_YTD, "PG2.RPT", *results)) {
+      if (line.size() < 22 || line[21] != '>' || line.find("AVERAGES") != std::string::npos)
+        continue;
       SCOPED_TRACE(line);
       ++standingsLines;
       const std::string name = WithoutDots(line.substr(3, 18));
       int player = 0;
       for (int number = 1; number <= FIXTURE_ACTIVE_PLAYERS; ++number) {
-        if (ReportName(data.pool.Players[static_cast<std::size_t>(number)]) == name) player = number;
+        if (ReportName(data.pool.Players[static_cast<std::size_t>(number)]) == name)
+          player = number;
       }
       ASSERT_NE(player, 0);
       const PlayerStanding& standing = weekFigures.standings[static_cast<std::size_t>(player)];
       ASSERT_TRUE(standing.listed);
       EXPECT_EQ(std::to_string(standing.place), Words(line.substr(0, 2)).at(0));
       EXPECT_EQ(std::to_string(standing.points), Words(line.substr(22)).at(0));
-      const std::string cells = "<td class=\"n\">" + std::to_string(standing.place) + "</td><td class=\"name\">";
+      const std::string cells =
+          "<td class=\"n\">" + std::to_string(standing.place) + "</td><td class=\"name\">";
       EXPECT_NE(page.find(cells), std::string::npos);
     }
     EXPECT_EQ(standingsLines, static_cast<int>(weekFigures.standingOrder.size()));
     EXPECT_GT(standingsLines, 0);
-    EXPECT_NE(page.find(week == 3 ? "<h2>Standings after week 3</h2>" : "<summary>Standings after week " +
-                                                                         std::to_string(week) + "</summary>"),
+    EXPECT_NE(page.find(week == 3 ? "<h2>Standings after week 3</h2>"
+                                  : "<summary>Standings after week " + std::to_string(week) +
+                                        "</summary>"),
               std::string::npos);
     EXPECT_EQ(weekFigures.potOfGold, results->currentYtdPotOfGold);
   }
@@ -219,8 +232,8 @@ TEST_F(SeasonHistoryTest, ASeasonRestoredAndProcessedAgainKeepsEachWeekOnceAndAg
   const std::vector<PotOfGoldWinner> winners = PotOfGoldWinnersOf(load.week->results);
   ASSERT_FALSE(winners.empty());
   EXPECT_NE(lastPage.find("<section class=\"headline\" id=\"pot-winners\">\n<h2>Pot of gold: " +
-                          HtmlEscaped(PlayerDisplayName(data.pool, winners[0].playerNumber)) + " wins " +
-                          HtmlMoney(winners[0].amount)),
+                          HtmlEscaped(PlayerDisplayName(data.pool, winners[0].playerNumber)) +
+                          " wins " + HtmlMoney(winners[0].amount)),
             std::string::npos);
 
   // Setup menu 3 with the answers proposed for the end of a season: the season is kept under 2027,

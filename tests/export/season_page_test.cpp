@@ -10,13 +10,15 @@
 #include "export/html_page.h"
 #include "export/season_csv.h"
 #include "export/season_figures.h"
-#include "week_figures/week_figures.h"
 #include "export_test_support.h"
+#include "week_figures/week_figures.h"
 
 namespace talvora::test_support {
 namespace {
 
-bool Holds(const std::string& page, const std::string& text) { return page.find(text) != std::string::npos; }
+bool Holds(const std::string& page, const std::string& text) {
+  return page.find(text) != std::string::npos;
+}
 
 // The demonstration's week and, before it, the same week under an earlier number.
 ExportedSeason TwoWeekSeason(const ExportedWeek& week) {
@@ -32,16 +34,20 @@ TEST(SeasonPage, NeedsNothingBesideItselfAndGivesEachChartsFiguresInATable) {
     SCOPED_TRACE(demonstration);
     const ExportedWeek week = DemonstrationWeek(demonstration);
     const std::string page = SeasonPage(week, TwoWeekSeason(week));
-    EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">", 0), 0u);
-    for (const char* outside : {"<script", "<link", "src=", "url(", "@import", "http:", "https:", "href=\"/", "<img"}) {
+    EXPECT_EQ(
+        page.rfind("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">", 0), 0u);
+    for (const char* outside :
+         {"<script", "<link", "src=", "url(", "@import", "http:", "https:", "href=\"/", "<img"}) {
       EXPECT_FALSE(Holds(page, outside)) << outside;
     }
     // Each chart is a picture with a name for a screen reader, and a table of its figures after it.
     std::size_t charts = 0;
-    for (std::size_t at = page.find("<svg class=\"chart\""); at != std::string::npos; at = page.find("<svg class=\"chart\"", at + 1)) {
+    for (std::size_t at = page.find("<svg class=\"chart\""); at != std::string::npos;
+         at = page.find("<svg class=\"chart\"", at + 1)) {
       ++charts;
       EXPECT_NE(page.find("role=\"img\" aria-labelledby=", at), std::string::npos);
-      EXPECT_LT(page.find("<summary>The chart's figures</summary>", at), page.find("</section>", at));
+      EXPECT_LT(page.find("<summary>The chart's figures</summary>", at),
+                page.find("</section>", at));
     }
     const bool potOfGold = week.results.parameterCopy[parameter::potOfGoldDeductionPercent] > 0;
     EXPECT_EQ(charts, potOfGold ? 2u : 1u);
@@ -57,7 +63,9 @@ TEST(SeasonPage, EveryLineIsFoundByThePlayersName) {
   const std::string page = SeasonPage(week, TwoWeekSeason(week));
   int lines = 0;
   for (int line = 1; line <= week.results.ytdLineCount; ++line) {
-    const std::int64_t player = YtdStandingFigures(week.results.YtdStandingLine[static_cast<std::size_t>(line)]).playerNumber;
+    const std::int64_t player =
+        YtdStandingFigures(week.results.YtdStandingLine[static_cast<std::size_t>(line)])
+            .playerNumber;
     const std::string id = "points-p" + std::to_string(player);
     const std::string name = HtmlEscaped(PlayerDisplayName(week.pool, player));
     SCOPED_TRACE(name);
@@ -67,17 +75,20 @@ TEST(SeasonPage, EveryLineIsFoundByThePlayersName) {
   }
   EXPECT_GT(lines, 3);
   // The leaders' names stand on the chart itself.
-  for (int rank = 1; rank <= 3; ++rank) EXPECT_TRUE(Holds(page, "class=\"line leader lead" + std::to_string(rank) + "\""));
+  for (int rank = 1; rank <= 3; ++rank)
+    EXPECT_TRUE(Holds(page, "class=\"line leader lead" + std::to_string(rank) + "\""));
 }
 
 TEST(SeasonCsv, HasARowForEachPlayerAndWeekPlayed) {
   const ExportedWeek week = DemonstrationWeek(2);
   const auto table = ParsedCsv(SeasonCsv(week, TwoWeekSeason(week)));
   ASSERT_FALSE(table.empty());
-  EXPECT_EQ(table[0], (std::vector<std::string>{"Week", "Player", "Name", "Points", "Right", "Difference", "Place",
-                                                "Amount Received", "Total Received"}));
+  EXPECT_EQ(table[0],
+            (std::vector<std::string>{"Week", "Player", "Name", "Points", "Right", "Difference",
+                                      "Place", "Amount Received", "Total Received"}));
   EXPECT_EQ(table.size(), 1u + 2u * static_cast<std::size_t>(week.results.regularLineCount));
-  const RankedLineFigures first = RankedLineFiguresOf(WeekList::REGULAR_GAME, week.results.RegularResultLine[1]);
+  const RankedLineFigures first =
+      RankedLineFiguresOf(WeekList::REGULAR_GAME, week.results.RegularResultLine[1]);
   EXPECT_EQ(table[1][0], std::to_string(week.results.resultsWeek - 1));
   EXPECT_EQ(table[1][1], std::to_string(first.playerNumber));
   EXPECT_EQ(table[1][3], std::to_string(first.points));
@@ -111,8 +122,9 @@ TEST(SeasonFigures, WithoutStoredStandingsThePointsSoFarRankThePlayers) {
 }
 
 TEST(CentsOfStoredAmount, ReadsTheStoredDollars) {
-  const std::pair<const char*, std::int64_t> cases[] = {{"   12.50", 1250}, {"", 0}, {"     ", 0}, {"7", 700},
-                                                        {"  0.05", 5}, {" -3.10", -310}, {"1.5", 150}};
+  const std::pair<const char*, std::int64_t> cases[] = {
+      {"   12.50", 1250}, {"", 0},          {"     ", 0}, {"7", 700},
+      {"  0.05", 5},      {" -3.10", -310}, {"1.5", 150}};
   for (const auto& [text, cents] : cases) EXPECT_EQ(CentsOfStoredAmount(text), cents) << text;
 }
 

@@ -83,9 +83,10 @@ TEST(WeekHistory, ADamagedFileKeepsTheWeeksThatReadAndNamesTheDamage) {
   const std::size_t week2Block = whole.find(week1) + week1.size();
   std::string lengthDamaged = whole;
   lengthDamaged.replace(week2Block + std::string(" 2\r\n ").size(), 1, "x");
-  std::string weekOutOfOrder = WriteWeekHistory({{1, ResultsFileOfWeek(1)}, {3, ResultsFileOfWeek(3)},
-                                                 {2, ResultsFileOfWeek(2)}});
-  std::string weekMislabelled = WriteWeekHistory({{1, ResultsFileOfWeek(1)}, {2, ResultsFileOfWeek(5)}});
+  std::string weekOutOfOrder = WriteWeekHistory(
+      {{1, ResultsFileOfWeek(1)}, {3, ResultsFileOfWeek(3)}, {2, ResultsFileOfWeek(2)}});
+  std::string weekMislabelled =
+      WriteWeekHistory({{1, ResultsFileOfWeek(1)}, {2, ResultsFileOfWeek(5)}});
 
   const struct {
     const char* name;
@@ -137,7 +138,8 @@ TEST(WeekHistory, NamesItsFilesByPoolAndSeason) {
   for (const char* name : {"WKHS03.DAT", "WKHS03.BAD", "WKHS03-2026.DAT", "WKHS03-2026-2.DAT"}) {
     EXPECT_TRUE(IsWeekHistoryFileOf(3, name)) << name;
   }
-  for (const char* name : {"WKHS01.DAT", "WKHS03-.DAT", "WKHS03-x.DAT", "WKRS03.DAT", "WKHS031.DAT"}) {
+  for (const char* name :
+       {"WKHS01.DAT", "WKHS03-.DAT", "WKHS03-x.DAT", "WKRS03.DAT", "WKHS031.DAT"}) {
     EXPECT_FALSE(IsWeekHistoryFileOf(3, name)) << name;
   }
 }

@@ -216,7 +216,12 @@ std::string LedgerWithLineAdded(std::optional<std::string_view> bytes, const Led
     file = std::string(LEDGER_FILE_HEADING) + std::string(LINE_END);
   } else {
     file = std::string(*bytes);
-    if (file.back() != '\n') file += LINE_END;
+    // A last line without its line end gets one; a carriage return already there stays its own.
+    if (file.back() == '\r') {
+      file += '\n';
+    } else if (file.back() != '\n') {
+      file += LINE_END;
+    }
   }
   return file + LedgerLineText(line) + std::string(LINE_END);
 }

@@ -775,8 +775,9 @@ def _sections(demonstration):
                       "week's page shows who owed what once the week was processed."),
             Paragraph("A damaged line of the ledger is named on the bottom line (\"LEDGER "
                       "WKLG01.DAT LINE 7 IS DAMAGED: LEFT OUT\") and left out; the other lines "
-                      "count as before, and the damaged line stays in the file as it was. A "
-                      "demonstration records no payments."),
+                      "count as before, and the damaged line stays in the file as it was. "
+                      "Deleting a player closes his lines: whoever takes the number next starts "
+                      "with nothing paid and nothing owed. A demonstration records no payments."),
         ]),
         _first_season_chapter(),
         ("DOCUMENTS", [

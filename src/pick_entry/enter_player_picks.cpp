@@ -8,6 +8,7 @@
 #include "console/screen_helpers.h"
 #include "console/bottom_line_message.h"
 #include "ledger/pool_money.h"
+#include "shared/number_text.h"
 #include "pick_entry/entry_status_list.h"
 #include "pick_entry/pick_entry_screen.h"
 #include "pick_entry/picks_file_import.h"
@@ -55,7 +56,7 @@ int PlayersOwing(const ProgramContext& context, const PoolMoney& money) {
 std::string OwesText(const PoolMoney& money, int player) {
   if (!money.kept || !PlayerOwes(money, player)) return {};
   const PlayerAccount& account = money.accounts.players[static_cast<std::size_t>(player)];
-  return " $ PLAYER # " + std::to_string(player) + " OWES " + MoneyText(account.Owes(money.accounts.settlement)) +
+  return " $ PLAYER # " + std::to_string(player) + " OWES " + CentsText(account.Owes(money.accounts.settlement)) +
          " ";
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/screen_helpers.h"
+#include "ledger/pool_money.h"
 #include "players/tvd_context.h"
 
 namespace talvora {
@@ -13,6 +14,14 @@ constexpr std::string_view DELETE_QUESTION =
     " Are you SURE you want to DELETE this Player N (Y/N) ";
 bool IsPlayerNumber(int playerNumber) { return playerNumber >= 1 && playerNumber <= LAST_PLAYER; }
 
+// A player who comes to the number later starts with nothing paid and nothing owed. Only a pool
+// that keeps a ledger, outside a demonstration, gets the line.
+void CloseLedgerOfDeletedPlayer(TvdContext& context, int playerNumber) {
+  if (!IsPlayerNumber(playerNumber) || context.handOff().demoMode || !LoadPoolMoney(context).kept) return;
+  AddToLedger(context, {LedgerKind::CLOSED, LedgerDateOf(context.console.Today()),
+                        context.Parameter(parameter::currentWeek), playerNumber, 0, ""});
+}
+
 }  // namespace
 
 bool ConfirmPlayerDelete(TvdContext& context, int playerNumber) {
@@ -21,6 +30,7 @@ bool ConfirmPlayerDelete(TvdContext& context, int playerNumber) {
                             AnswerColumnOf(DELETE_QUESTION), YesNoAnswer::NO);
   if (answer != YesNoAnswer::YES) return false;
   DeletePlayer(context.pool(), playerNumber);
+  CloseLedgerOfDeletedPlayer(context, playerNumber);
   return true;
 }
 

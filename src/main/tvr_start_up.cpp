@@ -67,6 +67,9 @@ void FirstStart(TvrContext& context, const StartingDirectories& directories) {
     SelectFirstPool(context);
   }
   context.handOff().initialised = true;
+  // A printer chosen for the first pool is stored at once, as the setup screen stores it later.
+  if (context.printerChosenAtLoad) StorePool(context);
+  context.printerChosenAtLoad = false;
 }
 
 }  // namespace

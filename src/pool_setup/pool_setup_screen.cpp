@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/pool_store.h"
 #include "console/screen_helpers.h"
 #include "pool_setup/setup_screen_support.h"
 #include "printer_setup/printer_setup_screen.h"
@@ -226,6 +227,7 @@ class PoolSetup {
       if (field == SetupField::FOREGROUND || field == SetupField::BACKGROUND) ShowTypedColours();
       if (key == ExitKey::KEY_F7) {
         PrinterSetupScreen(context_);
+        StorePool(context_);
         Draw();
         continue;
       }
@@ -235,6 +237,7 @@ class PoolSetup {
           continue;
         }
         Store();
+        StorePool(context_);
         return;
       }
       field = key == ExitKey::KEY_UP ? PreviousField(field) : NextField(field);

@@ -19,8 +19,9 @@ def pool_at_week(context, name, week):
 
 
 def changed_in_memory(context, name):
-    """Pool 1 at week 6 with a prior-week copy at week 5, started and restored to week 5 in
-    memory: the file still says week 6 until the pool is saved."""
+    """Pool 1 at week 6 with a prior-week copy at week 5, started and restored to week 5. The
+    restore is stored at once; the file is then put back at week 6 behind the session's back, so
+    that only the save on the way out makes it week 5 again."""
     data = pool_at_week(context, name, 6)
     shutil.copyfile(os.path.join(data, "WKCU01.DAT"), os.path.join(data, "WKPR01.DAT"))
     pools_support.change_lines(os.path.join(data, "WKPR01.DAT"), {pools_support.CURRENT_WEEK: " 5"})
@@ -29,7 +30,8 @@ def changed_in_memory(context, name):
     screen.wait_for(" RESTORE TO WEEK # 5")
     screen.type("Y")
     screen.wait_for("MAIN MENU")
-    check_equal(saved_week(data), " 6", "the file before the end")
+    check_equal(saved_week(data), " 5", "the restore stored at once")
+    pools_support.change_lines(os.path.join(data, "WKCU01.DAT"), {pools_support.CURRENT_WEEK: " 6"})
     return data, screen
 
 

@@ -9,6 +9,8 @@ function(talvora_library name)
   list(FILTER sources EXCLUDE REGEX "/main_[^/]*\\.cpp$")
   if(sources)
     add_library(${name} STATIC ${sources})
+    # The probe of tools/odr_probe links every library of the suite whole into one program.
+    set_property(GLOBAL APPEND PROPERTY TALVORA_LIBRARIES ${name})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   else()

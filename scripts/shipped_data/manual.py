@@ -297,7 +297,7 @@ def _sections(demonstration):
             Heading("Schedule and teams"),
             Paragraph("Setup Menu 2 maintains the season's schedule and the team names. Its first "
                       "screen holds the weeks in the schedule (1 to 18) and the game slots a "
-                      "week (1 to 14), then \"1 - Team Names\" and \"2 - Weeks and Games\". "
+                      "week (1 to 18), then \"1 - Team Names\" and \"2 - Weeks and Games\". "
                       "The two counts are checked and kept when 1 or 2 is chosen. There cannot "
                       "be fewer slots than a week of the schedule has games, and fewer weeks "
                       "that would take away weeks already processed are asked about first. Esc "
@@ -707,7 +707,7 @@ def _sections(demonstration):
                   "    The file was damaged or changed by hand: put back your copy.",
                   "POOL DATA BASE FILE IS CORRUPT - FILE ... WAS MODIFIED",
                   "    A setting in the file is out of range (more than 18 weeks or",
-                  "    14 games a week): put back your copy.",
+                  "    18 games a week): put back your copy.",
                   "... IS A NEWER VERSION THAN THE PROGRAM VERSION",
                   "    A newer TALVORA wrote the file: use that version.",
                   "POOL PROGRAM ... IS NOT PRESENT IN PATH",

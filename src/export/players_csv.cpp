@@ -5,7 +5,7 @@
 
 #include "export/csv_table.h"
 #include "export/export_text.h"
-#include "results/week_figures.h"
+#include "week_figures/week_figures.h"
 
 namespace talvora {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "export/exported_week.h"
-#include "results/week_figures.h"
+#include "week_figures/week_figures.h"
 
 namespace talvora {
 

@@ -56,16 +56,4 @@ std::string_view WeekListTitle(const WeekResults& results, WeekList list) {
   return {};
 }
 
-bool WeekListInUse(const WeekResults& results, WeekList list) {
-  switch (list) {
-    case WeekList::REGULAR_GAME:
-      return true;
-    case WeekList::RIGHT_OPTION:
-      return results.parameterCopy[parameter::rightOptionInUse] != 0;
-    case WeekList::MONDAY_TIE_OPTION:
-      return results.parameterCopy[parameter::mondayTieOptionInUse] != 0;
-  }
-  return false;
-}
-
 }  // namespace talvora

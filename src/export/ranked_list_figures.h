@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "results/week_figures.h"
+#include "week_figures/week_figures.h"
 
 namespace talvora {
 
@@ -22,8 +22,5 @@ std::int64_t RankedFigureValue(const RankedLineFigures& line, RankedFigure figur
 
 // "Regular game", "Games right option", "Monday night option" or "Tie breaker option".
 std::string_view WeekListTitle(const WeekResults& results, WeekList list);
-
-// Whether the week ran the list's game: the regular game always, an option when it was in use.
-bool WeekListInUse(const WeekResults& results, WeekList list);
 
 }  // namespace talvora

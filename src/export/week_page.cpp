@@ -9,7 +9,7 @@
 #include "export/export_text.h"
 #include "export/ranked_list_figures.h"
 #include "report/report_fields.h"
-#include "results/week_figures.h"
+#include "week_figures/week_figures.h"
 
 namespace talvora {
 namespace {
@@ -225,7 +225,7 @@ void WeekPageWriter::MoneyRow(std::string_view label, const std::string& amount,
 }
 
 void WeekPageWriter::MoneyShared() {
-  const RegularGameMoney money = RegularGameMoneyOf(results_);
+  const RegularGameSharing money = RegularGameSharingOf(results_);
   const auto collected = [](std::int64_t players, std::int64_t fee) {
     return "Collected: " + std::to_string(players) + " players &times; " + Money(fee);
   };

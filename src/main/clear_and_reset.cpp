@@ -8,6 +8,8 @@
 #include "main/pool_file_names.h"
 #include "main/pool_file_operations.h"
 #include "main/pool_screens.h"
+#include "main/season_history_files.h"
+#include "report/report_date_text.h"
 
 namespace talvora {
 namespace {
@@ -140,18 +142,20 @@ void DeleteProcessedWeekFiles(TvrContext& context) {
   DeleteFileIfPresent(context, handOff.dataPath + handOff.resultsFile);
 }
 
-void ResetForNewSeason(TvrContext& context) {
+void ResetForNewSeason(TvrContext& context, int seasonYear) {
   PoolDataBase& pool = context.pool();
   pool.PoolParameters[parameter::currentWeek] = 1;
   pool.PoolParameters[parameter::potOfGoldBalance] = 0;
   pool.PoolParameters[parameter::seasonReminderMark] = 0;
   DeleteProcessedWeekFiles(context);
+  KeepHistoryOfFinishedSeason(context, seasonYear);
 }
 
 // Everything becomes the default data base's, its title included; the pool keeps its number, so
 // that it keeps its files, and its printer, which the default load takes over.
-void ResetToDefaultPoolFile(TvrContext& context) {
+void ResetToDefaultPoolFile(TvrContext& context, int seasonYear) {
   DeleteProcessedWeekFiles(context);
+  KeepHistoryOfFinishedSeason(context, seasonYear);
   const std::int32_t poolNumber = context.Parameter(parameter::poolNumber);
   if (FileIsPresent(context, context.handOff().dataPath + DEFAULT_POOL_FILE)) {
     context.pool().Clear(ClearPart::ALL);
@@ -165,6 +169,8 @@ void ResetToDefaultPoolFile(TvrContext& context) {
 void CarryOut(TvrContext& context, const Answers& answers) {
   PoolDataBase& pool = context.pool();
   auto chosen = [&](Choice choice) { return answers[choice] == YesNoAnswer::YES; };
+  // Taken while the schedule is still there: the finished season's history is kept under it.
+  const int seasonYear = SeasonYear(pool);
   // Whatever is cleared, the week's results in memory no longer describe the pool.
   context.handOff().resultsLoaded = false;
   pool.Clear(ClearPart::WEEK_GAME_RESULTS);
@@ -181,8 +187,8 @@ void CarryOut(TvrContext& context, const Answers& answers) {
     pool.Clear(ClearPart::ALL_PLAYERS);
   }
   if (chosen(CLEAR_TEAM_NAMES)) pool.Clear(ClearPart::TEAM_NAMES);
-  if (chosen(RESET_FOR_NEW_SEASON)) ResetForNewSeason(context);
-  if (chosen(RESET_TO_DEFAULT)) ResetToDefaultPoolFile(context);
+  if (chosen(RESET_FOR_NEW_SEASON)) ResetForNewSeason(context, seasonYear);
+  if (chosen(RESET_TO_DEFAULT)) ResetToDefaultPoolFile(context, seasonYear);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "main/pool_file_names.h"
 #include "main/pool_screens.h"
+#include "main/season_history_files.h"
 
 namespace talvora {
 namespace {
@@ -35,6 +36,7 @@ void DeletePoolFiles(TvrContext& context, int poolNumber) {
   for (const std::string& name : {names.dataBase, names.priorWeek, names.results}) {
     DeleteFileIfPresent(context, dataPath + name);
   }
+  DeleteHistoryOfPool(context, poolNumber);
 }
 
 }  // namespace

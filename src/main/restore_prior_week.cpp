@@ -10,6 +10,7 @@
 #include "main/pool_file_names.h"
 #include "main/pool_file_operations.h"
 #include "main/pool_screens.h"
+#include "main/season_history_files.h"
 #include "shared/number_text.h"
 #include "shared/pool_file_reader.h"
 #include "shared/text_lines.h"
@@ -102,6 +103,8 @@ void RestorePriorWeek(TvrContext& context) {
   context.console.Print(24, 71, std::string(8, ' '));
   handOff.resultsLoaded = false;
   DeleteFileIfPresent(context, handOff.dataPath + handOff.resultsFile);
+  // The week put back is processed again: the history keeps the weeks before it.
+  RemoveRestoredWeeksFromHistory(context, static_cast<int>(priorWeek));
   context.pool().Clear(ClearPart::ALL);
   LoadPoolDataBase(context, handOff.priorWeekFile, LoadSections::WHOLE_FILE,
                    ColourChoice::TAKE_POOL_COLOURS);

@@ -16,12 +16,24 @@
 namespace talvora {
 namespace {
 
-constexpr int PLAYER_ROW = 3;
-constexpr int HEADING_ROW = 5;
-constexpr int FIRST_GAME_ROW = 6;
-constexpr int GUESS_ROW = 21;
-constexpr int RIGHT_OPTION_ROW = 22;
-constexpr int MONDAY_TIE_OPTION_ROW = 23;
+// The rows of the screen. Up to 14 games a blank row sets off the player and the headings; a week of
+// more games takes every row from 2 to 24.
+struct EntryRows {
+  int player;
+  int heading;
+  int firstGame;
+  int guess;
+  int rightOption;
+  int mondayTieOption;
+};
+constexpr int GAMES_WITH_SPACED_ROWS = 14;
+constexpr EntryRows SPACED_ROWS{3, 5, 6, 21, 22, 23};
+constexpr EntryRows CLOSE_ROWS{2, 3, 4, 22, 23, 24};
+
+const EntryRows& RowsFor(int gameCount) {
+  return gameCount > GAMES_WITH_SPACED_ROWS ? CLOSE_ROWS : SPACED_ROWS;
+}
+
 constexpr int NUMBER_COLUMN = 3;
 constexpr int DAY_COLUMN = 7;
 constexpr int AWAY_TEAM_COLUMN = 18;
@@ -100,6 +112,7 @@ class EntryScreen {
         editor_(context.editor),
         week_(week),
         player_(player),
+        rows_(RowsFor(week.gameCount)),
         entry_(StoredWeekEntry(context.pool(), week, player)),
         fields_(FieldsInOrder()),
         refusal_(context) {}
@@ -172,7 +185,7 @@ class EntryScreen {
   int PointsLength() const { return week_.gameCount > GAMES_WITH_ONE_DIGIT_POINTS ? 2 : 1; }
 
   FieldLayout LayoutOf(const EntryField& field) const {
-    const int gameRow = FIRST_GAME_ROW + field.game - 1;
+    const int gameRow = rows_.firstGame + field.game - 1;
     switch (field.kind) {
       case EntryFieldKind::PICK:
         return {gameRow, FIELD_COLUMN, 1, FieldKind::FIELD_UPPER, true};
@@ -183,13 +196,13 @@ class EntryScreen {
         return {gameRow, POINTS_COLUMN, 2, FieldKind::FIELD_DIGITS, false};
       case EntryFieldKind::GUESS:
         // Leading zeros are kept while typing, so that a guess of 0 is not taken for no guess.
-        return {GUESS_ROW, FIELD_COLUMN, GUESS_LENGTH, FieldKind::FIELD_DECIMAL_ZEROS, false};
+        return {rows_.guess, FIELD_COLUMN, GUESS_LENGTH, FieldKind::FIELD_DECIMAL_ZEROS, false};
       case EntryFieldKind::RIGHT_OPTION:
-        return {RIGHT_OPTION_ROW, FIELD_COLUMN, 1, FieldKind::FIELD_UPPER, true};
+        return {rows_.rightOption, FIELD_COLUMN, 1, FieldKind::FIELD_UPPER, true};
       case EntryFieldKind::MONDAY_TIE_OPTION:
-        return {MONDAY_TIE_OPTION_ROW, FIELD_COLUMN, 1, FieldKind::FIELD_UPPER, true};
+        return {rows_.mondayTieOption, FIELD_COLUMN, 1, FieldKind::FIELD_UPPER, true};
     }
-    return {GUESS_ROW, FIELD_COLUMN, 1, FieldKind::FIELD_UPPER, true};
+    return {rows_.guess, FIELD_COLUMN, 1, FieldKind::FIELD_UPPER, true};
   }
 
   std::string TextOf(const EntryField& field) const {
@@ -214,19 +227,19 @@ class EntryScreen {
     const PoolDataBase& pool = context_.pool();
     PrintEntryScreenHeader(console_, context_.Parameter(parameter::poolNumber),
                            context_.Parameter(parameter::currentWeek), " ENTER PLAYER PICKS ");
-    console_.Print(PLAYER_ROW, NUMBER_COLUMN,
+    console_.Print(rows_.player, NUMBER_COLUMN,
                    "PLAYER # " + std::to_string(player_) + "   " + PlayerName(pool.Players[player_]));
-    console_.Print(HEADING_ROW, NUMBER_COLUMN, "GM");
-    console_.Print(HEADING_ROW, DAY_COLUMN, "DAY");
-    console_.Print(HEADING_ROW, AWAY_TEAM_COLUMN, "1=AWAY TEAM");
-    console_.Print(HEADING_ROW, HOME_TEAM_COLUMN, "2=HOME TEAM");
-    console_.Print(HEADING_ROW, PICK_HEADING_COLUMN, "TEAM");
-    if (week_.pointValues) console_.Print(HEADING_ROW, POINTS_HEADING_COLUMN, "POINTS");
+    console_.Print(rows_.heading, NUMBER_COLUMN, "GM");
+    console_.Print(rows_.heading, DAY_COLUMN, "DAY");
+    console_.Print(rows_.heading, AWAY_TEAM_COLUMN, "1=AWAY TEAM");
+    console_.Print(rows_.heading, HOME_TEAM_COLUMN, "2=HOME TEAM");
+    console_.Print(rows_.heading, PICK_HEADING_COLUMN, "TEAM");
+    if (week_.pointValues) console_.Print(rows_.heading, POINTS_HEADING_COLUMN, "POINTS");
     for (int game = 1; game <= week_.gameCount; ++game) DrawGame(game);
-    console_.Print(GUESS_ROW, LABEL_COLUMN, Leader(GuessLabel(week_)));
-    if (week_.rightOption) console_.Print(RIGHT_OPTION_ROW, LABEL_COLUMN, Leader("GAMES RIGHT OPTION (Y/N)"));
+    console_.Print(rows_.guess, LABEL_COLUMN, Leader(GuessLabel(week_)));
+    if (week_.rightOption) console_.Print(rows_.rightOption, LABEL_COLUMN, Leader("GAMES RIGHT OPTION (Y/N)"));
     if (week_.mondayTieOption) {
-      console_.Print(MONDAY_TIE_OPTION_ROW, LABEL_COLUMN, Leader(MondayTieOptionLabel(week_)));
+      console_.Print(rows_.mondayTieOption, LABEL_COLUMN, Leader(MondayTieOptionLabel(week_)));
     }
     for (const EntryField& field : fields_) ShowField(field);
     console_.Print(BOTTOM_LINE_ROW, 2, "F10=CONTINUE");
@@ -237,7 +250,7 @@ class EntryScreen {
   void DrawGame(int game) {
     const PoolDataBase& pool = context_.pool();
     const auto& slot = pool.Schedule[static_cast<std::size_t>(week_.week)][static_cast<std::size_t>(game)];
-    const int row = FIRST_GAME_ROW + game - 1;
+    const int row = rows_.firstGame + game - 1;
     console_.Print(row, NUMBER_COLUMN, TwoCharacterNumber(game));
     console_.Print(row, DAY_COLUMN, ScreenDayNameOf(DayCodeOf(slot[GAME_DATE_FIELD])));
     console_.Print(row, AWAY_TEAM_COLUMN, TeamText(pool, slot[AWAY_TEAM_FIELD]));
@@ -328,6 +341,7 @@ class EntryScreen {
   FieldEditor& editor_;
   const EntryWeek& week_;
   int player_;
+  const EntryRows& rows_;
   // The entry as typed so far; the pool changes only when it is stored or cleared.
   WeekEntry entry_;
   std::vector<EntryField> fields_;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "shared/pool_file_format.h"
 #include "shared/week_games.h"
 
 namespace talvora {
@@ -36,9 +35,7 @@ EntryWeek EntryWeekOf(const PoolDataBase& pool) {
   week.week = pool.PoolParameters[parameter::currentWeek];
   // A week after the last of the season has no games, whatever the table holds there.
   const bool inSeason = week.week >= 1 && week.week <= pool.PoolParameters[parameter::weeksInSchedule];
-  // No pool file holds more games a week than the screen has rows for; more can only come from a
-  // program that broke that rule, and those games are not entered.
-  week.gameCount = inSeason ? std::min(WeekGameCount(pool, week.week), MAX_GAMES_PER_WEEK) : 0;
+  week.gameCount = inSeason ? WeekGameCount(pool, week.week) : 0;
   week.pointValues = flag(parameter::pointValuesInUse);
   week.rightOption = flag(parameter::rightOptionInUse);
   week.mondayTieOption = flag(parameter::mondayTieOptionInUse);

@@ -25,6 +25,13 @@ std::string TwoDigits(std::int64_t value) {
 
 }  // namespace
 
+int SeasonYear(const PoolDataBase& pool) {
+  const std::int64_t date = FirstGameDate(pool, 1);
+  if (date % 1000000 == 0) return 0;
+  const std::int64_t year = date % 100;
+  return static_cast<int>(year > CENTURY_PIVOT_YEAR ? 1900 + year : 2000 + year);
+}
+
 std::string ReportDateText(const WeekResults& results, const PoolDataBase& pool) {
   if (results.resultsWeek == pool.PoolParameters[parameter::weeksInSchedule]) {
     const std::int64_t year = FirstGameDate(pool, 1) % 100;

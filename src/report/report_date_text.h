@@ -14,4 +14,8 @@ namespace talvora {
 // counts as having no date, which prints as zeros.
 std::string ReportDateText(const WeekResults& results, const PoolDataBase& pool);
 
+// The season's year: that of its first game, 19YY for YY above 50, else 20YY; 0 when the
+// schedule gives the first game no date.
+int SeasonYear(const PoolDataBase& pool);
+
 }  // namespace talvora

@@ -7,7 +7,7 @@
 
 #include "report/report_fields.h"
 #include "report/report_framework.h"
-#include "results/week_figures.h"
+#include "week_figures/week_figures.h"
 
 namespace talvora {
 namespace {
@@ -90,7 +90,7 @@ void MonetaryRecap::PrintRegularGame() {
                   results_.regularCountOut);
 
   // What is left to distribute once the expenses and the pot of gold have had their share.
-  const RegularGameMoney money = RegularGameMoneyOf(results_);
+  const RegularGameSharing money = RegularGameSharingOf(results_);
   if (money.expensesTaken) {
     PrintDeductionLine("Pool Processing Expenses", results_.processingExpenseAmount,
                        Copy(parameter::processingExpensePercent));

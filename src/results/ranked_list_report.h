@@ -10,7 +10,7 @@
 
 #include "report/report_writer.h"
 #include "results/result_report.h"
-#include "results/week_figures.h"
+#include "week_figures/week_figures.h"
 #include "shared/week_results.h"
 
 namespace talvora {

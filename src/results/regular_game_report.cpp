@@ -6,7 +6,7 @@
 
 #include "report/report_fields.h"
 #include "results/ranked_list_report.h"
-#include "results/week_figures.h"
+#include "week_figures/week_figures.h"
 
 namespace talvora {
 namespace {

@@ -1,17 +1,18 @@
 // Which reports the processed week offers.
 #include "results/report_id.h"
 
+#include "week_figures/week_figures.h"
+
 namespace talvora {
 
 bool ReportOffered(const WeekResults& results, ReportId report) {
-  const auto inUse = [&](int index) { return results.parameterCopy[index] != 0; };
   switch (report) {
     case ReportId::REPORT_RIGHT_OPTION:
-      return inUse(parameter::rightOptionInUse);
+      return WeekListInUse(results, WeekList::RIGHT_OPTION);
     case ReportId::REPORT_MONDAY_TIE:
-      return inUse(parameter::mondayTieOptionInUse);
+      return WeekListInUse(results, WeekList::MONDAY_TIE_OPTION);
     case ReportId::REPORT_YTD:
-      return inUse(parameter::ytdStandingsInUse);
+      return results.parameterCopy[parameter::ytdStandingsInUse] != 0;
     default:
       return true;
   }

@@ -9,6 +9,7 @@
 #include "report/report_name.h"
 #include "shared/pool_data_base.h"
 #include "shared/week_results.h"
+#include "week_figures/week_picks.h"
 
 namespace talvora {
 
@@ -48,18 +49,6 @@ struct ResultMatrixLayout {
 
 ResultMatrixLayout ResultMatrixLayoutFor(int gameSlots);
 
-// The game slots of a week are in use from game 1 up to the first slot without a first team.
-int GameSlotsInUse(const PoolDataBase& pool, int week, int gameSlots);
-
-// A pick is right when the game has no loser (3) or the team picked won; a game with no play (0)
-// has no right pick.
-bool IsRightPick(int gameResult, int teamPicked);
-
-// The losing team's letters are marked: the first team unless it won or the game had no loser, the
-// second likewise, so both teams of a game with no play are marked.
-bool FirstTeamIsMarked(int gameResult);
-bool SecondTeamIsMarked(int gameResult);
-
 // The number of heading lines, from the top of the page to the last line under the game numbers.
 inline constexpr int MATRIX_HEADING_LINES = 12;
 
@@ -84,17 +73,5 @@ std::string MatrixCellText(MatrixMarking marking, MatrixCellContent content,
 
 // The number text of a value, right-aligned in `width` characters and cut to its last `width`.
 std::string LastCharactersOfNumberText(long value, int width);
-
-// The tie breaker difference: the actual total points against the player's guess, made positive.
-long TieBreakerDifference(int actualTotalPoints, std::string_view tieBreakerGuess);
-
-// The player number of a regular game result line (columns 9-10), or 0 when the columns hold no
-// player number of the tables.
-int PlayerNumberOfRegularLine(std::string_view line);
-
-// The players of the regular game list in the order the matrix prints them: by last name in upper
-// case, first initial, middle initial and player number, compared by character code. Lines that
-// name no player of the tables are left out.
-std::vector<int> PlayersInNameOrder(const WeekResults& results, const PoolDataBase& pool);
 
 }  // namespace talvora

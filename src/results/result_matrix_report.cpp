@@ -310,7 +310,7 @@ class ResultMatrix {
     const int actualTotalPoints = GameResultOf(layout_.gameSlots + 1);
     PrintWith(BoldWhen(mondayTieOptionInUse_ && entry.inMondayTieOption == "N"),
               LastCharactersOfNumberText(
-                  TieBreakerDifference(actualTotalPoints, entry.tieBreakerGuess), 3));
+                  MatrixGuessDifference(actualTotalPoints, entry.tieBreakerGuess), 3));
     if (mondayTieOptionInUse_ && entry.inMondayTieOption == "Y") ++mondayTieCount_;
     if (rightOptionInUse_ && entry.inRightOption == "Y") ++rightOptionCount_;
   }

@@ -7,7 +7,7 @@
 #include "report/report_fields.h"
 #include "report/report_framework.h"
 #include "results/place_list_limits.h"
-#include "results/week_figures.h"
+#include "week_figures/week_figures.h"
 
 namespace talvora {
 namespace {

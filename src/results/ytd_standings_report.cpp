@@ -10,7 +10,7 @@
 #include "report/report_fields.h"
 #include "report/report_framework.h"
 #include "report/report_name.h"
-#include "results/week_figures.h"
+#include "week_figures/week_figures.h"
 #include "shared/printer_settings.h"
 
 namespace talvora {

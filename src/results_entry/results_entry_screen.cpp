@@ -35,6 +35,14 @@ constexpr int TEAM_NAME_WIDTH = 12;
 constexpr int FIRST_SUMMARY_ROW = 20;
 constexpr int LAST_SUMMARY_ROW = 24;
 constexpr int SUMMARY_COLUMN = 3;
+// Up to 14 games a blank row sets off the tie breaker total and the summary has rows 20 to 24
+// of its own; a week of more games fills those rows, and the summary is shown in a window over the
+// games while the question is asked.
+constexpr int GAMES_WITH_SUMMARY_ROWS = 14;
+constexpr int SUMMARY_WINDOW_TOP = 9;
+constexpr int SUMMARY_WINDOW_BOTTOM = 16;
+constexpr int SUMMARY_WINDOW_LEFT = 1;
+constexpr int SUMMARY_WINDOW_RIGHT = 80;
 constexpr int LEGEND_EXIT_COLUMN = 71;
 constexpr int HIGHEST_RESULT_CODE = 3;
 
@@ -62,7 +70,8 @@ class ResultsEntrySession {
         editor_(context.editor),
         week_(context.Parameter(parameter::currentWeek)),
         games_(WeekGameCount(context.pool(), week_)),
-        totalRow_(FIRST_GAME_ROW + games_ + 1) {}
+        summaryInWindow_(games_ > GAMES_WITH_SUMMARY_ROWS),
+        totalRow_(FIRST_GAME_ROW + games_ + (summaryInWindow_ ? 0 : 1)) {}
 
   ResultsEntryOutcome Run() {
     ShowResultsEnteredBefore();
@@ -216,8 +225,14 @@ class ResultsEntrySession {
 
   void ShowSummary(const WeekResults& results) {
     console_.UseNormalColours();
-    for (int row = FIRST_SUMMARY_ROW; row <= LAST_SUMMARY_ROW; ++row) console_.ClearRow(row);
     int row = FIRST_SUMMARY_ROW;
+    if (summaryInWindow_) {
+      for (int blank = SUMMARY_WINDOW_TOP; blank <= SUMMARY_WINDOW_BOTTOM; ++blank) console_.ClearRow(blank);
+      DrawDoubleFrame(console_, SUMMARY_WINDOW_TOP, SUMMARY_WINDOW_LEFT, SUMMARY_WINDOW_BOTTOM, SUMMARY_WINDOW_RIGHT);
+      row = SUMMARY_WINDOW_TOP + 2;
+    } else {
+      for (int blank = FIRST_SUMMARY_ROW; blank <= LAST_SUMMARY_ROW; ++blank) console_.ClearRow(blank);
+    }
     for (const std::string& line : ResultsSummaryLines(results, IsLastWeek(context_.pool()))) {
       console_.Print(row++, SUMMARY_COLUMN, line);
     }
@@ -243,6 +258,8 @@ class ResultsEntrySession {
     const int answerColumn = CentredColumn(static_cast<int>(question.size())) + static_cast<int>(question.size()) - 1;
     if (AskBottomLineQuestion(console_, editor_, context_.bottomLine, question, answerColumn, YesNoAnswer::NO) !=
         YesNoAnswer::YES) {
+      // The window leaves the games it covered to be shown again.
+      if (summaryInWindow_) DrawScreen();
       return std::nullopt;
     }
     try {
@@ -261,6 +278,7 @@ class ResultsEntrySession {
   FieldEditor& editor_;
   const int week_;
   const int games_;
+  const bool summaryInWindow_;
   const int totalRow_;
   EnteredFields fields_;
 };

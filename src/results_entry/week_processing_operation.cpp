@@ -3,8 +3,10 @@
 
 #include <string>
 
+#include "console/bottom_line_message.h"
 #include "console/screen_helpers.h"
 #include "results_file/results_file_writer.h"
+#include "results_file/week_history_files.h"
 #include "shared/pool_file_writer.h"
 
 namespace talvora {
@@ -34,13 +36,21 @@ void WriteProcessedWeek(ProgramContext& context, const ProcessedWeek& processed)
   console.Refresh();
 
   HandOffState& handOff = context.handOff();
+  std::string resultsFile = WriteResultsFile(processed.results);
+  // The week is kept in the season's history exactly as its results file holds it.
+  const WeekHistoryFiles history =
+      HistoryFilesAfterProcessing(context.files, handOff.dataPath, context.Parameter(parameter::poolNumber),
+                                  processed.results.resultsWeek, resultsFile);
   WriteFileOfWeek(context, handOff.priorWeekFile, WritePoolFile(context.pool()));
-  WriteFileOfWeek(context, handOff.resultsFile, WriteResultsFile(processed.results));
+  WriteFileOfWeek(context, handOff.resultsFile, resultsFile);
+  for (const HistoryFile& file : history.files) WriteFileOfWeek(context, file.name, file.bytes);
   // The pool on disk moves on with the results file, so that the two always agree.
   WriteFileOfWeek(context, handOff.currentPoolFile, WritePoolFile(processed.pool));
   context.data.pool = processed.pool;
   context.data.weekResults = processed.results;
   handOff.resultsLoaded = false;
+  // A damaged history never holds up the week: it is named once the week is written.
+  if (!history.notice.empty()) ShowBottomLineMessageUntilKey(console, context.bottomLine, history.notice);
 }
 
 }  // namespace talvora

@@ -19,7 +19,8 @@ inline constexpr char POOL_FILE_LINE_END[] = "\r\n";
 inline constexpr int POOL_FILE_VERSION = 130;
 // The most a file may hold; beyond them the file was modified by something else.
 inline constexpr int MAX_WEEKS_IN_SCHEDULE = 18;
-inline constexpr int MAX_GAMES_PER_WEEK = 14;
+// As many game slots a week as the schedule and the pick tables hold.
+inline constexpr int MAX_GAMES_PER_WEEK = LAST_GAME;
 inline constexpr int MAX_LIMITED_ON_LOAD = 18;
 inline constexpr int FIRST_POOL_NUMBER = 1;
 inline constexpr int LAST_POOL_NUMBER = 9;

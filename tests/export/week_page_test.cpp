@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "export/export_text.h"
-#include "results/week_figures.h"
+#include "week_figures/week_figures.h"
 #include "export_test_support.h"
 
 namespace talvora::test_support {

@@ -75,6 +75,41 @@ TEST_F(ClearAndResetTest, TheProposedAnswersEndTheSeason) {
   ExpectAllKeysRead();
 }
 
+// The season's schedule starts in 2025: its history is kept under that year, and a second season
+// of the same year beside it; the new season starts without one.
+TEST_F(ClearAndResetTest, TheFinishedSeasonsHistoryIsKeptUnderItsYear) {
+  PutFile("WKHS03.DAT", "history of 2025");
+  PutFile("WKHS03.BAD", "damaged copy");
+  Keys(F10_KEY + Typed("Y"));
+
+  ClearAndResetPool(context);
+
+  EXPECT_FALSE(HasFile("WKHS03.DAT"));
+  EXPECT_EQ(FileBytes("WKHS03-2025.DAT"), "history of 2025");
+  EXPECT_TRUE(HasFile("WKHS03.BAD"));
+
+  PutFile("WKHS03.DAT", "second season");
+  data.pool = pool;
+  Keys(F10_KEY + Typed("Y"));
+  ClearAndResetPool(context);
+  EXPECT_EQ(FileBytes("WKHS03-2025.DAT"), "history of 2025");
+  EXPECT_EQ(FileBytes("WKHS03-2025-2.DAT"), "second season");
+  ExpectAllKeysRead();
+}
+
+// Without a date in the schedule the season counts as this year's.
+TEST_F(ClearAndResetTest, ASeasonWithoutDatesIsKeptUnderThisYear) {
+  for (auto& week : data.pool.Schedule) {
+    for (auto& game : week) game[3] = 0;
+  }
+  PutFile("WKHS03.DAT", "history");
+  Keys(F10_KEY + Typed("Y"));
+
+  ClearAndResetPool(context);
+
+  EXPECT_EQ(FileBytes("WKHS03-" + std::to_string(console.Today().year) + ".DAT"), "history");
+}
+
 TEST_F(ClearAndResetTest, TheScreenShowsTheSixChoicesWithTheirProposedAnswers) {
   Keys(ESC);
 

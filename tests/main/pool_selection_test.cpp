@@ -221,6 +221,7 @@ TEST_F(PoolSelectionTest, DeletingOnePoolOfSeveralRewritesTheDirectory) {
   PutPools({1, 2, 3});
   PutFile("WKPR03.DAT", "prior week");
   PutFile("WKRS03.DAT", "results");
+  for (const char* history : {"WKHS03.DAT", "WKHS03.BAD", "WKHS03-2025.DAT", "WKHS02.DAT"}) PutFile(history, "history");
   Pool1InMemory();
   Keys(F8 + Typed("3") + F10_KEY + Typed("y") + Typed("2"));
 
@@ -230,6 +231,10 @@ TEST_F(PoolSelectionTest, DeletingOnePoolOfSeveralRewritesTheDirectory) {
   EXPECT_FALSE(HasFile("WKCU03.DAT"));
   EXPECT_FALSE(HasFile("WKPR03.DAT"));
   EXPECT_FALSE(HasFile("WKRS03.DAT"));
+  EXPECT_FALSE(HasFile("WKHS03.DAT"));
+  EXPECT_FALSE(HasFile("WKHS03.BAD"));
+  EXPECT_FALSE(HasFile("WKHS03-2025.DAT"));
+  EXPECT_TRUE(HasFile("WKHS02.DAT")) << "another pool's history stays";
   ExpectSelected(2);
 }
 

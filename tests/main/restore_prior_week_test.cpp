@@ -5,6 +5,8 @@
 
 #include "console/program_flow.h"
 #include "pools_test_support.h"
+#include "results_file/results_file_writer.h"
+#include "results_file/week_history.h"
 
 namespace talvora {
 namespace {
@@ -55,6 +57,45 @@ TEST_F(RestorePriorWeekTest, YesPutsThePriorWeekBackAndDeletesTheResultsFile) {
   EXPECT_TRUE(HasFile("WKPR01.DAT")) << "a second restore gives the same state";
   EXPECT_FALSE(HasFile("WKCU01.DAT")) << "the restored pool reaches its file with the next save";
   EXPECT_FALSE(data.handOff.resultsLoaded);
+}
+
+std::vector<HistoryWeek> HistoryOfWeeks(int lastWeek) {
+  std::vector<HistoryWeek> weeks;
+  for (int week = 1; week <= lastWeek; ++week) {
+    auto results = std::make_unique<WeekResults>();
+    results->resultsWeek = static_cast<std::int16_t>(week);
+    weeks.push_back({week, WriteResultsFile(*results)});
+  }
+  return weeks;
+}
+
+// The copy is of week 5 before it was processed: week 5 goes from the history with its results.
+TEST_F(RestorePriorWeekTest, TheWeekPutBackLeavesTheHistory) {
+  PutPool("WKPR01.DAT", prior);
+  PutFile("WKHS01.DAT", WriteWeekHistory(HistoryOfWeeks(5)));
+  Keys(Typed("Y"));
+
+  RestorePriorWeek(context);
+
+  EXPECT_EQ(FileBytes("WKHS01.DAT"), WriteWeekHistory(HistoryOfWeeks(4)));
+  EXPECT_EQ(data.pool.PoolParameters[parameter::currentWeek], 5);
+}
+
+// A damaged history is kept aside and named; the restore itself is done.
+TEST_F(RestorePriorWeekTest, ADamagedHistoryIsNamedAndTheRestoreGoesOn) {
+  PutPool("WKPR01.DAT", prior);
+  const std::string history = WriteWeekHistory(HistoryOfWeeks(5));
+  const std::string damaged = history.substr(0, history.size() - 50);
+  PutFile("WKHS01.DAT", damaged);
+  Keys(Typed("Y") + ANY_KEY);
+
+  RestorePriorWeek(context);
+
+  EXPECT_TRUE(terminal.Showed(" WKHS01.DAT IS DAMAGED: KEPT AS WKHS01.BAD - PRESS ANY KEY "));
+  EXPECT_EQ(FileBytes("WKHS01.BAD"), damaged);
+  EXPECT_EQ(FileBytes("WKHS01.DAT"), WriteWeekHistory(HistoryOfWeeks(4)));
+  EXPECT_EQ(data.pool.PoolParameters[parameter::currentWeek], 5);
+  ExpectAllKeysRead();
 }
 
 TEST_F(RestorePriorWeekTest, WithoutAResultsFileTheRestoreWorksTheSame) {

@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedSchedule{"Empty", "", "IS TO SHORT"},
         DamagedCase("NineteenWeeks", parameter::weeksInSchedule, 19),
         DamagedCase("TwentyTwoWeeks", parameter::weeksInSchedule, 22),
-        DamagedCase("FifteenGames", parameter::maxGamesPerWeek, 15),
+        DamagedCase("NineteenGames", parameter::maxGamesPerWeek, 19),
         DamagedCase("NegativeGames", parameter::maxGamesPerWeek, -1),
         DamagedCase("TeamCountBeyondTheTable", parameter::teamCount, 401),
         DamagedSchedule{"MoreTeamNamesThanTheTableHolds", WithTeamNames(401), "WAS MODIFIED"},

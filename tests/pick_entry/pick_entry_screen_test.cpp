@@ -241,5 +241,49 @@ TEST_F(PickEntryScreenTest, F8AnsweredNoKeepsThePicks) {
   EXPECT_EQ(data.pool, before);
 }
 
+// Eighteen games: the screen takes every row from 2 to 24, the points are 1 to 18.
+class EighteenGames : public PickEntryScreenTest {
+ protected:
+  EighteenGames() {
+    UsePointValues();
+    Parameter(parameter::maxGamesPerWeek) = 18;
+    for (int game = 1; game <= 18; ++game) {
+      data.pool.Schedule[5][game] = {0, (game - 1) % 6 + 1, game % 6 + 1, game == 18 ? 1091527 : 7091327};
+    }
+  }
+};
+
+TEST_F(EighteenGames, TheGamesTakeTheRowsFromFourTo21AndTheGuessAndOptionsTheLastThree) {
+  RunUntilKeysRunOut(7, NO_KEYS);
+  EXPECT_TRUE(ShowsAt(1, 30, " ENTER PLAYER PICKS "));
+  EXPECT_EQ(Row(2), FitToWidth("  PLAYER # 7   Cy Cole", 80));
+  EXPECT_EQ(Row(3), FitToWidth("  GM  DAY        1=AWAY TEAM   2=HOME TEAM   TEAM  POINTS", 80));
+  EXPECT_EQ(Row(4), FitToWidth("   1  SUNDAY     Bears         Lions", 80));
+  EXPECT_EQ(Row(20), FitToWidth("  17  SUNDAY     Giants        Eagles", 80));
+  EXPECT_EQ(Row(21), FitToWidth("  18  MONDAY     Eagles        Bears", 80));
+  EXPECT_EQ(Row(22), FitToWidth("  TOTAL MONDAY NIGHT POINTS (0 TO 998) ......", 80));
+  EXPECT_EQ(Row(23), FitToWidth("  GAMES RIGHT OPTION (Y/N) .................. N", 80));
+  EXPECT_EQ(Row(24), FitToWidth("  MONDAY NIGHT OPTION (Y/N) ................. N", 80));
+  EXPECT_TRUE(ShowsAt(25, 2, "F10=CONTINUE"));
+  EXPECT_TRUE(CursorAt(4, PICK_COLUMN));
+}
+
+TEST_F(EighteenGames, ASheetOfEighteenPicksAndPointsIsStored) {
+  KeyScript keys;
+  for (int game = 1; game <= 18; ++game) keys = keys + Typed(std::to_string(game % 2 + 1) + std::to_string(19 - game) + "\r");
+  EXPECT_EQ(RunToEnd(7, keys + Typed("45\r") + Typed("YN") + F10), PickEntryOutcome::STORED);
+  EXPECT_EQ(data.pool.PlayerPicks[7][1], (std::array<std::int16_t, 3>{0, 18, 2}));
+  EXPECT_EQ(data.pool.PlayerPicks[7][18], (std::array<std::int16_t, 3>{0, 1, 1}));
+  EXPECT_EQ(data.pool.PlayerEntryTexts[7], (std::array<std::string, 4>{"", "45", "Y", "N"}));
+}
+
+TEST_F(EighteenGames, PointsAboveEighteenAreRefusedAndEndGoesToRow24) {
+  RunUntilKeysRunOut(7, Typed("119\r"));
+  EXPECT_EQ(BottomLine(), "POINTS ARE 1 TO 18");
+  EXPECT_TRUE(CursorAt(4, POINTS_COLUMN));
+  RunUntilKeysRunOut(7, END);
+  EXPECT_TRUE(CursorAt(24, PICK_COLUMN));
+}
+
 }  // namespace
 }  // namespace talvora

@@ -29,10 +29,12 @@ TEST_F(WeekEntryTest, TheWeekCountsItsGamesAndEndsWithTheSeason) {
   EXPECT_TRUE(Week().HasNoGames());
 }
 
-TEST_F(WeekEntryTest, NoMoreGamesAreEnteredThanAPoolFileHolds) {
-  Parameter(parameter::maxGamesPerWeek) = 18;
+TEST_F(WeekEntryTest, EveryGameSlotOfTheWeekIsEntered) {
   for (int game = 1; game <= 18; ++game) data.pool.Schedule[5][game] = {0, 1, 2, 4091227};
-  EXPECT_EQ(Week().gameCount, 14);
+  Parameter(parameter::maxGamesPerWeek) = 18;
+  EXPECT_EQ(Week().gameCount, 18);
+  Parameter(parameter::maxGamesPerWeek) = 16;
+  EXPECT_EQ(Week().gameCount, 16);
 }
 
 TEST_F(WeekEntryTest, APlayerWithoutEntriesStartsBlankWithTheOptionsNo) {

@@ -91,10 +91,10 @@ TEST_P(CountRefusals, SoundTheToneShowTheMessageAndEditTheCountAgainWithNothingS
 }
 
 INSTANTIATE_TEST_SUITE_P(ScheduleCountsScreen, CountRefusals,
-                         ::testing::Values(RefusalCase{"AFifteenthGameSlot", ENTER + Retyped("15"),
-                                                       " GAME SLOTS PER WEEK ARE FROM 1 TO 14 ", 8, COUNT},
+                         ::testing::Values(RefusalCase{"ANineteenthGameSlot", ENTER + Retyped("19"),
+                                                       " GAME SLOTS PER WEEK ARE FROM 1 TO 18 ", 8, COUNT},
                                            RefusalCase{"NoGameSlots", ENTER + Retyped("0"),
-                                                       " GAME SLOTS PER WEEK ARE FROM 1 TO 14 ", 8, COUNT},
+                                                       " GAME SLOTS PER WEEK ARE FROM 1 TO 18 ", 8, COUNT},
                                            RefusalCase{"ANineteenthWeek", Retyped("19") + ENTER,
                                                        " WEEKS IN SCHEDULE ARE FROM 1 TO 18 ", 6, COUNT},
                                            RefusalCase{"FewerSlotsThanAWeekHasGames", ENTER + Retyped("2"),
@@ -117,6 +117,14 @@ TEST_F(ScheduleScreensTest, TheCountsKeepEveryGameAndPickAndMoveTheTieBreakerFig
   expected.WeekGameResults[5] = 41;
   EXPECT_EQ(data.pool.WeekGameResults, expected.WeekGameResults);
   EXPECT_EQ(data.pool, expected);
+  ExpectToLoadAgain();
+}
+
+TEST_F(ScheduleScreensTest, EighteenGameSlotsAreKeptAndLoadAgain) {
+  ASSERT_FALSE(Run(ScheduleCountsScreen, ENTER + Retyped("18") + Typed("2")));
+  EXPECT_EQ(terminal.bellCount(), 0);
+  EXPECT_EQ(data.pool.PoolParameters[parameter::maxGamesPerWeek], 18);
+  EXPECT_EQ(data.pool.WeekGameResults[19], original.WeekGameResults[4]) << "the tie breaker figure moves";
   ExpectToLoadAgain();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "results_file/results_file_writer.h"
+#include "results_file/week_history.h"
 #include "shared/pool_file_reader.h"
 #include "shared/pool_file_writer.h"
 #include "support/scripted_program.h"
@@ -24,6 +25,7 @@ const std::string DATA_PATH = "/home/pool/";
 const std::string PRIOR_WEEK = DATA_PATH + "WKPR01.DAT";
 const std::string RESULTS = DATA_PATH + "WKRS01.DAT";
 const std::string CURRENT = DATA_PATH + "WKCU01.DAT";
+const std::string HISTORY = DATA_PATH + "WKHS01.DAT";
 
 const KeyScript F10 = Pressed(scan::F10);
 const KeyScript UP = Pressed(scan::UP);
@@ -142,13 +144,14 @@ TEST_F(ResultsEntryTest, F10ShowsTheWeeksMoneyAndAnsweringNChangesNothing) {
   EXPECT_TRUE(files.files.empty());
 }
 
-TEST_F(ResultsEntryTest, YWritesThePriorWeekTheResultsAndThePoolMovedOn) {
+TEST_F(ResultsEntryTest, YWritesThePriorWeekTheResultsTheHistoryAndThePoolMovedOn) {
   const std::unique_ptr<ProcessedWeek> expected = Expected(data.pool);
   const std::string priorWeek = WritePoolFile(data.pool);
   ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed("Y")), Stop::HANDED_TO_TVR);
-  EXPECT_EQ(files.files.size(), 3u);
+  EXPECT_EQ(files.files.size(), 4u);
   EXPECT_EQ(files.files[PRIOR_WEEK], priorWeek);
   EXPECT_EQ(files.files[RESULTS], WriteResultsFile(expected->results));
+  EXPECT_EQ(files.files[HISTORY], WriteWeekHistory({{1, WriteResultsFile(expected->results)}}));
   EXPECT_EQ(files.files[CURRENT], WritePoolFile(expected->pool));
   EXPECT_TRUE(handedOver().pool == expected->pool);
   EXPECT_FALSE(handedOver().handOff.resultsLoaded);
@@ -224,7 +227,7 @@ TEST_F(ResultsEntryTest, AFullDiskIsAskedAboutAndRetried) {
   files.FailNext(RESULTS, FailureCode::DISK_FULL);
   files.FailNext(CURRENT, FailureCode::DISK_FULL);
   ASSERT_EQ(Run(notRetried + ENTER + F10 + Typed("Y") + Typed("Y")), Stop::HANDED_TO_TVR);
-  EXPECT_EQ(files.files.size(), 3u);
+  EXPECT_EQ(files.files.size(), 4u);
   EXPECT_EQ(handedOver().pool.PoolParameters[parameter::currentWeek], 2);
 }
 
@@ -235,13 +238,89 @@ TEST_F(ResultsEntryTest, AWriteProtectedDiskIsRetriedWithTheProposedY) {
   EXPECT_TRUE(files.files.empty());
   files.FailNext(PRIOR_WEEK, FailureCode::WRITE_PROTECTED);
   ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed("Y") + ENTER), Stop::HANDED_TO_TVR);
-  EXPECT_EQ(files.files.size(), 3u);
+  EXPECT_EQ(files.files.size(), 4u);
+}
+
+// The week goes on with the weeks that still read; the damaged file is kept aside and named.
+TEST_F(ResultsEntryTest, ADamagedHistoryIsKeptAsideAndNamedAndTheWeekIsProcessed) {
+  const std::unique_ptr<ProcessedWeek> expected = Expected(data.pool);
+  files.files[HISTORY] = "not a history\r\n";
+  ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed("Y")), Stop::WAITING_FOR_A_KEY);
+  EXPECT_NE(Row(25).find(" WKHS01.DAT IS DAMAGED: KEPT AS WKHS01.BAD - PRESS ANY KEY "), std::string::npos);
+  EXPECT_EQ(files.files[DATA_PATH + "WKHS01.BAD"], "not a history\r\n");
+  EXPECT_EQ(files.files[HISTORY], WriteWeekHistory({{1, WriteResultsFile(expected->results)}}));
+  EXPECT_EQ(files.files[CURRENT], WritePoolFile(expected->pool)) << "the week is written before the notice";
+  ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed("Y") + Typed(" ")), Stop::HANDED_TO_TVR);
+}
+
+// A history that cannot be read at all is left as it is: the week is processed without it.
+TEST_F(ResultsEntryTest, AHistoryThatCannotBeReadIsLeftAndNamed) {
+  files.files[HISTORY] = "kept";
+  files.FailNext(HISTORY, FailureCode::DEVICE_IO_ERROR);
+  ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed("Y")), Stop::WAITING_FOR_A_KEY);
+  EXPECT_NE(Row(25).find(" WKHS01.DAT CANNOT BE READ: WEEK 1 NOT KEPT - PRESS ANY KEY "), std::string::npos);
+  EXPECT_EQ(files.files[HISTORY], "kept");
+  EXPECT_EQ(files.files.count(CURRENT), 1u);
 }
 
 TEST_F(ResultsEntryTest, EndsAtOnceWhenNotStartedFromTvr) {
   data = SharedData{};
   EXPECT_EQ(Run(NO_KEYS), Stop::ENDED);
   EXPECT_EQ(terminal.presentCount(), 0);
+}
+
+// Eighteen games: the total right below the last game, and the summary in a window over the games.
+class EighteenGameWeek : public ResultsEntryTest {
+ protected:
+  EighteenGameWeek() {
+    data.pool.PoolParameters[parameter::maxGamesPerWeek] = 18;
+    for (int game = 1; game <= 18; ++game) data.pool.Schedule[1][game] = {0, game % 8 + 1, (game + 3) % 8 + 1, 7090527};
+    PutEntry(data.pool, {1, "121212121212121212"});
+    PutEntry(data.pool, {2, "221111111111111112", "", "35"});
+  }
+
+  static KeyScript EighteenResults() {
+    KeyScript keys;
+    for (int game = 1; game <= 18; ++game) keys = keys + Typed(game % 2 == 1 ? "1\r" : "2\r");
+    return keys + Typed("40\r");
+  }
+};
+
+TEST_F(EighteenGameWeek, TheGamesFillTheRowsTo21AndTheTotalIsOnRow22) {
+  ASSERT_EQ(Run(NO_KEYS), Stop::WAITING_FOR_A_KEY);
+  EXPECT_TRUE(ShowsAt(4, 3, " 1    SUNDAY     TEAM 2         TEAM 5"));
+  EXPECT_TRUE(ShowsAt(21, 3, "18    SUNDAY     TEAM 3         TEAM 6"));
+  EXPECT_EQ(Row(22), FitToWidth("  TIE BREAKER GAME - ACTUAL TOTAL POINTS", 51) + "   " + std::string(26, ' '));
+  EXPECT_TRUE(RowIsBlank(23));
+  EXPECT_TRUE(RowIsBlank(24));
+  ASSERT_EQ(Run(UP), Stop::WAITING_FOR_A_KEY);
+  EXPECT_EQ(console.cursor().row, 22);
+  EXPECT_EQ(console.cursor().column, 52);
+}
+
+TEST_F(EighteenGameWeek, F10ShowsTheSummaryInAWindowAndNShowsTheGamesAgain) {
+  ASSERT_EQ(Run(EighteenResults() + F10), Stop::WAITING_FOR_A_KEY);
+  EXPECT_EQ(Row(9), "\xC9" + std::string(78, '\xCD') + "\xBB");
+  EXPECT_TRUE(ShowsAt(11, 1, "\xBA PLAYERS IN THIS WEEK 2"));
+  EXPECT_TRUE(ShowsAt(12, 3, "COLLECTED $10.00"));
+  EXPECT_TRUE(ShowsAt(13, 3, "1ST $7.00   2ND $3.00   EXPENSES $0.00"));
+  EXPECT_EQ(Row(16), "\xC8" + std::string(78, '\xCD') + "\xBC");
+  EXPECT_TRUE(ShowsAt(21, 3, "18    SUNDAY     TEAM 3         TEAM 6           2"));
+  ASSERT_EQ(Run(EighteenResults() + F10 + Typed("N")), Stop::WAITING_FOR_A_KEY);
+  EXPECT_TRUE(ShowsAt(9, 3, " 6    SUNDAY     TEAM 7         TEAM 2           2"));
+  EXPECT_TRUE(ShowsAt(22, 52, "40 "));
+  EXPECT_TRUE(files.files.empty());
+}
+
+TEST_F(EighteenGameWeek, YProcessesAllEighteenGames) {
+  EnteredResults entered;
+  for (int game = 1; game <= 18; ++game) entered.gameResult[game] = static_cast<std::int16_t>(game % 2 == 1 ? 1 : 2);
+  entered.tieBreakerTotal = 40;
+  const ProcessedWeek expected = ProcessWeek(data.pool, entered);
+  ASSERT_EQ(Run(EighteenResults() + F10 + Typed("Y")), Stop::HANDED_TO_TVR);
+  EXPECT_EQ(files.files[RESULTS], WriteResultsFile(expected.results));
+  EXPECT_EQ(handedOver().pool.Players[1].ytdRight, 18);
+  EXPECT_EQ(handedOver().pool.Players[2].ytdRight, 10);
 }
 
 }  // namespace

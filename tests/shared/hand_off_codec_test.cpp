@@ -117,7 +117,7 @@ TEST(HandOffCodec, CountsOutsideTheLoadersLimitsAreRefused) {
       {"pool number 77", [](SharedData& data) { data.pool.PoolParameters[parameter::poolNumber] = 77; }},
       {"pool number 0", [](SharedData& data) { data.pool.PoolParameters[parameter::poolNumber] = 0; }},
       {"19 weeks", [](SharedData& data) { data.pool.PoolParameters[parameter::weeksInSchedule] = 19; }},
-      {"15 games", [](SharedData& data) { data.pool.PoolParameters[parameter::maxGamesPerWeek] = 15; }},
+      {"19 games", [](SharedData& data) { data.pool.PoolParameters[parameter::maxGamesPerWeek] = 19; }},
       {"401 teams", [](SharedData& data) { data.pool.PoolParameters[parameter::teamCount] = 401; }},
       {"a newer file version", [](SharedData& data) { data.pool.PoolParameters[parameter::fileVersion] = 131; }},
       {"limited on load 19", [](SharedData& data) { data.pool.PoolParameters[parameter::limitedOnLoad] = 19; }},

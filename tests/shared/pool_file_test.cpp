@@ -256,7 +256,7 @@ TEST(PoolFileWriter, ASavedPoolAlwaysLoadsAgain) {
       {parameter::playerSlots, 5000, 99},     {parameter::playerSlots, -3, 0},
       {parameter::currentWeek, 500, 21},      {parameter::currentWeek, -1, 0},
       {parameter::poolNumber, 77, 9},         {parameter::poolNumber, 0, 1},
-      {parameter::weeksInSchedule, 21, 18},   {parameter::maxGamesPerWeek, 18, 14},
+      {parameter::weeksInSchedule, 21, 18},   {parameter::maxGamesPerWeek, 19, 18},
       {parameter::teamCount, 401, 400},       {parameter::fileVersion, 140, 130},
       {parameter::limitedOnLoad, 19, 18},
   };
@@ -270,8 +270,14 @@ TEST(PoolFileWriter, ASavedPoolAlwaysLoadsAgain) {
   }
 }
 
+PoolDataBase MaximalPoolOfEighteenGames() {
+  PoolDataBase pool = sample::MaximalPool();
+  pool.PoolParameters[parameter::maxGamesPerWeek] = LAST_GAME;
+  return pool;
+}
+
 TEST(PoolFileRoundTrip, SavingWhatWasLoadedGivesTheSameBytes) {
-  for (const PoolDataBase& original : {SmallPool(), sample::MaximalPool()}) {
+  for (const PoolDataBase& original : {SmallPool(), sample::MaximalPool(), MaximalPoolOfEighteenGames()}) {
     const std::string saved = WritePoolFile(original);
     PoolDataBase loaded;
     ASSERT_EQ(LoadPoolFile(saved, loaded), PoolFileOutcome::OK);
@@ -300,6 +306,16 @@ TEST(PoolFileRoundTrip, TablesComeBackButForWhatTheFileDoesNotHold) {
   EXPECT_EQ(loaded.PoolTexts[poolText::poolTitle], "Accounting, Finance & Payroll Pool");
   EXPECT_EQ(loaded.Players[2].lastName, "O'Hara, Jr     ");
   EXPECT_EQ(loaded.Players[2].ytdRegular2ndAmount, -2500);
+}
+
+TEST(PoolFileRoundTrip, TheEighteenthGameComesBack) {
+  const PoolDataBase original = MaximalPoolOfEighteenGames();
+  PoolDataBase loaded;
+  ASSERT_EQ(LoadPoolFile(WritePoolFile(original), loaded), PoolFileOutcome::OK);
+  EXPECT_EQ(loaded.Schedule[MAX_WEEKS_IN_SCHEDULE][LAST_GAME], original.Schedule[MAX_WEEKS_IN_SCHEDULE][LAST_GAME]);
+  EXPECT_EQ(loaded.WeekGameResults[LAST_GAME + 1], original.WeekGameResults[LAST_GAME + 1]) << "the tie breaker figure";
+  EXPECT_EQ(loaded.PlayerPicks[1][LAST_GAME], original.PlayerPicks[1][LAST_GAME]);
+  EXPECT_EQ(loaded.PlayerPicks[98][LAST_GAME], original.PlayerPicks[98][LAST_GAME]);
 }
 
 TEST(PoolFileRoundTrip, EntryTextsAreItemsAndPlayerTextsKeepTheirWidth) {
@@ -406,7 +422,7 @@ std::vector<FileCase> DamagedFiles() {
          return FileOf(lines);
        }(),
        PoolFileOutcome::NEWER_VERSION},
-      {"15 games", WithParameter(parameter::maxGamesPerWeek, " 15"), PoolFileOutcome::MODIFIED},
+      {"19 games", WithParameter(parameter::maxGamesPerWeek, " 19"), PoolFileOutcome::MODIFIED},
       {"19 weeks", WithParameter(parameter::weeksInSchedule, " 19"), PoolFileOutcome::MODIFIED},
       {"parameter 19 above 18", WithParameter(parameter::limitedOnLoad, " 19"),
        PoolFileOutcome::MODIFIED},

@@ -1,5 +1,5 @@
 // The figures of the processed week that the result reports print and the export writes alike.
-#include "results/week_figures.h"
+#include "week_figures/week_figures.h"
 
 #include <algorithm>
 #include <limits>
@@ -40,6 +40,18 @@ int GamesOfTheWeek(const PoolDataBase& pool, int week, int gameSlots) {
 }
 
 }  // namespace
+
+bool WeekListInUse(const WeekResults& results, WeekList list) {
+  switch (list) {
+    case WeekList::REGULAR_GAME:
+      return true;
+    case WeekList::RIGHT_OPTION:
+      return results.parameterCopy[parameter::rightOptionInUse] != 0;
+    case WeekList::MONDAY_TIE_OPTION:
+      return results.parameterCopy[parameter::mondayTieOptionInUse] != 0;
+  }
+  return false;
+}
 
 RankedLineColumns ColumnsOfList(WeekList list) {
   switch (list) {
@@ -170,9 +182,9 @@ bool IsEndOfYear(const WeekResults& results, const PoolDataBase& pool) {
          results.resultsWeek == pool.PoolParameters[parameter::weeksInSchedule];
 }
 
-RegularGameMoney RegularGameMoneyOf(const WeekResults& results) {
+RegularGameSharing RegularGameSharingOf(const WeekResults& results) {
   const auto& copy = results.parameterCopy;
-  RegularGameMoney money;
+  RegularGameSharing money;
   std::int64_t remaining = results.regularTotal;
   if (copy[parameter::processingExpensePercent] > 0) {
     money.expensesTaken = true;

@@ -1,4 +1,5 @@
-// The figures of the processed week that the result reports print and the export writes alike.
+// The figures of a processed week, read from its results: what the result reports print and the
+// export writes alike, so that both programs agree on every one.
 #pragma once
 
 #include <array>
@@ -53,6 +54,11 @@ struct RankedLineFigures {
 };
 RankedLineFigures RankedLineFiguresOf(WeekList list, std::string_view line);
 
+// Whether the week ran the list's game: the regular game always, an option only when the pool had
+// it in use that week, as the copy of its settings in the results says. The result reports of a
+// list and the export's pages and files of it exist only then.
+bool WeekListInUse(const WeekResults& results, WeekList list);
+
 // The list's lines as stored, lines 1 to LineCountOf.
 const std::array<std::string, LAST_RESULT_LINE + 1>& LinesOf(const WeekResults& results,
                                                              WeekList list);
@@ -106,13 +112,13 @@ bool IsEndOfYear(const WeekResults& results, const PoolDataBase& pool);
 
 // How the regular game's money is shared: what is left after the processing expenses and after
 // the pot of gold deduction, each only when the pool takes it, and the percentage 1st place gets.
-struct RegularGameMoney {
+struct RegularGameSharing {
   bool expensesTaken = false;
   std::int64_t afterExpenses = 0;
   bool potOfGoldTaken = false;
   std::int64_t amountToDistribute = 0;
   std::int64_t firstPlacePercent = 0;
 };
-RegularGameMoney RegularGameMoneyOf(const WeekResults& results);
+RegularGameSharing RegularGameSharingOf(const WeekResults& results);
 
 }  // namespace talvora

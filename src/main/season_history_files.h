@@ -1,0 +1,22 @@
+// What TVR does to a pool's week history: a restore takes the undone week out of it, a reset for
+// a new season keeps it under the season's year, and deleting the pool deletes it.
+#pragma once
+
+#include "main/tvr_context.h"
+
+namespace talvora {
+
+// The selected pool's history without week `week` and the weeks after it. A damaged history is
+// kept aside and named on row 25 until a key is pressed; the restore goes on either way.
+void RemoveRestoredWeeksFromHistory(TvrContext& context, int week);
+
+// The selected pool's history of the finished season becomes "WKHS0n-YEAR.DAT" (the season's
+// year, or this year when the schedule gives none), and the next season starts without one.
+// `seasonYear` is taken before the reset clears the schedule.
+void KeepHistoryOfFinishedSeason(TvrContext& context, int seasonYear);
+
+// Every history file of pool `poolNumber`: the current season's, its damaged copy and the seasons
+// kept under their years.
+void DeleteHistoryOfPool(TvrContext& context, int poolNumber);
+
+}  // namespace talvora

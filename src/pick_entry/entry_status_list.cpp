@@ -15,7 +15,7 @@ EntryCounts CountEntries(const PoolDataBase& pool) {
   EntryCounts counts;
   for (int player = 1; player <= LAST_PLAYER; ++player) {
     if (!pool.Players[player].InUse()) continue;
-    ++(HasWeekEntry(pool, player) ? counts.withPicks : counts.withoutPicks);
+    ++(PlaysThisWeek(pool, player) ? counts.withPicks : counts.withoutPicks);
   }
   return counts;
 }
@@ -27,8 +27,8 @@ void EntryStatusList(ProgramContext& context) {
   pages.players = PlayersInNameOrder(pool);
   // The sheets still to come are what the operator looks for, so they lead the list.
   std::stable_partition(pages.players.begin(), pages.players.end(),
-                        [&](int player) { return !HasWeekEntry(pool, player); });
-  for (int player : pages.players) pages.marked[static_cast<std::size_t>(player)] = HasWeekEntry(pool, player);
+                        [&](int player) { return !PlaysThisWeek(pool, player); });
+  for (int player : pages.players) pages.marked[static_cast<std::size_t>(player)] = PlaysThisWeek(pool, player);
   const EntryCounts counts = CountEntries(pool);
   pages.summary = "WITHOUT PICKS " + std::to_string(counts.withoutPicks) + "     WITH PICKS " +
                   std::to_string(counts.withPicks);

@@ -44,7 +44,6 @@ constexpr int POINTS_HEADING_COLUMN = 52;
 // Every field but the points starts in the pick column, so that the cursor runs down one column.
 constexpr int FIELD_COLUMN = 47;
 constexpr int POINTS_COLUMN = 53;
-constexpr int TEAM_NAME_WIDTH = 12;
 constexpr int GUESS_LENGTH = 3;
 constexpr int CLEAR_LEGEND_COLUMN = 20;
 constexpr int EXIT_LEGEND_COLUMN = 71;
@@ -68,7 +67,7 @@ std::string PlayerName(const PlayerRecord& record) {
 // A team the schedule names but the team names do not hold is shown by its number.
 std::string TeamText(const PoolDataBase& pool, std::int32_t team) {
   if (team < 1 || team > TeamCountInTable(pool)) return std::to_string(team);
-  return pool.TeamNames[static_cast<std::size_t>(team)].substr(0, TEAM_NAME_WIDTH);
+  return ShortTeamName(pool, team);
 }
 
 std::string GuessLabel(const EntryWeek& week) {
@@ -312,7 +311,7 @@ class EntryScreen {
           entry_.guess = *guess;
           return true;
         }
-        refusal_.Refuse(" THE GUESS IS 0 TO " + std::to_string(HIGHEST_GUESS) + " ");
+        refusal_.Refuse(" THE GUESS IS 0 TO " + std::to_string(HIGHEST_TIE_BREAKER_TOTAL) + " ");
         return false;
       case EntryFieldKind::RIGHT_OPTION:
       case EntryFieldKind::MONDAY_TIE_OPTION:

@@ -8,11 +8,6 @@
 namespace talvora {
 namespace {
 
-constexpr int POINTS_VALUE = 1;
-constexpr int TEAM_VALUE = 2;
-constexpr int GUESS_TEXT = 1;
-constexpr int RIGHT_OPTION_TEXT = 2;
-constexpr int MONDAY_TIE_OPTION_TEXT = 3;
 constexpr char YES[] = "Y";
 constexpr char NO[] = "N";
 
@@ -43,28 +38,24 @@ EntryWeek EntryWeekOf(const PoolDataBase& pool) {
   return week;
 }
 
-bool HasWeekEntry(const PoolDataBase& pool, int player) {
-  return IsPlayer(player) && pool.PlayerPicks[player][1][TEAM_VALUE] != 0;
-}
-
 WeekEntry StoredWeekEntry(const PoolDataBase& pool, const EntryWeek& week, int player) {
   WeekEntry entry;
-  if (!HasWeekEntry(pool, player)) {
+  if (!PlaysThisWeek(pool, player)) {
     entry.rightOption = NO;
     entry.mondayTieOption = NO;
     return entry;
   }
   for (int game = 1; game <= week.gameCount; ++game) {
     const auto& pick = pool.PlayerPicks[player][game];
-    if (pick[TEAM_VALUE] == 1 || pick[TEAM_VALUE] == 2) entry.team[game] = pick[TEAM_VALUE];
-    if (week.pointValues && pick[POINTS_VALUE] >= 1 && pick[POINTS_VALUE] <= week.gameCount) {
-      entry.points[game] = pick[POINTS_VALUE];
+    if (pick[PICK_TEAM] == 1 || pick[PICK_TEAM] == 2) entry.team[game] = pick[PICK_TEAM];
+    if (week.pointValues && pick[PICK_POINTS] >= 1 && pick[PICK_POINTS] <= week.gameCount) {
+      entry.points[game] = pick[PICK_POINTS];
     }
   }
   const auto& texts = pool.PlayerEntryTexts[player];
-  entry.guess = GuessOf(texts[GUESS_TEXT]).value_or("");
-  entry.rightOption = StoredAnswer(texts[RIGHT_OPTION_TEXT]);
-  entry.mondayTieOption = StoredAnswer(texts[MONDAY_TIE_OPTION_TEXT]);
+  entry.guess = GuessOf(texts[ENTRY_GUESS]).value_or("");
+  entry.rightOption = StoredAnswer(texts[ENTRY_RIGHT_OPTION]);
+  entry.mondayTieOption = StoredAnswer(texts[ENTRY_MONDAY_TIE_OPTION]);
   return entry;
 }
 
@@ -73,20 +64,20 @@ void StoreWeekEntry(PoolDataBase& pool, const EntryWeek& week, int player, const
   for (int game = 1; game <= LAST_GAME; ++game) {
     auto& pick = pool.PlayerPicks[player][game];
     const bool played = game <= week.gameCount;
-    pick[POINTS_VALUE] = static_cast<std::int16_t>(played && week.pointValues ? entry.points[game] : 0);
-    pick[TEAM_VALUE] = static_cast<std::int16_t>(played ? entry.team[game] : 0);
+    pick[PICK_POINTS] = static_cast<std::int16_t>(played && week.pointValues ? entry.points[game] : 0);
+    pick[PICK_TEAM] = static_cast<std::int16_t>(played ? entry.team[game] : 0);
   }
   auto& texts = pool.PlayerEntryTexts[player];
-  texts[GUESS_TEXT] = entry.guess;
-  texts[RIGHT_OPTION_TEXT] = AnswerToStore(week.rightOption, entry.rightOption);
-  texts[MONDAY_TIE_OPTION_TEXT] = AnswerToStore(week.mondayTieOption, entry.mondayTieOption);
+  texts[ENTRY_GUESS] = entry.guess;
+  texts[ENTRY_RIGHT_OPTION] = AnswerToStore(week.rightOption, entry.rightOption);
+  texts[ENTRY_MONDAY_TIE_OPTION] = AnswerToStore(week.mondayTieOption, entry.mondayTieOption);
 }
 
 void ClearWeekEntry(PoolDataBase& pool, int player) {
   if (!IsPlayer(player)) return;
   for (int game = 1; game <= LAST_GAME; ++game) {
-    pool.PlayerPicks[player][game][POINTS_VALUE] = 0;
-    pool.PlayerPicks[player][game][TEAM_VALUE] = 0;
+    pool.PlayerPicks[player][game][PICK_POINTS] = 0;
+    pool.PlayerPicks[player][game][PICK_TEAM] = 0;
   }
   for (int item = 1; item <= LAST_ENTRY_TEXT; ++item) pool.PlayerEntryTexts[player][item].clear();
 }
@@ -134,14 +125,9 @@ std::optional<EntryProblem> FirstEntryProblem(const EntryWeek& week, const WeekE
 }
 
 std::optional<std::string> GuessOf(std::string_view typed) {
-  if (typed.empty()) return std::nullopt;
-  if (!std::all_of(typed.begin(), typed.end(), [](char character) { return character >= '0' && character <= '9'; })) {
-    return std::nullopt;
-  }
-  const std::size_t firstDigit = typed.find_first_not_of('0');
-  const std::string_view digits = firstDigit == std::string_view::npos ? "0" : typed.substr(firstDigit);
-  if (digits.size() > 3 || std::stoi(std::string(digits)) > HIGHEST_GUESS) return std::nullopt;
-  return std::string(digits);
+  const std::optional<int> value = GuessValue(typed);
+  if (!value) return std::nullopt;
+  return std::to_string(*value);
 }
 
 }  // namespace talvora

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "shared/pool_data_base.h"
+#include "shared/week_entries.h"
 
 namespace talvora {
 
@@ -26,9 +27,6 @@ struct EntryWeek {
 
 EntryWeek EntryWeekOf(const PoolDataBase& pool);
 
-// The highest guess of the total points: three digits, one value kept back.
-inline constexpr int HIGHEST_GUESS = 998;
-
 // An entry as the screen shows it. A blank field is a team or points of 0 and an empty text.
 struct WeekEntry {
   // 1 the game's first team, 2 its second; by game number within the week.
@@ -42,9 +40,6 @@ struct WeekEntry {
 
   bool operator==(const WeekEntry&) const = default;
 };
-
-// A player plays this week when his first game has a team picked.
-bool HasWeekEntry(const PoolDataBase& pool, int player);
 
 // What the player has entered this week. A player without entries starts with blank picks and
 // points, no guess and "N" for the options. A stored value that no sheet can hold (a team other

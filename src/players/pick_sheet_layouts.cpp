@@ -18,8 +18,6 @@ namespace talvora {
 namespace {
 
 // The packed date is the day code followed by MMDDYY.
-constexpr std::int64_t DAY_CODE_UNIT = 1'000'000;
-constexpr int TEAM_NAME_WIDTH = 12;
 constexpr int NAME_LINE_WIDTH = 37;
 
 // The half-page layouts keep room for nine rows of two games, the full-page ones for 18 games,
@@ -40,11 +38,6 @@ bool WeekInTable(int week) { return week >= 1 && week <= LAST_SCHEDULE_WEEK; }
 
 const auto& GameOf(const PoolDataBase& pool, int week, int game) {
   return pool.Schedule[static_cast<std::size_t>(week)][static_cast<std::size_t>(game)];
-}
-
-std::string TeamName(const PoolDataBase& pool, std::int32_t team) {
-  if (team < 1 || team > LAST_TEAM_NAME) return {};
-  return pool.TeamNames[static_cast<std::size_t>(team)].substr(0, TEAM_NAME_WIDTH);
 }
 
 std::string TwoDigits(std::int64_t value) {
@@ -136,7 +129,7 @@ SheetFacts FactsOf(const PoolDataBase& pool, PickSheetChoice choice, int week, s
   const int games = SheetGameCount(pool, week);
   for (int game = 1; game <= games; ++game) {
     const auto& slot = GameOf(pool, week, game);
-    facts.games.push_back({game, TeamName(pool, slot[AWAY_TEAM_FIELD]), TeamName(pool, slot[HOME_TEAM_FIELD]),
+    facts.games.push_back({game, ShortTeamName(pool, slot[AWAY_TEAM_FIELD]), ShortTeamName(pool, slot[HOME_TEAM_FIELD]),
                            DayOfCode(DayCodeOf(slot[GAME_DATE_FIELD]))});
   }
   facts.dateText = DateText(pool, week);

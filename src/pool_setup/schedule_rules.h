@@ -12,11 +12,8 @@
 
 namespace talvora {
 
-// The packed date is the day code followed by the date as MMDDYY.
-inline constexpr std::int32_t DAY_CODE_UNIT = 1'000'000;
 inline constexpr int FIRST_DAY_CODE = 1;
 inline constexpr int LAST_DAY_CODE = 9;
-inline constexpr int TEAM_NAME_LENGTH = 12;
 
 // The most games any week from 1 to `weeks` has.
 int MostGamesOfAnyWeek(const PoolDataBase& pool, int weeks);

@@ -42,7 +42,7 @@ std::vector<ListedTeam> TeamsByName(const PoolDataBase& pool) {
 
 std::string ListLine(const ListedTeam& team) {
   std::string number = std::to_string(team.number);
-  return std::string(3 - number.size(), ' ') + number + " " + team.name.substr(0, TEAM_NAME_LENGTH);
+  return std::string(3 - number.size(), ' ') + number + " " + team.name.substr(0, TEAM_NAME_WIDTH);
 }
 
 }  // namespace

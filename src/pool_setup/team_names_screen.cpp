@@ -34,7 +34,7 @@ FieldPlace PlaceOf(int team) {
   const int onPage = (team - 1) % NAMES_PER_PAGE;
   return {FIRST_NAME_ROW + onPage % ROWS_PER_COLUMN,
           FIRST_COLUMN + onPage / ROWS_PER_COLUMN * COLUMN_WIDTH + NUMBER_WIDTH, FieldKind::FIELD_TEXT,
-          TEAM_NAME_LENGTH};
+          TEAM_NAME_WIDTH};
 }
 
 std::string NumberOfTeamText(int team) {
@@ -101,7 +101,7 @@ class TeamNames {
          ++team) {
       const FieldPlace place = PlaceOf(team);
       console_.Print(place.row, place.column - NUMBER_WIDTH, NumberOfTeamText(team));
-      console_.Print(place.row, place.column, Name(team).substr(0, TEAM_NAME_LENGTH));
+      console_.Print(place.row, place.column, Name(team).substr(0, TEAM_NAME_WIDTH));
     }
     PrintCentred(console_, PAGE_ROW,
                  "PAGE " + std::to_string(page + 1) + " OF " + std::to_string(PAGE_COUNT));
@@ -117,7 +117,7 @@ class TeamNames {
       const std::vector<int> weeks = WeeksOfTeam(pool_, team);
       if (!weeks.empty()) {
         message_.Refuse(" TEAM " + std::to_string(team) + " PLAYS IN WEEK " + WeekListText(weeks) + " ");
-        console_.Print(PlaceOf(team).row, PlaceOf(team).column, FitToWidth(Name(team), TEAM_NAME_LENGTH));
+        console_.Print(PlaceOf(team).row, PlaceOf(team).column, FitToWidth(Name(team), TEAM_NAME_WIDTH));
         return false;
       }
       Name(team).clear();

@@ -176,7 +176,7 @@ class WeekSchedule {
     if (IsTeamColumn(position.column)) {
       const int team = Number(position);
       const std::string name = NamesTeam(pool_, team) ? pool_.TeamNames[static_cast<std::size_t>(team)] : "";
-      console_.Print(place.row, place.column + place.length + 1, FitToWidth(name, TEAM_NAME_LENGTH));
+      console_.Print(place.row, place.column + place.length + 1, FitToWidth(name, TEAM_NAME_WIDTH));
     } else if (position.column == GameColumn::DAY) {
       console_.Print(place.row, place.column + place.length + 1, FitToWidth(ScreenDayNameOf(Number(position)), 9));
     }

@@ -14,6 +14,7 @@
 #include "results_entry/results_summary.h"
 #include "results_entry/week_processing_operation.h"
 #include "shared/text_lines.h"
+#include "shared/week_entries.h"
 #include "shared/week_games.h"
 #include "week_processing/week_processing.h"
 #include "week_processing/week_ranking.h"
@@ -31,7 +32,6 @@ constexpr int SECOND_TEAM_COLUMN = 35;
 constexpr int RESULT_COLUMN = 52;
 constexpr int CODES_COLUMN = 58;
 constexpr int TOTAL_COLUMN = 52;
-constexpr int TEAM_NAME_WIDTH = 12;
 constexpr int FIRST_SUMMARY_ROW = 20;
 constexpr int LAST_SUMMARY_ROW = 24;
 constexpr int SUMMARY_COLUMN = 3;
@@ -45,11 +45,6 @@ constexpr int SUMMARY_WINDOW_LEFT = 1;
 constexpr int SUMMARY_WINDOW_RIGHT = 80;
 constexpr int LEGEND_EXIT_COLUMN = 71;
 constexpr int HIGHEST_RESULT_CODE = 3;
-
-std::string TeamName(const PoolDataBase& pool, std::int32_t team) {
-  if (team < 1 || team > LAST_TEAM_NAME) return {};
-  return pool.TeamNames[static_cast<std::size_t>(team)].substr(0, TEAM_NAME_WIDTH);
-}
 
 std::string TwoDigits(int number) {
   const std::string text = std::to_string(number);
@@ -132,8 +127,8 @@ class ResultsEntrySession {
       console_.Print(row, GAME_NUMBER_COLUMN, TwoDigits(game));
       // A Sunday game, the usual day, shows no day, as on the pick sheets.
       console_.Print(row, DAY_COLUMN, ScreenDayNameOf(DayCodeOf(slot[GAME_DATE_FIELD])));
-      console_.Print(row, FIRST_TEAM_COLUMN, TeamName(context_.pool(), slot[AWAY_TEAM_FIELD]));
-      console_.Print(row, SECOND_TEAM_COLUMN, TeamName(context_.pool(), slot[HOME_TEAM_FIELD]));
+      console_.Print(row, FIRST_TEAM_COLUMN, ShortTeamName(context_.pool(), slot[AWAY_TEAM_FIELD]));
+      console_.Print(row, SECOND_TEAM_COLUMN, ShortTeamName(context_.pool(), slot[HOME_TEAM_FIELD]));
       ShowValue(game);
     }
     console_.Print(totalRow_, GAME_NUMBER_COLUMN, "TIE BREAKER GAME - ACTUAL TOTAL POINTS");

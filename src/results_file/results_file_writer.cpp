@@ -6,6 +6,7 @@
 
 #include "results_file/results_file_format.h"
 #include "shared/number_text.h"
+#include "shared/week_entries.h"
 
 namespace talvora {
 namespace {
@@ -90,7 +91,7 @@ void WritePickEntries(const WeekResults& results, ResultsFileLines& lines) {
   bool first = true;
   for (int player = 1; player <= LAST_PLAYER; ++player) {
     const PickEntry& entry = results.PickEntries[player];
-    if (entry.picks[1].team == 0) continue;
+    if (!PlaysThisWeek(entry)) continue;
     if (!first) lines.Mark(BLOCK_END_MARK);
     WriteEntryBlock(player, entry, games, lines);
     first = false;

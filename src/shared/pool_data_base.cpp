@@ -53,8 +53,8 @@ void ClearWeekEntries(PoolDataBase& pool) {
   const int games = GamesPerWeekInTable(pool);
   for (int player = 1; player <= players; ++player) {
     for (int game = 1; game <= games; ++game) {
-      pool.PlayerPicks[player][game][1] = 0;
-      pool.PlayerPicks[player][game][2] = 0;
+      pool.PlayerPicks[player][game][PICK_POINTS] = 0;
+      pool.PlayerPicks[player][game][PICK_TEAM] = 0;
     }
     // All three entry texts go with the picks, also in a pool of fewer than three games, so that no
     // option entry of an earlier week survives.

@@ -77,6 +77,13 @@ inline constexpr int LAST_TEAM_NAME = 400;
 inline constexpr int LAST_PLAYER = 99;
 inline constexpr int LAST_PICK_VALUE = 2;
 inline constexpr int LAST_ENTRY_TEXT = 3;
+// The values of one pick, PlayerPicks[player][game][value].
+inline constexpr int PICK_POINTS = 1;
+inline constexpr int PICK_TEAM = 2;
+// The items of a player's entry texts, PlayerEntryTexts[player][item].
+inline constexpr int ENTRY_GUESS = 1;
+inline constexpr int ENTRY_RIGHT_OPTION = 2;
+inline constexpr int ENTRY_MONDAY_TIE_OPTION = 3;
 
 // The status of a player number in use; any other status (a blank) is a free number.
 inline constexpr char PLAYER_IN_USE[] = "A";

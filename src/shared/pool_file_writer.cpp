@@ -8,6 +8,7 @@
 #include "shared/number_text.h"
 #include "shared/player_fields.h"
 #include "shared/pool_file_format.h"
+#include "shared/week_entries.h"
 
 namespace talvora {
 namespace {
@@ -41,10 +42,6 @@ class PoolFileLines {
 
   std::string bytes_;
 };
-
-bool HasEntries(const PoolDataBase& pool, int player) {
-  return pool.PlayerPicks[player][1][2] != 0;
-}
 
 using PoolParameters = std::array<std::int32_t, LAST_POOL_PARAMETER + 1>;
 
@@ -107,14 +104,14 @@ void WritePicks(const PoolDataBase& pool, const PoolParameters& parameters, Pool
   // A block always holds game 1, because that is where the reader looks for the end of the block.
   const int games = std::max(parameters[parameter::maxGamesPerWeek], 1);
   for (int player = 1; player <= players; ++player) {
-    if (!HasEntries(pool, player)) continue;
+    if (!PlaysThisWeek(pool, player)) continue;
     lines.Mark(PICKS_START_MARK);
     lines.Number(player);
     for (int item = 1; item <= LAST_ENTRY_TEXT; ++item)
       lines.Text(pool.PlayerEntryTexts[player][item]);
     for (int game = 1; game <= games; ++game) {
-      lines.Number(pool.PlayerPicks[player][game][1]);
-      lines.Number(pool.PlayerPicks[player][game][2]);
+      lines.Number(pool.PlayerPicks[player][game][PICK_POINTS]);
+      lines.Number(pool.PlayerPicks[player][game][PICK_TEAM]);
     }
   }
   lines.Mark(RECORD_END_MARK);

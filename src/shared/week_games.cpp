@@ -2,12 +2,6 @@
 #include "shared/week_games.h"
 
 namespace talvora {
-namespace {
-
-// The packed date is the day code followed by MMDDYY.
-constexpr std::int64_t DAY_CODE_UNIT = 1'000'000;
-
-}  // namespace
 
 int WeekGameCount(const PoolDataBase& pool, int week) {
   if (week < 1 || week > LAST_SCHEDULE_WEEK) return 0;
@@ -16,6 +10,11 @@ int WeekGameCount(const PoolDataBase& pool, int week) {
   int count = 0;
   while (count < slots && games[static_cast<std::size_t>(count + 1)][AWAY_TEAM_FIELD] != 0) ++count;
   return count;
+}
+
+std::string ShortTeamName(const PoolDataBase& pool, std::int32_t team) {
+  if (team < 1 || team > LAST_TEAM_NAME) return {};
+  return pool.TeamNames[static_cast<std::size_t>(team)].substr(0, TEAM_NAME_WIDTH);
 }
 
 std::int64_t DayCodeOf(std::int32_t packedDate) { return packedDate / DAY_CODE_UNIT; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "shared/pool_data_base.h"
@@ -11,8 +12,18 @@ namespace talvora {
 // The fields of a game in the Schedule.
 inline constexpr int AWAY_TEAM_FIELD = 1;
 inline constexpr int HOME_TEAM_FIELD = 2;
-// The day code digit followed by the date as MMDDYY.
+// The day code digit followed by the date as MMDDYY: the code is the packed date's count of
+// DAY_CODE_UNIT, the date what is left.
 inline constexpr int GAME_DATE_FIELD = 3;
+inline constexpr std::int32_t DAY_CODE_UNIT = 1'000'000;
+
+// The width of a team name: the team names screen takes no more, and every screen and sheet shows
+// no more of one.
+inline constexpr int TEAM_NAME_WIDTH = 12;
+
+// The team's name as the screens and sheets show it, cut to TEAM_NAME_WIDTH; empty for a number
+// outside the team names.
+std::string ShortTeamName(const PoolDataBase& pool, std::int32_t team);
 
 // The games of the week: the slots 1 to maxGamesPerWeek before the first whose first team is 0.
 // A week outside the Schedule has none.

@@ -7,6 +7,7 @@
 #include "report/percent_text.h"
 #include "report/report_fields.h"
 #include "results_file/results_file_reader.h"
+#include "shared/week_entries.h"
 
 namespace talvora {
 namespace {
@@ -105,7 +106,7 @@ int LineCountOf(const WeekResults& results, WeekList list) {
 bool IsOutOf(WeekList list, const PickEntry& entry) {
   switch (list) {
     case WeekList::REGULAR_GAME:
-      return entry.picks[1].team == 0;
+      return !PlaysThisWeek(entry);
     case WeekList::RIGHT_OPTION:
       return entry.inRightOption != "Y";
     case WeekList::MONDAY_TIE_OPTION:

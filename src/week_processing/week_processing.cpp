@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "shared/week_entries.h"
 #include "shared/week_games.h"
 #include "week_processing/result_list_lines.h"
 #include "week_processing/week_money.h"
@@ -33,8 +34,9 @@ Field Fitted(std::int64_t value) {
 
 bool IsActive(const PoolDataBase& pool, int player) { return pool.Players[player].InUse(); }
 
-bool PlaysThisWeek(const PoolDataBase& pool, int player) {
-  return IsActive(pool, player) && pool.PlayerPicks[player][1][2] != 0;
+// A deleted player's picks left in the tables do not play.
+bool ActivePlayerPlays(const PoolDataBase& pool, int player) {
+  return IsActive(pool, player) && PlaysThisWeek(pool, player);
 }
 
 // One ranked list with what each of its players receives.
@@ -79,12 +81,12 @@ class WeekProcessing {
     const int slots = PlayerSlotsInTable(before_);
     for (int player = 1; player <= slots; ++player) {
       if (IsActive(before_, player)) ++activeCount_;
-      if (!PlaysThisWeek(before_, player)) continue;
+      if (!ActivePlayerPlays(before_, player)) continue;
       players_.push_back(player);
       scores_[player] = ScorePlayer(before_, player, entered_.gameResult, gameCount_, entered_.tieBreakerTotal);
       const auto& texts = before_.PlayerEntryTexts[player];
-      if (parameters[parameter::rightOptionInUse] != 0 && texts[2] == IN_OPTION) rightPlayers_.push_back(player);
-      if (parameters[parameter::mondayTieOptionInUse] != 0 && texts[3] == IN_OPTION) {
+      if (parameters[parameter::rightOptionInUse] != 0 && texts[ENTRY_RIGHT_OPTION] == IN_OPTION) rightPlayers_.push_back(player);
+      if (parameters[parameter::mondayTieOptionInUse] != 0 && texts[ENTRY_MONDAY_TIE_OPTION] == IN_OPTION) {
         mondayTiePlayers_.push_back(player);
       }
     }
@@ -236,12 +238,12 @@ class WeekProcessing {
 
   void CopyEntry(int player, int games, PickEntry& entry) const {
     const auto& texts = before_.PlayerEntryTexts[player];
-    entry.tieBreakerGuess = texts[1];
-    entry.inRightOption = texts[2];
-    entry.inMondayTieOption = texts[3];
+    entry.tieBreakerGuess = texts[ENTRY_GUESS];
+    entry.inRightOption = texts[ENTRY_RIGHT_OPTION];
+    entry.inMondayTieOption = texts[ENTRY_MONDAY_TIE_OPTION];
     for (int game = 1; game <= games; ++game) {
-      entry.picks[game].points = before_.PlayerPicks[player][game][1];
-      entry.picks[game].team = before_.PlayerPicks[player][game][2];
+      entry.picks[game].points = before_.PlayerPicks[player][game][PICK_POINTS];
+      entry.picks[game].team = before_.PlayerPicks[player][game][PICK_TEAM];
     }
   }
 
@@ -309,7 +311,7 @@ int PlayersInThisWeek(const PoolDataBase& pool) {
   int count = 0;
   const int slots = PlayerSlotsInTable(pool);
   for (int player = 1; player <= slots; ++player) {
-    if (PlaysThisWeek(pool, player)) ++count;
+    if (ActivePlayerPlays(pool, player)) ++count;
   }
   return count;
 }

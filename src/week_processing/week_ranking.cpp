@@ -13,14 +13,9 @@ std::optional<int> TieBreakerGuessValue(std::string_view guess) {
   if (first == std::string_view::npos) return std::nullopt;
   const std::size_t last = guess.find_last_not_of(' ');
   const std::string_view digits = guess.substr(first, last - first + 1);
+  // A stored guess is at most the three characters of its field.
   if (digits.size() > 3) return std::nullopt;
-  int value = 0;
-  for (char character : digits) {
-    if (character < '0' || character > '9') return std::nullopt;
-    value = value * 10 + (character - '0');
-  }
-  if (value > HIGHEST_TIE_BREAKER_TOTAL) return std::nullopt;
-  return value;
+  return GuessValue(digits);
 }
 
 int TieBreakerDifference(int actualTotal, std::string_view guess) {
@@ -48,13 +43,13 @@ WeekScore ScorePlayer(const PoolDataBase& pool, int player, std::span<const std:
   long pointsOfRightPicks = 0;
   for (int game = 1; game <= gameCount; ++game) {
     const auto& pick = pool.PlayerPicks[player][game];
-    if (!PickIsRight(results[game], pick[2])) continue;
+    if (!PickIsRight(results[game], pick[PICK_TEAM])) continue;
     ++score.right;
-    pointsOfRightPicks += pick[1];
+    pointsOfRightPicks += pick[PICK_POINTS];
   }
   score.wrong = gameCount - score.right;
   score.points = pool.PoolParameters[parameter::pointValuesInUse] != 0 ? pointsOfRightPicks : score.right;
-  score.difference = TieBreakerDifference(actualTotal, pool.PlayerEntryTexts[player][1]);
+  score.difference = TieBreakerDifference(actualTotal, pool.PlayerEntryTexts[player][ENTRY_GUESS]);
   return score;
 }
 

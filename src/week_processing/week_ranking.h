@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "shared/pool_data_base.h"
+#include "shared/week_entries.h"
 
 namespace talvora {
 
 // The longest tie breaker difference: the lists hold 999 minus the difference.
 inline constexpr int LONGEST_DIFFERENCE = 999;
-inline constexpr int HIGHEST_TIE_BREAKER_TOTAL = 998;
 
 // What the results entered say of a game: which pick of it is right.
 enum class GameResult : std::int16_t { NO_PLAY = 0, FIRST_TEAM_WON = 1, SECOND_TEAM_WON = 2, NO_LOSER = 3 };
@@ -29,8 +29,8 @@ struct WeekScore {
   int DifferenceKey() const { return LONGEST_DIFFERENCE - difference; }
 };
 
-// A tie breaker guess as a number: a whole number from 0 to 998, blanks around it allowed; any other
-// text is no guess.
+// A stored tie breaker guess as a number: a guess of at most three digits, blanks around it
+// allowed; any other text is no guess.
 std::optional<int> TieBreakerGuessValue(std::string_view guess);
 
 // |total - guess|, at most 999; no guess counts as the longest difference.

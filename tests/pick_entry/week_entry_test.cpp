@@ -140,7 +140,7 @@ TEST_F(WeekEntryTest, ClearingTakesThePlayerOutOfTheWeekAndNothingElse) {
   for (int game = 1; game <= LAST_GAME; ++game) expected.PlayerPicks[4][game] = {0, 0, 0};
   expected.PlayerEntryTexts[4] = {"", "", "", ""};
   EXPECT_EQ(data.pool, expected);
-  EXPECT_FALSE(HasWeekEntry(data.pool, 4));
+  EXPECT_FALSE(PlaysThisWeek(data.pool, 4));
 }
 
 struct ProblemCase {

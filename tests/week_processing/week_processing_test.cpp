@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "results_file/results_file_reader.h"
@@ -365,6 +367,19 @@ TEST(WeekProcessingSharing, TiedGroupsShareThePrizesOfThePositionsTheyFill) {
   EXPECT_EQ(ranked[3].place, 2);
   const std::vector<Cents> prizes{1000, 301};
   EXPECT_EQ(SharePrizes(ranked, prizes), (std::vector<Cents>{1000, 101, 100, 100}));
+}
+
+TEST(WeekProcessingTieBreaker, AStoredGuessIsThreeDigitsAtMostWithBlanksAround) {
+  const struct {
+    std::string_view stored;
+    std::optional<int> value;
+  } cases[] = {{"45", 45}, {" 45 ", 45}, {"007", 7}, {"998", 998}, {"999", std::nullopt},
+               {"0998", std::nullopt}, {"   ", std::nullopt}, {"4 5", std::nullopt}, {"4A", std::nullopt}};
+  for (const auto& one : cases) {
+    EXPECT_EQ(TieBreakerGuessValue(one.stored), one.value) << '"' << one.stored << '"';
+  }
+  EXPECT_EQ(TieBreakerDifference(40, " 45"), 5);
+  EXPECT_EQ(TieBreakerDifference(40, "999"), LONGEST_DIFFERENCE) << "no guess";
 }
 
 }  // namespace

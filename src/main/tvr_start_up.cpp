@@ -56,8 +56,10 @@ void LoadDemonstrationPool(TvrContext& context) {
 
 void FirstStart(TvrContext& context, const StartingDirectories& directories) {
   TakeStartingDirectories(context, directories);
-  // A save killed half way left its temporary file; its pool file is whole, the old or the new.
-  context.files.RemoveAbandonedSaves(context.handOff().dataPath);
+  // A save killed half way left its temporary file, its pool file whole, the old or the new; a
+  // week killed while its files went in is completed or undone here, before any file is read, so
+  // that the pool and its results file show the same week.
+  context.files.FinishInterruptedSaves(context.handOff().dataPath);
   KeepStartingColours(context);
   context.data.pool = PoolDataBase{};
   context.data.weekResults = WeekResults{};

@@ -1,7 +1,8 @@
-// The files of a processed week, written one after the other under the error handler.
+// The files of a processed week, saved as one under the error handler.
 #include "results_entry/week_processing_operation.h"
 
 #include <string>
+#include <vector>
 
 #include "console/bottom_line_message.h"
 #include "console/screen_helpers.h"
@@ -14,16 +15,17 @@ namespace {
 
 constexpr char PROCESSING_MESSAGE[] = " PROCESSING RESULTS........";
 
-// Writes one file; the handler's retry writes it again. Should the handler ever carry on past a
-// failed write, the week must not go on as though the file were there.
-void WriteFileOfWeek(ProgramContext& context, const std::string& fileName, const std::string& bytes) {
-  context.errors.workFileName = fileName;
-  bool written = false;
-  context.errors.Run([&] {
-    context.files.SaveFile(context.handOff().dataPath + fileName, bytes);
-    written = true;
-  });
-  if (!written) throw ReturnToMenu{MenuChoice::OWN_MENU};
+// Every file of the week; a file that belongs to the week joins the list here.
+std::vector<FileToSave> FilesOfProcessedWeek(const ProgramContext& context, const ProcessedWeek& processed,
+                                             const std::string& resultsFile, const WeekHistoryFiles& history) {
+  const HandOffState& handOff = context.data.handOff;
+  std::vector<FileToSave> files{
+      {handOff.dataPath + handOff.priorWeekFile, WritePoolFile(context.data.pool)},
+      {handOff.dataPath + handOff.resultsFile, resultsFile},
+  };
+  for (const HistoryFile& file : history.files) files.push_back({handOff.dataPath + file.name, file.bytes});
+  files.push_back({handOff.dataPath + handOff.currentPoolFile, WritePoolFile(processed.pool)});
+  return files;
 }
 
 }  // namespace
@@ -36,16 +38,27 @@ void WriteProcessedWeek(ProgramContext& context, const ProcessedWeek& processed)
   console.Refresh();
 
   HandOffState& handOff = context.handOff();
-  std::string resultsFile = WriteResultsFile(processed.results);
+  const std::string resultsFile = WriteResultsFile(processed.results);
   // The week is kept in the season's history exactly as its results file holds it.
   const WeekHistoryFiles history =
       HistoryFilesAfterProcessing(context.files, handOff.dataPath, context.Parameter(parameter::poolNumber),
                                   processed.results.resultsWeek, resultsFile);
-  WriteFileOfWeek(context, handOff.priorWeekFile, WritePoolFile(context.pool()));
-  WriteFileOfWeek(context, handOff.resultsFile, resultsFile);
-  for (const HistoryFile& file : history.files) WriteFileOfWeek(context, file.name, file.bytes);
-  // The pool on disk moves on with the results file, so that the two always agree.
-  WriteFileOfWeek(context, handOff.currentPoolFile, WritePoolFile(processed.pool));
+  const std::vector<FileToSave> files = FilesOfProcessedWeek(context, processed, resultsFile, history);
+  context.errors.workFileName = handOff.resultsFile;
+  bool saved = false;
+  try {
+    context.errors.Run([&] {
+      context.files.SaveFilesAsOne(files);
+      saved = true;
+    });
+  } catch (const SetCompletedAtNextStart& committed) {
+    throw EndProgram{"TVB processed week " + std::to_string(processed.results.resultsWeek) + " but " +
+                         committed.message + ". Start the suite again.",
+                     FAILURE_EXIT_STATUS};
+  }
+  // Should the handler ever carry on past a failed save, the week must not go on as though its
+  // files were there.
+  if (!saved) throw ReturnToMenu{MenuChoice::OWN_MENU};
   context.data.pool = processed.pool;
   context.data.weekResults = processed.results;
   handOff.resultsLoaded = false;

@@ -379,7 +379,10 @@ def _sections(demonstration):
                       "night or tie breaker game (0 to 998, required) and Y or N for the games "
                       "right option and the Monday night or tie breaker option, each when the "
                       "pool runs it. The fields start with what the player entered already; a "
-                      "player without picks starts with blank fields and N for the options."),
+                      "player without picks starts with blank fields and N for the options. A "
+                      "week of more than 14 games (up to 18) takes every row: the player from "
+                      "row 2, the games from row 4 and the guess and the options on rows 22 to "
+                      "24."),
             Lines("1 or 2      the team picked; the cursor moves on by itself",
                   "points      one digit moves on by itself in weeks of up to 9",
                   "            games; in longer weeks type the points and Enter",
@@ -440,7 +443,8 @@ def _sections(demonstration):
             Item("", "Then type the actual total points of the Monday night or tie breaker game "
                      "(0 to 998). Up, Down and Enter move between the fields; a value out of "
                      "range sounds the tone and the field keeps what it had. F10 shows below the "
-                     "games the players in this week, the money collected in the regular game "
+                     "games (in a week of more than 14 games, in a window over them) the players "
+                     "in this week, the money collected in the regular game "
                      "and in each option, the prizes, the expenses and the pot of gold, and asks "
                      "\"PROCESS RESULTS FOR WEEK n ? (Y/N)\" with N proposed: N goes back to "
                      "the fields, Y processes the week. F10 with a field still empty names it. "

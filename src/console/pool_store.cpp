@@ -55,7 +55,8 @@ bool HasPoolToStore(const HandOffState& handOff) {
 
 void ReplacePoolFile(FileSystem& files, const std::string& dataPath, const std::string& fileName,
                      const PoolDataBase& pool) {
-  files.SaveFile(dataPath + fileName, WritePoolFile(pool));
+  // The pool's data base may be a link its owner made: the file it names is replaced.
+  files.SaveFile(dataPath + fileName, WritePoolFile(pool), LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
 }
 
 void SavePoolDataBase(ProgramContext& context, const std::string& fileName) {

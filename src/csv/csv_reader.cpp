@@ -16,7 +16,8 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 char LowerCase(char character) {
-  return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
+  return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a')
+                                              : character;
 }
 
 bool SameName(std::string_view left, std::string_view right) {
@@ -36,7 +37,8 @@ bool CsvReader::AtLineEnd() const {
 }
 
 void CsvReader::SkipLineEnd() {
-  if (bytes_[position_] == '\r' && position_ + 1 < bytes_.size() && bytes_[position_ + 1] == '\n') ++position_;
+  if (bytes_[position_] == '\r' && position_ + 1 < bytes_.size() && bytes_[position_ + 1] == '\n')
+    ++position_;
   ++position_;
   ++line_;
 }
@@ -79,7 +81,8 @@ bool CsvReader::ReadQuotedField(std::string& field) {
     const std::string_view part = bytes_.substr(position_, quote - position_);
     // Line ends inside the field still count as lines of the file.
     for (std::size_t at = 0; at < part.size(); ++at) {
-      if (part[at] == '\n' || (part[at] == '\r' && (at + 1 == part.size() || part[at + 1] != '\n'))) ++line_;
+      if (part[at] == '\n' || (part[at] == '\r' && (at + 1 == part.size() || part[at + 1] != '\n')))
+        ++line_;
     }
     field.append(part);
     position_ = quote + 1;

@@ -166,7 +166,7 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   for (const ExportFile& file : exported) {
     const std::string path = outDirectory + file.name;
     try {
-      files.SaveFile(path, file.bytes);
+      files.SaveFile(path, file.bytes, LinkAtPath::REPLACE_THE_LINK);
     } catch (const Failure& failure) {
       errors << COMMAND << WriteRefusal(failure, path) << "\n";
       return 1;

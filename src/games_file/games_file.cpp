@@ -52,7 +52,8 @@ GamesFileRead ReadGamesFile(std::string_view bytes) {
   for (std::size_t column = 0; column < COLUMN_COUNT; ++column) {
     const std::optional<std::size_t> index = header.IndexOf(COLUMNS[column].name);
     if (!index) {
-      read.refusal = GamesFileRefusal{headerLine, "the column " + std::string(COLUMNS[column].name) + " is missing"};
+      read.refusal = GamesFileRefusal{
+          headerLine, "the column " + std::string(COLUMNS[column].name) + " is missing"};
       return read;
     }
     indices[column] = *index;
@@ -75,7 +76,8 @@ std::optional<int> WholeNumberField(std::string_view text) {
   if (text.empty() || text.size() > 6) return std::nullopt;
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || text.front() == '-') return std::nullopt;
+  if (error != std::errc{} || end != text.data() + text.size() || text.front() == '-')
+    return std::nullopt;
   return value;
 }
 

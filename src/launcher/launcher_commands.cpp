@@ -6,6 +6,7 @@
 
 #include "export/export_command.h"
 #include "launcher/data_directory_setup.h"
+#include "launcher/schedule_import_command.h"
 #include "launcher/suite_start.h"
 
 namespace talvora {
@@ -17,6 +18,8 @@ constexpr std::array COMMANDS = {
                     InitDataDirectoryCommand},
     LauncherCommand{"export", "[OPTIONS]", "the last processed week as a page and spreadsheets",
                     RunExportCommand},
+    LauncherCommand{"import", "schedule FILE [OPTIONS]", "a season of a games file into the pool",
+                    RunImportCommand},
 };
 
 constexpr int USAGE_STATUS = 2;
@@ -55,6 +58,9 @@ std::string LauncherHelp() {
       "  talvora --help | --version\n"
       "\n"
       "A first pool: talvora init ~/pool && cd ~/pool && talvora\n"
+      "A season: talvora import schedule games.csv [--season YEAR] [--pool N] puts the\n"
+      "regular season of the league's games file into the pool's schedule and teams;\n"
+      "TVB fills each week's results from the same file.\n"
       "\"X\" on the main menu saves the pool and leaves.\n"
       "\n"
       "Settings (environment variables): TALVORA_LPT1 and TALVORA_LPT2 name the\n"

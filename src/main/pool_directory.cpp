@@ -81,12 +81,13 @@ std::optional<int> PoolDirectory::LowestFreePool() const {
 
 bool PoolDirectory::HasPoolsBesidesFirst() const { return !FileText().empty(); }
 
-PoolDirectory ReadPoolDirectory(TvrContext& context) {
+std::optional<PoolDirectory> ReadPoolDirectory(TvrContext& context) {
   const std::string path = DirectoryPath(context);
   if (!FileIsPresent(context, path)) return PoolDirectory();
-  std::string bytes;
-  context.errors.Run([&] { bytes = context.files.ReadFile(path); });
-  return PoolDirectory::FromFileText(bytes);
+  const std::optional<std::string> bytes = ReadFileUnlessTooLong(
+      context, {path, POOL_DIRECTORY_FILE, "POOL DIRECTORY FILE IS CORRUPT", context.handOff().dataPath});
+  if (!bytes) return std::nullopt;
+  return PoolDirectory::FromFileText(*bytes);
 }
 
 void WritePoolDirectory(TvrContext& context, const PoolDirectory& directory) {
@@ -96,7 +97,7 @@ void WritePoolDirectory(TvrContext& context, const PoolDirectory& directory) {
     return;
   }
   const std::string bytes = directory.FileText();
-  auto save = [&] { context.files.SaveFile(path, bytes); };
+  auto save = [&] { context.files.SaveFile(path, bytes, LinkAtPath::REPLACE_THE_FILE_IT_NAMES); };
   // A full disk answered "Y" writes again what was being written: the directory, not the pool
   // data base, which is not loaded while the pool list is shown.
   std::function<void()> savePool = std::exchange(context.errors.saveAgain, save);

@@ -42,8 +42,9 @@ class PoolDirectory {
   std::array<std::optional<std::string>, LAST_POOL + 1> titles_;
 };
 
-// Reads "MULTI.DAT" from dataPath; a missing file means that only pool 1 exists.
-PoolDirectory ReadPoolDirectory(TvrContext& context);
+// Reads "MULTI.DAT" from dataPath; a missing file means that only pool 1 exists. Nothing when the
+// file is too long to be a pool directory: the notice has named it.
+std::optional<PoolDirectory> ReadPoolDirectory(TvrContext& context);
 
 // Writes "MULTI.DAT" when pools besides pool 1 exist, else deletes it.
 void WritePoolDirectory(TvrContext& context, const PoolDirectory& directory);

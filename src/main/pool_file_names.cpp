@@ -1,6 +1,9 @@
 // The names of each pool's files, and the file steps that expect a file to be missing at times.
 #include "main/pool_file_names.h"
 
+#include "main/pool_screens.h"
+#include "platform/failure.h"
+
 namespace talvora {
 namespace {
 
@@ -27,6 +30,23 @@ bool FileIsPresent(TvrContext& context, const std::string& path) {
   bool present = false;
   context.errors.Run([&] { present = context.files.FileExists(path); });
   return present;
+}
+
+std::optional<std::string> ReadFileUnlessTooLong(TvrContext& context, const FileToRead& file) {
+  std::optional<std::string> bytes;
+  bool tooLong = false;
+  context.errors.Run([&] {
+    try {
+      bytes = context.files.ReadFile(file.path);
+    } catch (const Failure& failure) {
+      // The handler's own screen for this failure names the pool's data base and ends the
+      // program; a file of any other step is refused by its own name instead.
+      if (failure.code() != FailureCode::FILE_TOO_LONG) throw;
+      tooLong = true;
+    }
+  });
+  if (tooLong) ShowDamagedFileNotice(context.console, file.noticeHeading, file.name, FileDamage::TOO_LONG, file.location);
+  return bytes;
 }
 
 void DeleteFileIfPresent(TvrContext& context, const std::string& path) {

@@ -7,6 +7,29 @@
 
 namespace talvora {
 
+void ShowDamagedFileNotice(Console& console, std::string_view heading, const std::string& fileName, FileDamage damage,
+                           const std::string& location) {
+  console.UseNormalColours();
+  console.Clear();
+  ClearBottomLine(console);
+  PrintCentred(console, 9, heading);
+  switch (damage) {
+    case FileDamage::TOO_SHORT:
+      console.Print(11, 27, "FILE " + fileName + " IS TO SHORT");
+      break;
+    case FileDamage::TOO_LONG:
+      console.Print(11, 27, "FILE " + fileName + " IS TO LONG");
+      break;
+    case FileDamage::MODIFIED:
+      console.Print(11, 26, "FILE " + fileName + " WAS MODIFIED");
+      break;
+  }
+  console.Print(12, 30, location);
+  console.Print(14, 28, "PRESS ANY KEY TO CONTINUE");
+  DrawDoubleFrame(console, 7, 20, 15, 60);
+  WaitForKey(console);
+}
+
 void PrintHighlighted(Console& console, int row, int column, std::string_view text) {
   console.UseHighlightColours();
   console.Print(row, column, text);

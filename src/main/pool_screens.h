@@ -1,6 +1,7 @@
 // Small drawing and input steps that the screens of the pool operations share.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
@@ -29,5 +30,14 @@ int FieldNumber(const FieldEditor& editor);
 enum class EscapeKey { NOT_ACCEPTED, ACCEPTED };
 YesNoAnswer ReadYesNoAnswer(Console& console, FieldEditor& editor, int row, int column,
                             YesNoAnswer proposed, EscapeKey escape = EscapeKey::NOT_ACCEPTED);
+
+// How a file that cannot be taken is damaged, as the damaged-file notice words it.
+enum class FileDamage { TOO_SHORT, TOO_LONG, MODIFIED };
+
+// The framed notice of a file that cannot be taken: the heading, "FILE " + name + " IS TO SHORT"
+// (" IS TO LONG", " WAS MODIFIED"), where the file is, and "PRESS ANY KEY TO CONTINUE", until a
+// key is pressed. The step that wanted the file then goes back without it.
+void ShowDamagedFileNotice(Console& console, std::string_view heading, const std::string& fileName, FileDamage damage,
+                           const std::string& location);
 
 }  // namespace talvora

@@ -105,18 +105,31 @@ void LoadChosenPool(TvrContext& context, int poolNumber) {
 }  // namespace
 
 void SelectPool(TvrContext& context) {
+  const ScreenColours poolColours = context.console.colours();
   context.UseColours(7, 0);
-  if (context.Parameter(parameter::poolNumber) == 0) {
+  const bool firstStart = context.Parameter(parameter::poolNumber) == 0;
+  if (firstStart) {
     TitleScreen(context.console);
     if (!FileIsPresent(context, context.handOff().dataPath + POOL_DIRECTORY_FILE)) {
       LoadPoolFirstTime(context);
       return;
     }
-  } else {
-    SaveAndClearCurrentPool(context);
   }
+  // The directory is read before the pool in memory is given up: a directory that cannot be read
+  // leaves the session on the pool it works on, or on pool 1 at the first start, and no pool can
+  // be added over a pool the directory no longer tells of.
+  std::optional<PoolDirectory> readDirectory = ReadPoolDirectory(context);
+  if (!readDirectory) {
+    if (firstStart) {
+      LoadPoolFirstTime(context);
+    } else {
+      context.UseColours(poolColours.normalForeground, poolColours.normalBackground);
+    }
+    return;
+  }
+  if (!firstStart) SaveAndClearCurrentPool(context);
 
-  PoolDirectory directory = ReadPoolDirectory(context);
+  PoolDirectory& directory = *readDirectory;
   ReadPoolTitles(context, directory);
   ShowPoolList(context, directory);
   for (;;) {

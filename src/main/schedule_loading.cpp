@@ -21,6 +21,9 @@ constexpr int DRIVE_ROW = 16;
 constexpr int DRIVE_COLUMN = 27;
 constexpr int MESSAGE_ROW = 11;
 constexpr int CONTINUE_ROW = 13;
+// A schedule file is the beginning of a pool data base file, and is called one when damaged.
+constexpr std::string_view DAMAGED_SCHEDULE_HEADING = "POOL DATA BASE FILE IS CORRUPT";
+constexpr std::string_view DAMAGED_LIST_HEADING = "SCHEDULE LIST FILE IS CORRUPT";
 
 // "A:NAME": a file in the root directory of the disk in the drive.
 std::string DrivePath(char drive, std::string_view name) {
@@ -73,9 +76,10 @@ std::optional<std::vector<ScheduleListEntry>> ReadListFromDisk(TvrContext& conte
     ShowNotPresent(context.console, 19, std::string(SCHEDULE_LIST_FILE) + " FILE NOT PRESENT ON DRIVE " + drive);
     return std::nullopt;
   }
-  std::string bytes;
-  context.errors.Run([&] { bytes = context.files.ReadFile(path); });
-  return ReadScheduleList(bytes);
+  const std::optional<std::string> bytes =
+      ReadFileUnlessTooLong(context, {path, SCHEDULE_LIST_FILE, DAMAGED_LIST_HEADING, DrivePath(drive, "\\")});
+  if (!bytes) return std::nullopt;
+  return ReadScheduleList(*bytes);
 }
 
 void ShowScheduleList(TvrContext& context, const std::vector<ScheduleListEntry>& entries) {
@@ -120,28 +124,16 @@ std::optional<std::string> ReadScheduleFromDisk(TvrContext& context, char drive,
     ShowNotPresent(context.console, CentredColumn(static_cast<int>(message.size())), message);
     return std::nullopt;
   }
-  std::string bytes;
-  context.errors.Run([&] { bytes = context.files.ReadFile(path); });
-  return bytes;
+  return ReadFileUnlessTooLong(context, {path, fileName, DAMAGED_SCHEDULE_HEADING, DrivePath(drive, "\\")});
 }
 
 // The damaged-file screen of a pool data base, which a schedule file is the beginning of. The
 // pool has not been touched, so the operator goes back to the setup menu.
 void ShowDamagedSchedule(Console& console, char drive, const std::string& fileName,
                          ScheduleFileOutcome outcome) {
-  console.UseNormalColours();
-  console.Clear();
-  ClearBottomLine(console);
-  console.Print(9, 25, "POOL DATA BASE FILE IS CORRUPT");
-  if (outcome == ScheduleFileOutcome::TOO_SHORT) {
-    console.Print(11, 27, "FILE " + fileName + " IS TO SHORT");
-  } else {
-    console.Print(11, 26, "FILE " + fileName + " WAS MODIFIED");
-  }
-  console.Print(12, 30, DrivePath(drive, "\\"));
-  console.Print(14, 28, "PRESS ANY KEY TO CONTINUE");
-  DrawDoubleFrame(console, 7, 20, 15, 60);
-  WaitForKey(console);
+  ShowDamagedFileNotice(console, DAMAGED_SCHEDULE_HEADING, fileName,
+                        outcome == ScheduleFileOutcome::TOO_SHORT ? FileDamage::TOO_SHORT : FileDamage::MODIFIED,
+                        DrivePath(drive, "\\"));
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ bool SaveUnderHandler(TvrContext& context, const std::string& name, const std::s
   context.errors.workFileName = name;
   bool written = false;
   context.errors.Run([&] {
-    context.files.SaveFile(context.handOff().dataPath + name, bytes);
+    // The history is written by the suite alone: a link planted at its name is replaced.
+    context.files.SaveFile(context.handOff().dataPath + name, bytes, LinkAtPath::REPLACE_THE_LINK);
     written = true;
   });
   return written;

@@ -62,6 +62,12 @@ DirectoryLockResult LockDataDirectory(const std::string& directory) {
   return result;
 }
 
+void ReleaseDataDirectoryLock() {
+  if (heldLockDescriptor < 0) return;
+  close(heldLockDescriptor);
+  heldLockDescriptor = -1;
+}
+
 void AdoptHandedOverDataDirectoryLock() {
   std::optional<int> descriptor = DescriptorNumber(std::getenv(DATA_DIRECTORY_LOCK_SETTING));
   unsetenv(DATA_DIRECTORY_LOCK_SETTING);

@@ -31,6 +31,10 @@ struct DirectoryLockResult {
 // and leaves no file behind.
 DirectoryLockResult LockDataDirectory(const std::string& directory);
 
+// Gives the directory up before this process ends: for a command that works on the directory for
+// a moment, not for a session.
+void ReleaseDataDirectoryLock();
+
 // At start-up: takes over the lock that the program which started this one held, when there is
 // one. The descriptor is kept from the print commands this program starts.
 void AdoptHandedOverDataDirectoryLock();

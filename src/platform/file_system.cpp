@@ -91,10 +91,10 @@ void DiskFileSystem::DeleteFile(const std::string& path) {
   if (unlink(location.path.c_str()) != 0) RaiseForErrno(errno, location, "cannot delete");
 }
 
-void DiskFileSystem::SaveFile(const std::string& path, std::string_view bytes) {
+void DiskFileSystem::SaveFile(const std::string& path, std::string_view bytes, LinkAtPath link) {
   const FileLocation location = Locate(path, DriveEntry::FILE);
   ReplacementFile file;
-  if (int error = file.Begin(location.path); error != 0) RaiseForErrno(error, location, "cannot replace");
+  if (int error = file.Begin(location.path, link); error != 0) RaiseForErrno(error, location, "cannot replace");
   std::size_t written = 0;
   if (int error = file.Write(bytes, written); error != 0) RaiseForErrno(error, location, "cannot write");
   if (int error = file.Commit(); error != 0) RaiseForErrno(error, location, "cannot write");
@@ -104,7 +104,7 @@ void DiskFileSystem::SaveFilesAsOne(const std::vector<FileToSave>& files) {
   ReplacementSet set;
   for (const FileToSave& file : files) {
     const FileLocation location = Locate(file.path, DriveEntry::FILE);
-    if (int error = set.Add(location.path, file.bytes); error != 0) RaiseForErrno(error, location, "cannot write");
+    if (int error = set.Add(location.path, file.bytes, file.link); error != 0) RaiseForErrno(error, location, "cannot write");
   }
   const ReplacementSet::Problem problem = set.Commit();
   if (problem.error == 0) return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/output_device.h"
+#include "platform/replacement_file.h"
 
 namespace talvora {
 
@@ -15,6 +16,7 @@ namespace talvora {
 struct FileToSave {
   std::string path;
   std::string bytes;
+  LinkAtPath link = LinkAtPath::REPLACE_THE_LINK;
 };
 
 // Raised by SaveFilesAsOne when the set was committed but a file could not be put in its place
@@ -44,13 +46,15 @@ class FileSystem {
   // A missing file is FILE_NOT_FOUND, so that a step that expects it to be missing can carry on.
   virtual void DeleteFile(const std::string& path) = 0;
   // Replaces the file as a whole: a save that fails or is interrupted leaves the previous file
-  // as it was. A replaced file keeps its permissions; a new one follows the user's umask.
-  virtual void SaveFile(const std::string& path, std::string_view bytes) = 0;
+  // as it was. A replaced file keeps its permissions; a new one follows the user's umask. A
+  // symbolic link at the path is dealt with as `link` says.
+  virtual void SaveFile(const std::string& path, std::string_view bytes, LinkAtPath link) = 0;
   // The names of the files in a directory (a directory path, or "A:" or "B:"), sorted by
   // character code; hidden files (a leading ".") and subdirectories are left out.
   virtual std::vector<std::string> ListFiles(const std::string& directory) = 0;
   // Starts a report file that replaces any earlier one of the name once it is closed whole; a
-  // report given up before its close leaves the earlier file as it was.
+  // report given up before its close leaves the earlier file as it was. A symbolic link of the
+  // name is replaced by the report, never written through.
   virtual std::unique_ptr<OutputDevice> CreateReportFile(const std::string& path) = 0;
   // Whether report files can be written into the directory: it is there and this user may create
   // files in it. Never raises: a drive, a missing or unreadable path is simply not such a directory.
@@ -75,7 +79,7 @@ class DiskFileSystem : public FileSystem {
   std::string ReadFile(const std::string& path) override;
   bool FileExists(const std::string& path) override;
   void DeleteFile(const std::string& path) override;
-  void SaveFile(const std::string& path, std::string_view bytes) override;
+  void SaveFile(const std::string& path, std::string_view bytes, LinkAtPath link) override;
   std::vector<std::string> ListFiles(const std::string& directory) override;
   std::unique_ptr<OutputDevice> CreateReportFile(const std::string& path) override;
   bool IsWritableDirectory(const std::string& path) override;

@@ -51,6 +51,7 @@ std::string MemoryFileSystem::ReadFile(const std::string& path) {
   RaiseAnyFailureFor(key);
   auto found = files.find(key);
   if (found == files.end()) throw Failure(FailureCode::FILE_NOT_FOUND, DeviceOf(key), key);
+  if (found->second.size() > largestReadableFile) throw Failure(FailureCode::FILE_TOO_LONG, DeviceOf(key), key);
   return found->second;
 }
 
@@ -66,7 +67,8 @@ void MemoryFileSystem::DeleteFile(const std::string& path) {
   if (files.erase(key) == 0) throw Failure(FailureCode::FILE_NOT_FOUND, DeviceOf(key), key);
 }
 
-void MemoryFileSystem::SaveFile(const std::string& path, std::string_view bytes) {
+// Memory holds no links: both ways of saving are the same here.
+void MemoryFileSystem::SaveFile(const std::string& path, std::string_view bytes, LinkAtPath) {
   std::string key = KeyOf(path);
   RaiseAnyFailureFor(key);
   files[key] = std::string(bytes);

@@ -20,6 +20,8 @@ class MemoryFileSystem : public FileSystem {
   std::string device = "C:";
   // The directories report files may be written into, each as given ("/home/pool/reports/").
   std::set<std::string> writableDirectories;
+  // A file longer than this is FILE_TOO_LONG to ReadFile, as on the disk; tests make it small.
+  std::size_t largestReadableFile = MAXIMUM_FILE_SIZE;
 
   // The next operation on `path` (a report file's creation, each of its writes and its close
   // included) raises `code` instead of acting; each call adds one such failure.
@@ -28,7 +30,7 @@ class MemoryFileSystem : public FileSystem {
   std::string ReadFile(const std::string& path) override;
   bool FileExists(const std::string& path) override;
   void DeleteFile(const std::string& path) override;
-  void SaveFile(const std::string& path, std::string_view bytes) override;
+  void SaveFile(const std::string& path, std::string_view bytes, LinkAtPath link) override;
   std::vector<std::string> ListFiles(const std::string& directory) override;
   std::unique_ptr<OutputDevice> CreateReportFile(const std::string& path) override;
   bool IsWritableDirectory(const std::string& path) override;

@@ -323,11 +323,23 @@ void PrinterDevice::SendToProgram() {
   for (const std::string& argument : arguments) argumentPointers.push_back(const_cast<char*>(argument.c_str()));
   argumentPointers.push_back(nullptr);
 
+  // A signal that ends the program between the start of the command and the moment the command
+  // is known would leave it running: signals wait until it is known. The command itself starts
+  // with every signal let through again.
+  sigset_t everySignal;
+  sigset_t previousMask;
+  sigfillset(&everySignal);
+  pthread_sigmask(SIG_BLOCK, &everySignal, &previousMask);
   pid_t process = fork();
-  if (process < 0) throw CommandFailure(commandText + ": " + std::strerror(errno), "CANNOT START");
   if (process == 0) RunPrintCommand(jobInput.get(), messages.get(), argumentPointers);
-  setpgid(process, process);
-  PrintCommandProcess command(process);
+  const int startError = errno;
+  std::optional<PrintCommandProcess> command;
+  if (process > 0) {
+    setpgid(process, process);
+    command.emplace(process);
+  }
+  pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+  if (process < 0) throw CommandFailure(commandText + ": " + std::strerror(startError), "CANNOT START");
   jobInput.Close();
 
   int flags = fcntl(jobOutput.get(), F_GETFL);
@@ -342,7 +354,7 @@ void PrinterDevice::SendToProgram() {
   }
   jobOutput.Close();
 
-  std::optional<int> status = command.WaitForExit(timeout_, [this] { CheckForCancel(); });
+  std::optional<int> status = command->WaitForExit(timeout_, [this] { CheckForCancel(); });
   if (!status) throw Failure(FailureCode::PRINTER_TIMEOUT, deviceName_, commandText + " does not finish");
   if (*status != 0) {
     std::string message = FirstLineOfMessages(messages.get());

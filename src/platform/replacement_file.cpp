@@ -47,16 +47,20 @@ void ReplacementFile::GiveUp() {
   temporaryPath_.clear();
 }
 
-int ReplacementFile::Begin(const std::string& path) {
+int ReplacementFile::Begin(const std::string& path, LinkAtPath link) {
   target_ = path;
   struct stat previous {};
-  // A symbolic link stays a link: the file behind it is the one replaced.
-  if (lstat(path.c_str(), &previous) == 0 && S_ISLNK(previous.st_mode)) {
+  const bool standsAtLink = lstat(path.c_str(), &previous) == 0 && S_ISLNK(previous.st_mode);
+  if (standsAtLink && link == LinkAtPath::REPLACE_THE_FILE_IT_NAMES) {
     char resolved[PATH_MAX];
     if (realpath(path.c_str(), resolved) == nullptr) return errno;
     target_ = resolved;
   }
-  const bool replacing = stat(target_.c_str(), &previous) == 0;
+  // In place of a link the new file is a new file: nothing of what the link names is looked at,
+  // so that neither its permissions nor its owner pass to the new file.
+  const bool replacing = standsAtLink && link == LinkAtPath::REPLACE_THE_LINK
+                             ? false
+                             : stat(target_.c_str(), &previous) == 0;
   if (replacing && !S_ISREG(previous.st_mode)) return EISDIR;
   // A file without write permission is protected, for the owner as for an administrator.
   if (replacing && (HasNoWriteBits(previous) || access(target_.c_str(), W_OK) != 0)) return EACCES;

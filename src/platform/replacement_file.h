@@ -9,6 +9,17 @@
 
 namespace talvora {
 
+// What a replacement does with a symbolic link that stands where it writes.
+enum class LinkAtPath {
+  // A pool's data base or the pool directory may be a link its owner made to keep the file
+  // elsewhere: the file the link names is the one replaced, and the link stays.
+  REPLACE_THE_FILE_IT_NAMES,
+  // The files the suite makes anew each time (report files, the results file, the prior-week copy,
+  // exported files): the link itself is replaced by the new file, and whatever it named, inside
+  // the data directory or outside it, is never written.
+  REPLACE_THE_LINK,
+};
+
 // The temporary file is hidden, named after the file it replaces and the process that writes it
 // (".WKCU01.DAT.4711.Ab3xYz"), so that a start of the suite can tell a leftover of a writer that
 // was killed from the file of a save still under way. Until Commit the file that is replaced stays
@@ -22,11 +33,11 @@ class ReplacementFile {
   ReplacementFile& operator=(const ReplacementFile&) = delete;
   ~ReplacementFile();
 
-  // Starts the replacement of `path` (the file behind a symbolic link, if it is one). A file
+  // Starts the replacement of `path`; a symbolic link there is dealt with as `link` says. A file
   // without write permission is protected (EACCES); the new file keeps the permissions and, where
-  // it can, the owner of the file it replaces, and a new one follows the user's umask. A path that
-  // names something other than a file is EISDIR.
-  int Begin(const std::string& path);
+  // it can, the owner of the file it replaces, and a new one (or one in place of a link) follows
+  // the user's umask. A path that names something other than a file is EISDIR.
+  int Begin(const std::string& path, LinkAtPath link);
   // `written` receives how many of the bytes went in, also when the write fails part way.
   int Write(std::string_view bytes, std::size_t& written);
   // Syncs the new file and renames it over the old one.

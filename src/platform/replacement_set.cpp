@@ -180,11 +180,11 @@ void ReplacementSet::GiveUp() {
   members_.clear();
 }
 
-int ReplacementSet::Add(const std::string& path, std::string_view bytes) {
+int ReplacementSet::Add(const std::string& path, std::string_view bytes, LinkAtPath link) {
   pathAdded_ = path;
   if (path.find('\n') != std::string::npos) return EINVAL;
   auto file = std::make_unique<ReplacementFile>();
-  if (int error = file->Begin(path); error != 0) return error;
+  if (int error = file->Begin(path, link); error != 0) return error;
   std::size_t written = 0;
   if (int error = file->Write(bytes, written); error != 0) return error;
   if (int error = file->SyncAndClose(); error != 0) return error;

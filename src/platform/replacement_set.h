@@ -46,8 +46,9 @@ class ReplacementSet {
   // A set given up before its commit removes its temporary files and its record.
   ~ReplacementSet();
 
-  // Writes the new file beside `path` (step 1). Returns 0 or the errno.
-  int Add(const std::string& path, std::string_view bytes);
+  // Writes the new file beside `path` (step 1), a link at the path dealt with as `link` says.
+  // Returns 0 or the errno.
+  int Add(const std::string& path, std::string_view bytes, LinkAtPath link);
   // Steps 2 to 4. Returns a problem with error 0 when every file is in place.
   Problem Commit();
 

@@ -16,7 +16,7 @@ constexpr std::size_t WRITE_BLOCK_SIZE = 64 * 1024;
 }  // namespace
 
 ReportFile::ReportFile(std::string path, std::string device) : path_(std::move(path)), device_(std::move(device)) {
-  if (int error = file_.Begin(path_); error != 0) Raise(error == EISDIR ? ENOENT : error);
+  if (int error = file_.Begin(path_, LinkAtPath::REPLACE_THE_LINK); error != 0) Raise(error == EISDIR ? ENOENT : error);
 }
 
 void ReportFile::Write(std::string_view bytes) {

@@ -7,9 +7,6 @@
 namespace talvora {
 namespace {
 
-auto& GameOf(PoolDataBase& pool, int week, int game) {
-  return pool.Schedule[static_cast<std::size_t>(week)][static_cast<std::size_t>(game)];
-}
 const auto& GameOf(const PoolDataBase& pool, int week, int game) {
   return pool.Schedule[static_cast<std::size_t>(week)][static_cast<std::size_t>(game)];
 }
@@ -60,39 +57,12 @@ bool IsCalendarDate(std::int32_t monthDayYear) {
   return day <= days;
 }
 
-std::int32_t PackedDate(int dayCode, std::int32_t monthDayYear) {
-  return dayCode * DAY_CODE_UNIT + monthDayYear;
-}
-
 std::int32_t MonthDayYearOf(std::int32_t packedDate) { return packedDate % DAY_CODE_UNIT; }
 
 
 bool NamesTeam(const PoolDataBase& pool, int team) {
   if (team < 1 || team > TeamCountInTable(pool)) return false;
   return pool.TeamNames[static_cast<std::size_t>(team)].find_first_not_of(' ') != std::string::npos;
-}
-
-void ChangeScheduleCounts(PoolDataBase& pool, int weeks, int games) {
-  weeks = std::clamp(weeks, 0, LAST_SCHEDULE_WEEK);
-  games = std::clamp(games, 0, LAST_GAME);
-  const int oldGames = GamesPerWeekInTable(pool);
-  const std::int16_t tieBreakerFigure = pool.WeekGameResults[static_cast<std::size_t>(oldGames + 1)];
-  // The old tie-breaker slot becomes a game's result slot when the count grows: it starts empty.
-  for (int slot = std::min(games, oldGames) + 1; slot <= LAST_WEEK_GAME_RESULT; ++slot) {
-    pool.WeekGameResults[static_cast<std::size_t>(slot)] = 0;
-  }
-  pool.WeekGameResults[static_cast<std::size_t>(games + 1)] = tieBreakerFigure;
-
-  for (int week = 1; week <= LAST_SCHEDULE_WEEK; ++week) {
-    for (int game = week > weeks ? 1 : games + 1; game <= LAST_GAME; ++game) GameOf(pool, week, game) = {};
-  }
-  for (int player = 1; player <= LAST_PLAYER; ++player) {
-    for (int game = games + 1; game <= LAST_GAME; ++game) {
-      pool.PlayerPicks[static_cast<std::size_t>(player)][static_cast<std::size_t>(game)] = {};
-    }
-  }
-  pool.PoolParameters[parameter::weeksInSchedule] = weeks;
-  pool.PoolParameters[parameter::maxGamesPerWeek] = games;
 }
 
 }  // namespace talvora

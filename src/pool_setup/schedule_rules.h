@@ -1,5 +1,4 @@
-// What the schedule screens ask of the pool's schedule: games of a week, teams in use, dates, and
-// changing the schedule's counts without losing a game.
+// What the schedule screens ask of the pool's schedule: games of a week, teams in use and dates.
 #pragma once
 
 #include <cstdint>
@@ -27,15 +26,9 @@ std::string WeekListText(const std::vector<int>& weeks);
 // Whether MMDDYY is a day of the calendar; the two-digit year is taken as 2000 to 2099.
 bool IsCalendarDate(std::int32_t monthDayYear);
 
-std::int32_t PackedDate(int dayCode, std::int32_t monthDayYear);
 std::int32_t MonthDayYearOf(std::int32_t packedDate);
 
 // A team number that names a team of the pool: 1 to `teamCount` with a name.
 bool NamesTeam(const PoolDataBase& pool, int team);
-
-// Sets `weeksInSchedule` and `maxGamesPerWeek`, keeping every game and pick of the slots that
-// stay: the tie-breaker figure moves to the slot after the last game, and the weeks and slots
-// beyond the new counts are emptied, so that they come back empty if the counts grow again.
-void ChangeScheduleCounts(PoolDataBase& pool, int weeks, int games);
 
 }  // namespace talvora

@@ -19,12 +19,16 @@ constexpr char PROCESSING_MESSAGE[] = " PROCESSING RESULTS........";
 std::vector<FileToSave> FilesOfProcessedWeek(const ProgramContext& context, const ProcessedWeek& processed,
                                              const std::string& resultsFile, const WeekHistoryFiles& history) {
   const HandOffState& handOff = context.data.handOff;
+  // The prior-week copy, the results file and the history are written by the suite alone; only the
+  // pool's own data base may be a link its owner made.
   std::vector<FileToSave> files{
-      {handOff.dataPath + handOff.priorWeekFile, WritePoolFile(context.data.pool)},
-      {handOff.dataPath + handOff.resultsFile, resultsFile},
+      {handOff.dataPath + handOff.priorWeekFile, WritePoolFile(context.data.pool), LinkAtPath::REPLACE_THE_LINK},
+      {handOff.dataPath + handOff.resultsFile, resultsFile, LinkAtPath::REPLACE_THE_LINK},
   };
-  for (const HistoryFile& file : history.files) files.push_back({handOff.dataPath + file.name, file.bytes});
-  files.push_back({handOff.dataPath + handOff.currentPoolFile, WritePoolFile(processed.pool)});
+  for (const HistoryFile& file : history.files)
+    files.push_back({handOff.dataPath + file.name, file.bytes, LinkAtPath::REPLACE_THE_LINK});
+  files.push_back(
+      {handOff.dataPath + handOff.currentPoolFile, WritePoolFile(processed.pool), LinkAtPath::REPLACE_THE_FILE_IT_NAMES});
   return files;
 }
 

@@ -14,6 +14,18 @@ namespace {
 // A maximal week (99 players of 18 games and four full lists) takes about 30000 bytes.
 constexpr std::size_t EXPECTED_FILE_SIZE = 32768;
 
+// A text holds no control character once written: a line end would split the file's lines, a
+// mark would end a block early, and any other the reader refuses, since from a list line it would
+// reach the printer as a control code. Each becomes a blank, so that the week written is always a
+// week the reports can read, whatever a damaged pool file brought into a name or a guess.
+std::string WithoutControlCharacters(std::string_view text) {
+  std::string written(text);
+  std::replace_if(
+      written.begin(), written.end(), [](char character) { return static_cast<unsigned char>(character) < ' '; },
+      ' ');
+  return written;
+}
+
 class ResultsFileLines {
  public:
   ResultsFileLines() { bytes_.reserve(EXPECTED_FILE_SIZE); }
@@ -23,30 +35,22 @@ class ResultsFileLines {
 
   // A value that the reader would cut at a comma, or whose leading blanks or quote it would drop,
   // goes between double quotes, which the reader takes off again.
-  void Value(std::string_view text) {
-    const bool needsQuotes = text.find(',') != std::string_view::npos ||
+  void Value(std::string_view value) {
+    const std::string text = WithoutControlCharacters(value);
+    const bool needsQuotes = text.find(',') != std::string::npos ||
                              (!text.empty() && (text.front() == ' ' || text.front() == '"'));
-    if (needsQuotes && text.find('"') == std::string_view::npos) {
-      Text("\"" + std::string(text) + "\"");
+    if (needsQuotes && text.find('"') == std::string::npos) {
+      Line("\"" + text + "\"");
     } else {
-      Text(text);
+      Line(text);
     }
   }
 
-  void ListLine(std::string_view text) { Text(std::string(LIST_LINE_LEAD) + std::string(text)); }
+  void ListLine(std::string_view text) { Line(std::string(LIST_LINE_LEAD) + WithoutControlCharacters(text)); }
 
   std::string Take() { return std::move(bytes_); }
 
  private:
-  void Text(std::string_view text) {
-    const std::size_t start = bytes_.size();
-    bytes_.append(text);
-    std::replace_if(
-        bytes_.begin() + static_cast<std::ptrdiff_t>(start), bytes_.end(),
-        [](char character) { return character == '\r' || character == '\n'; }, ' ');
-    bytes_.append(RESULTS_FILE_LINE_END);
-  }
-
   void Line(std::string_view text) {
     bytes_.append(text);
     bytes_.append(RESULTS_FILE_LINE_END);

@@ -127,15 +127,16 @@ WeekHistoryRead ReadWeekHistory(std::string_view bytes) {
     if (*weekLine == ENTRIES_END_MARK) break;
     const std::optional<long> week = WholeNumber(*weekLine);
     const std::optional<std::string_view> lengthLine = cursor.Line();
-    const std::optional<long> length = lengthLine ? WholeNumber(*lengthLine) : std::nullopt;
-    if (!week || *week < 1 || *week > LAST_SCHEDULE_WEEK || !length || *length < 0 ||
-        static_cast<std::size_t>(*length) > LONGEST_RESULTS_FILE) {
+    // A missing or unreadable length counts as a negative one.
+    const long length = lengthLine ? WholeNumber(*lengthLine).value_or(-1) : -1;
+    if (!week || *week < 1 || *week > LAST_SCHEDULE_WEEK || length < 0 ||
+        static_cast<std::size_t>(length) > LONGEST_RESULTS_FILE) {
       // Without a week and a length the weeks after this point cannot be found.
       NoteDamage(read, read.weeks.empty() ? std::string("IS CORRUPT")
                                           : "IS CORRUPT AFTER WEEK " + std::to_string(read.weeks.back().week));
       return read;
     }
-    const std::optional<std::string_view> resultsFile = cursor.Bytes(static_cast<std::size_t>(*length));
+    const std::optional<std::string_view> resultsFile = cursor.Bytes(static_cast<std::size_t>(length));
     if (!resultsFile) {
       NoteDamage(read, WeekDamage(*week, "IS TO SHORT"));
       return read;

@@ -1,6 +1,8 @@
 // The games of one week of the schedule: their count and their days.
 #include "shared/week_games.h"
 
+#include <algorithm>
+
 namespace talvora {
 
 int WeekGameCount(const PoolDataBase& pool, int week) {
@@ -15,6 +17,10 @@ int WeekGameCount(const PoolDataBase& pool, int week) {
 std::string ShortTeamName(const PoolDataBase& pool, std::int32_t team) {
   if (team < 1 || team > LAST_TEAM_NAME) return {};
   return pool.TeamNames[static_cast<std::size_t>(team)].substr(0, TEAM_NAME_WIDTH);
+}
+
+std::int32_t PackedDate(int dayCode, std::int32_t monthDayYear) {
+  return static_cast<std::int32_t>(dayCode * DAY_CODE_UNIT + monthDayYear);
 }
 
 std::int64_t DayCodeOf(std::int32_t packedDate) { return packedDate / DAY_CODE_UNIT; }
@@ -42,6 +48,32 @@ std::string_view ScreenDayNameOf(std::int64_t code) {
   constexpr std::int64_t SUNDAY = 7;
   if (code == SUNDAY) return "SUNDAY";
   return DayOfCode(code).name;
+}
+
+void ChangeScheduleCounts(PoolDataBase& pool, int weeks, int gameSlots) {
+  weeks = std::clamp(weeks, 0, LAST_SCHEDULE_WEEK);
+  gameSlots = std::clamp(gameSlots, 0, LAST_GAME);
+  const int oldGames = GamesPerWeekInTable(pool);
+  const std::int16_t tieBreakerFigure = pool.WeekGameResults[static_cast<std::size_t>(oldGames + 1)];
+  // The old tie-breaker slot becomes a game's result slot when the count grows: it starts empty.
+  for (int slot = std::min(gameSlots, oldGames) + 1; slot <= LAST_WEEK_GAME_RESULT; ++slot) {
+    pool.WeekGameResults[static_cast<std::size_t>(slot)] = 0;
+  }
+  pool.WeekGameResults[static_cast<std::size_t>(gameSlots + 1)] = tieBreakerFigure;
+
+  for (int week = 1; week <= LAST_SCHEDULE_WEEK; ++week) {
+    auto& games = pool.Schedule[static_cast<std::size_t>(week)];
+    for (int game = week > weeks ? 1 : gameSlots + 1; game <= LAST_GAME; ++game) {
+      games[static_cast<std::size_t>(game)] = {};
+    }
+  }
+  for (int player = 1; player <= LAST_PLAYER; ++player) {
+    for (int game = gameSlots + 1; game <= LAST_GAME; ++game) {
+      pool.PlayerPicks[static_cast<std::size_t>(player)][static_cast<std::size_t>(game)] = {};
+    }
+  }
+  pool.PoolParameters[parameter::weeksInSchedule] = weeks;
+  pool.PoolParameters[parameter::maxGamesPerWeek] = gameSlots;
 }
 
 }  // namespace talvora

@@ -1,4 +1,5 @@
-// The games of one week of the schedule: how many there are, and the day each is played on.
+// The games of one week of the schedule: how many there are, the day each is played on, and the
+// schedule's counts.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,9 @@ std::string ShortTeamName(const PoolDataBase& pool, std::int32_t team);
 // A week outside the Schedule has none.
 int WeekGameCount(const PoolDataBase& pool, int week);
 
+// A game's packed date: the day code digit followed by the date as MMDDYY.
+std::int32_t PackedDate(int dayCode, std::int32_t monthDayYear);
+
 // The day code of a game's packed date: its first of seven digits.
 std::int64_t DayCodeOf(std::int32_t packedDate);
 
@@ -43,5 +47,10 @@ GameDay DayOfCode(std::int64_t code);
 // The day a code stands for on the suite's entry screens: the pick sheets' day names, and SUNDAY
 // for 7, the usual day of the shipped schedules, which the sheets leave unnamed; nothing for 8 and 9.
 std::string_view ScreenDayNameOf(std::int64_t code);
+
+// Sets `weeksInSchedule` and `maxGamesPerWeek`, keeping every game and pick of the slots that
+// stay: the tie-breaker figure moves to the slot after the last game, and the weeks and slots
+// beyond the new counts are emptied, so that they come back empty if the counts grow again.
+void ChangeScheduleCounts(PoolDataBase& pool, int weeks, int games);
 
 }  // namespace talvora

@@ -307,15 +307,6 @@ bool IsLastWeek(const PoolDataBase& pool) {
   return pool.PoolParameters[parameter::currentWeek] == pool.PoolParameters[parameter::weeksInSchedule];
 }
 
-int PlayersInThisWeek(const PoolDataBase& pool) {
-  int count = 0;
-  const int slots = PlayerSlotsInTable(pool);
-  for (int player = 1; player <= slots; ++player) {
-    if (ActivePlayerPlays(pool, player)) ++count;
-  }
-  return count;
-}
-
 ProcessedWeek ProcessWeek(const PoolDataBase& pool, const EnteredResults& entered) {
   ProcessedWeek processed;
   WeekProcessing(pool, entered, processed).Run();

@@ -38,9 +38,6 @@ bool SeasonIsOver(const PoolDataBase& pool);
 // The week currentWeek is the season's last: the pot of gold pays out.
 bool IsLastWeek(const PoolDataBase& pool);
 
-// The players in this week: the active players whose team of game 1 is not 0.
-int PlayersInThisWeek(const PoolDataBase& pool);
-
 // Processes week currentWeek of `pool` (which is not past the season) with the results entered.
 ProcessedWeek ProcessWeek(const PoolDataBase& pool, const EnteredResults& entered);
 

@@ -39,8 +39,14 @@ TEST(CsvReaderTest, SplitsRecordsAndFieldsAsSpreadsheetsWriteThem) {
       {"CR alone", "a\rb\r", {{"a"}, {"b"}}, {1, 2}},
       {"empty fields, at both ends too", ",x,,\n", {{"", "x", "", ""}}, {1}},
       {"quoted empty field", "a,\"\",b\n", {{"a", "", "b"}}, {1}},
-      {"quoted comma and doubled quote", "\"Smith, J\",\"say \"\"hi\"\"\"\n", {{"Smith, J", "say \"hi\""}}, {1}},
-      {"a quoted line end counts as a line", "\"two\nlines\",x\nnext\n", {{"two\nlines", "x"}, {"next"}}, {1, 3}},
+      {"quoted comma and doubled quote",
+       "\"Smith, J\",\"say \"\"hi\"\"\"\n",
+       {{"Smith, J", "say \"hi\""}},
+       {1}},
+      {"a quoted line end counts as a line",
+       "\"two\nlines\",x\nnext\n",
+       {{"two\nlines", "x"}, {"next"}},
+       {1, 3}},
       {"blank lines are no records but count", "a\n\n\r\nb\n", {{"a"}, {"b"}}, {1, 4}},
       {"blanks are kept", " a , b \n", {{" a ", " b "}}, {1}},
       {"a byte order mark is skipped", "\xEF\xBB\xBFname\nx\n", {{"name"}, {"x"}}, {1, 2}},
@@ -52,7 +58,8 @@ TEST(CsvReaderTest, SplitsRecordsAndFieldsAsSpreadsheetsWriteThem) {
     EXPECT_FALSE(table.problem) << each.name;
     ASSERT_EQ(table.records.size(), each.fields.size()) << each.name;
     for (std::size_t index = 0; index < table.records.size(); ++index) {
-      EXPECT_EQ(table.records[index].fields, each.fields[index]) << each.name << " record " << index;
+      EXPECT_EQ(table.records[index].fields, each.fields[index])
+          << each.name << " record " << index;
       EXPECT_EQ(table.records[index].line, each.lines[index]) << each.name << " record " << index;
     }
   }

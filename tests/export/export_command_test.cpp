@@ -112,6 +112,20 @@ TEST(ExportCommand, AnotherRunReplacesTheFiles) {
   EXPECT_EQ(FilesIn(data.directory / "export").size(), 5u);
 }
 
+// The out directory may be shared: a link planted at the name of an exported file is replaced by
+// the file, and what it named is not written.
+TEST(ExportCommand, ALinkAtAnExportedFileIsReplacedNotWrittenThrough) {
+  const ExportDirectory data;
+  const TemporaryDirectory elsewhere;
+  elsewhere.Write("profile", "the user's own file");
+  std::filesystem::create_directory(data.directory / "export");
+  std::filesystem::create_symlink(elsewhere / "profile", data.directory / "export/players.csv");
+  ASSERT_EQ(data.Run({"--format", "csv"}).status, 0);
+  EXPECT_FALSE(std::filesystem::is_symlink(data.directory / "export/players.csv"));
+  EXPECT_NE(data.Exported("players.csv"), "the user's own file");
+  EXPECT_EQ(elsewhere.Read("profile"), "the user's own file");
+}
+
 // A week that ran neither option gets no option files and no option sections.
 TEST(ExportCommand, AWeekWithoutOptionsHasOnlyTheRegularGame) {
   const ExportDirectory data;

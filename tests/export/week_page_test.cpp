@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "export/export_text.h"
+#include "results_file/results_file_writer.h"
+#include "shared/pool_file_writer.h"
 #include "week_figures/week_figures.h"
 #include "export_test_support.h"
 
@@ -137,6 +139,30 @@ TEST(WeekPage, ListsTheRegularGameInFinishingOrder) {
   EXPECT_TRUE(Holds(page, "<tr class=\"paid\"><td class=\"n\">1</td><td class=\"name\">Barbara Okafor</td>"
                           "<td class=\"n\">99</td><td class=\"n\">11</td><td class=\"n\">3</td>"
                           "<td class=\"n\">$86.80</td></tr>"));
+}
+
+// Weeks of 16 and 18 games, read back from their files: the regular game's right picks are taken
+// over every game of the week, as on the regular game report.
+TEST(WeekPage, WeeksOfSixteenAndEighteenGamesCountEveryGame) {
+  for (int games : {16, 18}) {
+    SCOPED_TRACE(std::to_string(games) + " games");
+    SharedData data;
+    FillMaximalPool(data, games);
+    // Every second player has only half the games right: three quarters of all picks are right.
+    for (int line = 2; line <= data.weekResults.regularLineCount; line += 2) {
+      std::string& text = data.weekResults.RegularResultLine[static_cast<std::size_t>(line)];
+      const std::string half = std::to_string(games / 2);
+      text.replace(3, 2, half.size() < 2 ? " " + half : half);
+    }
+    MemoryFileSystem files;
+    files.files["/data/WKCU01.DAT"] = WritePoolFile(data.pool);
+    files.files["/data/WKRS01.DAT"] = WriteResultsFile(data.weekResults);
+    ExportedWeekLoad load = LoadExportedWeek(files, "/data/", *ExportedPoolFilesOf("1"));
+    ASSERT_TRUE(load.week) << load.refusal;
+    EXPECT_EQ(load.week->results.parameterCopy[parameter::maxGamesPerWeek], games);
+    const std::string right = std::to_string(games * 3 / 4);
+    EXPECT_TRUE(Holds(WeekPage(*load.week), "999 points, " + right + " right, difference 999, 75.0% of the games right."));
+  }
 }
 
 TEST(WeekPage, AnEmptyListSaysNoOnePlayed) {

@@ -31,11 +31,13 @@ TEST(GamesFileTest, ReadsEveryGameOfTheRealFile) {
 
 TEST(GamesFileTest, OlderAndNewerLayoutsReadTheSame) {
   const std::string today =
-      "season,game_type,week,gameday,weekday,gametime,away_team,away_score,home_team,home_score,stadium\n"
+      "season,game_type,week,gameday,weekday,gametime,away_team,away_score,home_team,home_score,"
+      "stadium\n"
       "2024,REG,1,2024-09-05,Thursday,20:20,BAL,20,KC,27,\"Arrowhead, KC\"\n";
   // Columns moved about, one more at the end, and one a later file dropped.
   const std::string other =
-      "game_id,week,season,game_type,away_team,home_team,gameday,weekday,gametime,away_score,home_score,extra\n"
+      "game_id,week,season,game_type,away_team,home_team,gameday,weekday,gametime,away_score,home_"
+      "score,extra\n"
       "2024_01_BAL_KC,1,2024,REG,BAL,KC,2024-09-05,Thursday,20:20,20,27,\"\"\n";
   const GamesFileRead first = ReadGamesFile(today);
   const GamesFileRead second = ReadGamesFile(other);
@@ -45,9 +47,9 @@ TEST(GamesFileTest, OlderAndNewerLayoutsReadTheSame) {
   ASSERT_EQ(second.games.size(), 1u);
   const GameRow& a = first.games[0];
   const GameRow& b = second.games[0];
-  for (auto field : {&GameRow::season, &GameRow::gameType, &GameRow::week, &GameRow::gameday, &GameRow::weekday,
-                     &GameRow::gametime, &GameRow::awayTeam, &GameRow::homeTeam, &GameRow::awayScore,
-                     &GameRow::homeScore}) {
+  for (auto field : {&GameRow::season, &GameRow::gameType, &GameRow::week, &GameRow::gameday,
+                     &GameRow::weekday, &GameRow::gametime, &GameRow::awayTeam, &GameRow::homeTeam,
+                     &GameRow::awayScore, &GameRow::homeScore}) {
     EXPECT_EQ(a.*field, b.*field);
   }
 }

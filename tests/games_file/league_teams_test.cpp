@@ -15,7 +15,8 @@ TEST(LeagueTeamsTest, NamesAreShortUpperCaseAndNoTwoAlike) {
   for (const LeagueTeam& team : LeagueTeams()) {
     EXPECT_LE(team.name.size(), 12u) << team.name;
     EXPECT_FALSE(team.name.empty()) << team.code;
-    for (char character : team.name) EXPECT_FALSE(character >= 'a' && character <= 'z') << team.name;
+    for (char character : team.name)
+      EXPECT_FALSE(character >= 'a' && character <= 'z') << team.name;
     EXPECT_TRUE(names.insert(team.name).second) << team.name;
     EXPECT_TRUE(codes.insert(team.code).second) << team.code;
     if (!team.otherCode.empty()) {
@@ -32,12 +33,24 @@ TEST(LeagueTeamsTest, CodesOfEveryEraAndSpellingFindTheirTeam) {
     const char* name;
   };
   for (const CodeCase& each : {
-           CodeCase{"KC", "KANSAS CITY"}, CodeCase{"kc", "KANSAS CITY"}, CodeCase{" BAL ", "BALTIMORE"},
-           CodeCase{"LA", "LA RAMS"}, CodeCase{"LAR", "LA RAMS"}, CodeCase{"STL", "ST. LOUIS"},
-           CodeCase{"LAC", "LA CHARGERS"}, CodeCase{"SD", "SAN DIEGO"}, CodeCase{"LV", "LAS VEGAS"},
-           CodeCase{"OAK", "OAKLAND"}, CodeCase{"JAX", "JACKSONVILLE"}, CodeCase{"JAC", "JACKSONVILLE"},
-           CodeCase{"WAS", "WASHINGTON"}, CodeCase{"WSH", "WASHINGTON"}, CodeCase{"ARZ", "ARIZONA"},
-           CodeCase{"NYG", "NY GIANTS"}, CodeCase{"NYJ", "NY JETS"}, CodeCase{"SF", "SF 49ERS"},
+           CodeCase{"KC", "KANSAS CITY"},
+           CodeCase{"kc", "KANSAS CITY"},
+           CodeCase{" BAL ", "BALTIMORE"},
+           CodeCase{"LA", "LA RAMS"},
+           CodeCase{"LAR", "LA RAMS"},
+           CodeCase{"STL", "ST. LOUIS"},
+           CodeCase{"LAC", "LA CHARGERS"},
+           CodeCase{"SD", "SAN DIEGO"},
+           CodeCase{"LV", "LAS VEGAS"},
+           CodeCase{"OAK", "OAKLAND"},
+           CodeCase{"JAX", "JACKSONVILLE"},
+           CodeCase{"JAC", "JACKSONVILLE"},
+           CodeCase{"WAS", "WASHINGTON"},
+           CodeCase{"WSH", "WASHINGTON"},
+           CodeCase{"ARZ", "ARIZONA"},
+           CodeCase{"NYG", "NY GIANTS"},
+           CodeCase{"NYJ", "NY JETS"},
+           CodeCase{"SF", "SF 49ERS"},
        }) {
     EXPECT_EQ(LeagueTeamNameOf(each.code), std::string_view(each.name)) << each.code;
   }

@@ -266,6 +266,40 @@ TEST_F(PoolSelectionTest, ADirectoryListingAMissingPoolEndsTheProgram) {
   EXPECT_TRUE(HasFile("WKCU01.DAT"));
 }
 
+// A directory too long to be one is refused by its own name; the session goes on, on pool 1 at the
+// first start and on the pool in memory from the main menu, and the directory stays as it was.
+TEST_F(PoolSelectionTest, ADirectoryTooLongIsNamedAndTheSessionGoesOn) {
+  PutPools({1, 2});
+  // Any limit shows it; this one leaves room for the pools' own files.
+  files.largestReadableFile = 100'000;
+  const std::string damaged = FileBytes(DIRECTORY) + std::string(files.largestReadableFile, '2');
+  PutFile(DIRECTORY, damaged);
+  data.handOff.initialised = false;
+  Keys(ANY_KEY);
+
+  SelectPool(context);
+
+  EXPECT_TRUE(terminal.Showed("POOL DIRECTORY FILE IS CORRUPT"));
+  EXPECT_TRUE(terminal.Showed("FILE MULTI.DAT IS TO LONG"));
+  EXPECT_FALSE(terminal.Showed("WKCU01.DAT IS TO LONG"));
+  ExpectSelected(1);
+  ExpectAllKeysRead();
+
+  LoadIntoMemory(PoolInFile("WKCU02.DAT"), "WKCU02.DAT");
+  context.UseColours(3, 1);
+  data.pool.Players[1].ytdRight = 99;
+  Keys(ANY_KEY);
+
+  SelectPool(context);
+
+  EXPECT_EQ(data.handOff.currentPoolFile, "WKCU02.DAT");
+  EXPECT_EQ(data.pool.Players[1].ytdRight, 99) << "the pool in memory is the one worked on";
+  EXPECT_EQ(console.colours().normalForeground, 3);
+  EXPECT_EQ(console.colours().normalBackground, 1);
+  EXPECT_EQ(FileBytes(DIRECTORY), damaged);
+  ExpectAllKeysRead();
+}
+
 // Lines that are no pool digit from 2 to 9 are passed over; pool 1 is always there.
 TEST(PoolDirectoryTest, OnlyPoolDigitsFrom2To9AreTaken) {
   const PoolDirectory directory =

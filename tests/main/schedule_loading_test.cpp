@@ -255,6 +255,28 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedSchedule{"ScheduleNumberTooLarge", WithScheduleValue(" 99999999999"), "WAS MODIFIED"}),
     CaseName<DamagedSchedule>);
 
+// A list or a schedule file larger than any file of the suite is refused by its own name, and the
+// operator goes back to the setup menu with the pool as it was.
+TEST_F(ScheduleLoadingTest, AListOrScheduleFileTooLongIsNamedAndThePoolStays) {
+  // Any limit shows it; this one leaves room for the pool's own file.
+  files.largestReadableFile = 20'000;
+  PutOnDrive("A", SCHEDULE_LIST_FILE, ListOf(1) + std::string(20'000, '\n'));
+  Keys(Typed("A") + ANY_KEY);
+  LoadScheduleFromDisk(context);
+  EXPECT_TRUE(terminal.Showed("SCHEDULE LIST FILE IS CORRUPT"));
+  EXPECT_TRUE(terminal.Showed("FILE SCHLIST.SCH IS TO LONG"));
+
+  PutOnDrive("A", SCHEDULE_LIST_FILE, ListOf(1));
+  PutOnDrive("A", "SEASON1.SCH", ScheduleFileBytes(SeasonOf(1)) + std::string(20'000, ' '));
+  Keys(Typed("A") + Typed("1") + ANY_KEY);
+  LoadScheduleFromDisk(context);
+  EXPECT_TRUE(terminal.Showed("POOL DATA BASE FILE IS CORRUPT"));
+  EXPECT_TRUE(terminal.Showed("FILE SEASON1.SCH IS TO LONG"));
+  EXPECT_FALSE(terminal.Showed("WKCU02.DAT"));
+  ExpectPoolUnchanged();
+  ExpectAllKeysRead();
+}
+
 TEST_F(ScheduleLoadingTest, FourHundredTeamNamesFitTheTable) {
   PutOnDrive("A", SCHEDULE_LIST_FILE, "Big\r\nBIG.SCH\r\n");
   PutOnDrive("A", "BIG.SCH", WithTeamNames(400));

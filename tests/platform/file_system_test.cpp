@@ -65,7 +65,7 @@ TEST_F(DiskFileSystemFixture, ANameWithAZeroCharacterNamesNoFile) {
   // A damaged text in front of a file name must not cut the name short and reach another file.
   directory.Write("REPORTS", "not a report");
   std::string damaged = directory / "REPORTS" + std::string(1, '\0') + "RG.RPT";
-  const std::function<void()> operations[] = {[&] { files.ReadFile(damaged); }, [&] { files.SaveFile(damaged, "x"); },
+  const std::function<void()> operations[] = {[&] { files.ReadFile(damaged); }, [&] { files.SaveFile(damaged, "x", LinkAtPath::REPLACE_THE_FILE_IT_NAMES); },
                                               [&] { files.DeleteFile(damaged); }};
   for (const std::function<void()>& operation : operations) {
     std::optional<Failure> failure = FailureOf(operation);
@@ -168,7 +168,7 @@ TEST_F(DiskFileSystemFixture, DriveFailuresNameTheDrive) {
 
 TEST_F(DiskFileSystemFixture, ANewFileFollowsTheUmask) {
   ScopedUmask mask(027);
-  files.SaveFile(directory / "WKCU01.DAT", POOL_BYTES);
+  files.SaveFile(directory / "WKCU01.DAT", POOL_BYTES, LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
   EXPECT_EQ(directory.Read("WKCU01.DAT"), POOL_BYTES);
   EXPECT_EQ(PermissionsOf(directory / "WKCU01.DAT"), 0640u);
   EXPECT_EQ(directory.EntryCount(), 1u);
@@ -177,7 +177,7 @@ TEST_F(DiskFileSystemFixture, ANewFileFollowsTheUmask) {
 TEST_F(DiskFileSystemFixture, AReplacedFileKeepsItsPermissions) {
   directory.Write("WKCU01.DAT", "old pool data that is longer than the new");
   chmod((directory / "WKCU01.DAT").c_str(), 0604);
-  files.SaveFile(directory / "WKCU01.DAT", POOL_BYTES);
+  files.SaveFile(directory / "WKCU01.DAT", POOL_BYTES, LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
   EXPECT_EQ(directory.Read("WKCU01.DAT"), POOL_BYTES);
   EXPECT_EQ(PermissionsOf(directory / "WKCU01.DAT"), 0604u);
   EXPECT_EQ(directory.EntryCount(), 1u);
@@ -187,20 +187,43 @@ TEST_F(DiskFileSystemFixture, SavingThroughALinkReplacesTheFileBehindIt) {
   std::filesystem::create_directory(directory / "store");
   directory.Write("store/WKCU01.DAT", "old");
   std::filesystem::create_symlink(directory / "store/WKCU01.DAT", directory / "WKCU01.DAT");
-  files.SaveFile(directory / "WKCU01.DAT", POOL_BYTES);
+  files.SaveFile(directory / "WKCU01.DAT", POOL_BYTES, LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
   EXPECT_TRUE(std::filesystem::is_symlink(directory / "WKCU01.DAT"));
   EXPECT_EQ(directory.Read("store/WKCU01.DAT"), POOL_BYTES);
+}
+
+// A link planted where the suite writes a file of its own (the results file, the prior-week copy,
+// an export) must not carry the write to what it names: a file elsewhere, a protected file, or a
+// file the link would create.
+TEST_F(DiskFileSystemFixture, SavingInPlaceOfALinkReplacesTheLinkAndLeavesWhatItNamedAlone) {
+  std::filesystem::create_directory(directory / "elsewhere");
+  directory.Write("elsewhere/profile", "the user's own file");
+  directory.Write("elsewhere/protected", "kept");
+  chmod((directory / "elsewhere/protected").c_str(), 0400);
+  ScopedUmask mask(022);
+  for (const std::string named : {"elsewhere/profile", "elsewhere/protected", "elsewhere/not-yet-there"}) {
+    std::filesystem::remove(directory / "WKRS01.DAT");
+    std::filesystem::create_symlink(directory / named, directory / "WKRS01.DAT");
+    files.SaveFile(directory / "WKRS01.DAT", POOL_BYTES, LinkAtPath::REPLACE_THE_LINK);
+    EXPECT_FALSE(std::filesystem::is_symlink(directory / "WKRS01.DAT")) << named;
+    EXPECT_EQ(directory.Read("WKRS01.DAT"), POOL_BYTES) << named;
+    EXPECT_EQ(PermissionsOf(directory / "WKRS01.DAT"), 0644u) << named;
+  }
+  EXPECT_EQ(directory.Read("elsewhere/profile"), "the user's own file");
+  EXPECT_EQ(directory.Read("elsewhere/protected"), "kept");
+  EXPECT_FALSE(directory.Holds("elsewhere/not-yet-there"));
+  EXPECT_EQ(directory.EntryCount(), 2u);
 }
 
 TEST_F(DiskFileSystemFixture, SaveFailuresLeaveTheDirectoryAsItWas) {
   directory.Write("WKCU01.DAT", "old");
   chmod((directory / "WKCU01.DAT").c_str(), 0444);
-  std::optional<Failure> protectedFile = FailureOf([&] { files.SaveFile(directory / "WKCU01.DAT", POOL_BYTES); });
+  std::optional<Failure> protectedFile = FailureOf([&] { files.SaveFile(directory / "WKCU01.DAT", POOL_BYTES, LinkAtPath::REPLACE_THE_FILE_IT_NAMES); });
   ASSERT_TRUE(protectedFile);
   EXPECT_EQ(protectedFile->code(), FailureCode::WRITE_PROTECTED);
   EXPECT_EQ(directory.Read("WKCU01.DAT"), "old");
 
-  std::optional<Failure> missingDirectory = FailureOf([&] { files.SaveFile(directory / "missing/WKCU01.DAT", "x"); });
+  std::optional<Failure> missingDirectory = FailureOf([&] { files.SaveFile(directory / "missing/WKCU01.DAT", "x", LinkAtPath::REPLACE_THE_FILE_IT_NAMES); });
   ASSERT_TRUE(missingDirectory);
   EXPECT_EQ(missingDirectory->code(), FailureCode::PATH_NOT_FOUND);
   EXPECT_EQ(directory.EntryCount(), 1u);
@@ -227,7 +250,7 @@ TEST_F(DiskFileSystemFixture, ADiskThatFillsUpDuringTheSaveLeavesTheOldFileIntac
     rlimit limit{4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
     std::optional<Failure> failure =
-        FailureOf([&] { files.SaveFile(directory / "WKCU01.DAT", std::string(100000, 'N')); });
+        FailureOf([&] { files.SaveFile(directory / "WKCU01.DAT", std::string(100000, 'N'), LinkAtPath::REPLACE_THE_FILE_IT_NAMES); });
     _exit(failure ? static_cast<int>(failure->code()) : 0);
   });
   ASSERT_TRUE(WIFEXITED(status));
@@ -242,7 +265,7 @@ TEST_F(DiskFileSystemFixture, ASaveKilledHalfWayLeavesTheOldFileOrTheNewOneWhole
   directory.Write("WKCU01.DAT", oldBytes);
   pid_t child = fork();
   if (child == 0) {
-    files.SaveFile(directory / "WKCU01.DAT", newBytes);
+    files.SaveFile(directory / "WKCU01.DAT", newBytes, LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
     _exit(0);
   }
   // Kill the saving program as soon as its temporary file shows up beside the old one.
@@ -266,7 +289,7 @@ TEST_F(DiskFileSystemFixture, ASaveKilledHalfWayLeavesATemporaryFileThatTheNextS
   directory.Write("WKCU01.DAT", "old");
   pid_t child = fork();
   if (child == 0) {
-    files.SaveFile(directory / "WKCU01.DAT", std::string(32 * 1024 * 1024, 'N'));
+    files.SaveFile(directory / "WKCU01.DAT", std::string(32 * 1024 * 1024, 'N'), LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
     _exit(0);
   }
   for (int attempt = 0; attempt < 5000 && directory.EntryCount() == 1; ++attempt)
@@ -305,10 +328,10 @@ TEST_F(DiskFileSystemFixture, OnlyTheLeftoversOfWritersThatAreGoneAreRemoved) {
 
 TEST_F(DiskFileSystemFixture, SavesOnADriveNameTheDrive) {
   ScopedSetting drive(DRIVE_B_SETTING, directory.path().c_str());
-  files.SaveFile("B:\\SCHLIST.SCH", "x");
+  files.SaveFile("B:\\SCHLIST.SCH", "x", LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
   EXPECT_EQ(directory.Read("SCHLIST.SCH"), "x");
   ScopedSetting notReady(DRIVE_B_SETTING, nullptr);
-  std::optional<Failure> failure = FailureOf([&] { files.SaveFile("B:\\SCHLIST.SCH", "x"); });
+  std::optional<Failure> failure = FailureOf([&] { files.SaveFile("B:\\SCHLIST.SCH", "x", LinkAtPath::REPLACE_THE_FILE_IT_NAMES); });
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->code(), FailureCode::DRIVE_NOT_READY);
   EXPECT_EQ(failure->device(), "B:");

@@ -10,7 +10,7 @@ namespace {
 
 TEST(MemoryFileSystem, BehavesLikeTheDiskForMissingFilesAndDrivePaths) {
   MemoryFileSystem files;
-  files.SaveFile("a:\\SCHLIST.SCH", "list");
+  files.SaveFile("a:\\SCHLIST.SCH", "list", LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
   EXPECT_EQ(files.ReadFile("A:SCHLIST.SCH"), "list");
   EXPECT_EQ(files.ListFiles("A:"), std::vector<std::string>{"SCHLIST.SCH"});
   std::optional<Failure> missing = FailureOf([&] { files.DeleteFile("/data/WKRS01.DAT"); });

@@ -65,7 +65,7 @@ TEST_F(ReplacementSetTest, EveryFileGoesInAndOnlyTheSetsRecordStaysUntilTheNextS
 // A spent record must never bring back its bytes over a file saved after it.
 TEST_F(ReplacementSetTest, AFileSavedAgainAfterTheSetKeepsItsNewBytesAtTheNextStart) {
   files.SaveFilesAsOne(WeekFive());
-  files.SaveFile(directory / "WKCU01.DAT", "pool 6 with picks");
+  files.SaveFile(directory / "WKCU01.DAT", "pool 6 with picks", LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
   files.FinishInterruptedSaves(directory.path());
   ExpectWeek("prior 5", "results 5", "pool 6 with picks");
   EXPECT_TRUE(Hidden().empty());

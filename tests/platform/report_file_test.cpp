@@ -34,6 +34,20 @@ TEST_F(ReportFileFixture, ReplacesAnEarlierReportWithExactlyTheBytesWritten) {
   EXPECT_EQ(directory.Read("RG.RPT"), REPORT_BYTES);
 }
 
+// The report path may be a shared directory: a link planted at a report's name is replaced by the
+// report, and the file it names is never written.
+TEST_F(ReportFileFixture, ALinkAtTheReportNameIsReplacedNotWrittenThrough) {
+  std::filesystem::create_directory(directory / "home");
+  directory.Write("home/.profile", "the user's own file");
+  std::filesystem::create_symlink(directory / "home/.profile", directory / "RG.RPT");
+  std::unique_ptr<OutputDevice> report = files.CreateReportFile(directory / "RG.RPT");
+  report->Write(REPORT_BYTES);
+  report->Close();
+  EXPECT_FALSE(std::filesystem::is_symlink(directory / "RG.RPT"));
+  EXPECT_EQ(directory.Read("RG.RPT"), REPORT_BYTES);
+  EXPECT_EQ(directory.Read("home/.profile"), "the user's own file");
+}
+
 TEST_F(ReportFileFixture, AReportPathOnADriveWritesThere) {
   ScopedSetting drive(DRIVE_A_SETTING, directory.path().c_str());
   std::unique_ptr<OutputDevice> report = files.CreateReportFile("A:\\INDIV.RPT");

@@ -277,6 +277,145 @@ TEST_F(SheetFixture, SixteenGamesHeadASixthGridColumn) {
   EXPECT_EQ(lines[26].size(), 62u);
 }
 
+// Weeks of 16 and 18 games, every sheet kind. Game g is "AWAY" against "HOME" with g's two digits;
+// game 1 is on the Thursday, the last game on the Monday, the others on the Sunday.
+struct WideSheetCase {
+  const char* name;
+  int games;
+  PickSheetChoice choice;
+};
+
+void PrintTo(const WideSheetCase& wide, std::ostream* out) { *out << wide.name; }
+
+std::string TwoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+
+class WideSheetTest : public SheetFixture, public ::testing::WithParamInterface<WideSheetCase> {
+ protected:
+  WideSheetTest() {
+    const int games = GetParam().games;
+    FillWeek(pool, 2, games);
+    for (int game = 1; game <= games; ++game) {
+      pool.TeamNames[static_cast<std::size_t>(2 * game - 1)] = "AWAY" + TwoDigits(game);
+      pool.TeamNames[static_cast<std::size_t>(2 * game)] = "HOME" + TwoDigits(game);
+      pool.Schedule[2][game] = {0, 2 * game - 1, 2 * game,
+                                PackedDate(game == 1 ? 4 : game == games ? 1 : 7, 9, 17, 26)};
+    }
+  }
+};
+
+std::string TwoCharacterNumber(int number) { return (number < 10 ? " " : "") + std::to_string(number); }
+
+std::string ExpectedWideSheet(const WideSheetCase& wide) {
+  const bool resultSheet = wide.choice == PickSheetChoice::GAME_RESULT_SHEETS;
+  const bool halfPage = resultSheet || wide.choice == PickSheetChoice::HALF_PAGE_WITH_STUB ||
+                        wide.choice == PickSheetChoice::HALF_PAGE_WITHOUT_STUB;
+  const bool stub = wide.choice == PickSheetChoice::HALF_PAGE_WITH_STUB ||
+                    wide.choice == PickSheetChoice::FULL_PAGE_WITH_STUB;
+  const int games = wide.games;
+  const int rows = (games + 1) / 2;
+  const auto away = [](int game) { return "AWAY" + TwoDigits(game); };
+  const auto home = [](int game) { return "HOME" + TwoDigits(game); };
+  const auto letter = [&](int game) { return game == 1 ? "T" : game == games ? "M" : " "; };
+  const auto dayName = [&](int game) { return game == 1 ? "THURSDAY" : game == games ? "MONDAY" : ""; };
+  const std::string blanks = resultSheet ? " __" : " ____ __";
+  const int teamOffset = resultSheet ? 8 : 13;
+
+  std::string sheet;
+  const auto line = [&](const std::string& text) { sheet += text + "\r\n"; };
+  const auto empty = [&](int count) { sheet += EmptyLines(count); };
+  const std::string header =
+      resultSheet ? Columns({{5, "09-17-26"}, {15, "WEEK 2 "}, {35, "* RESULT SHEET *"}, {73, "POOL 3 "}})
+                  : PlayerHeader();
+  empty(wide.choice == PickSheetChoice::HALF_PAGE_WITH_STUB ? 1 : 2);
+  line(header);
+  empty(wide.choice == PickSheetChoice::HALF_PAGE_WITH_STUB ? 1 : 2);
+  if (halfPage) {
+    const std::string headings =
+        resultSheet ? "GM  TM  1=AWAY TEAM  2=HOME TEAM" : "GM  PNTS TM  1=AWAY TEAM  2=HOME TEAM";
+    line(Columns({{1, headings}, {42, headings}}));
+    for (int row = 1; row <= rows; ++row) {
+      if (wide.choice != PickSheetChoice::HALF_PAGE_WITH_STUB) empty(1);
+      const int right = row + rows;
+      std::string text = Columns({{1, TwoCharacterNumber(row) + letter(row) + blanks},
+                                  {1 + teamOffset, away(row)},
+                                  {14 + teamOffset, home(row)}});
+      if (right <= games) {
+        text = Columns({{1, text},
+                        {42, TwoCharacterNumber(right) + letter(right) + blanks},
+                        {42 + teamOffset, away(right)},
+                        {55 + teamOffset, home(right)}});
+      }
+      line(text);
+    }
+    const int spare = 9 - rows;
+    empty(wide.choice == PickSheetChoice::HALF_PAGE_WITH_STUB ? spare : 2 * spare + 2);
+  } else {
+    line(Columns({{13, "GAME  POINTS  TEAM  1=AWAY TEAM       2=HOME TEAM"}}));
+    for (int game = 1; game <= games; ++game) {
+      empty(1);
+      line(Columns({{14, TwoCharacterNumber(game) + "    ____    __   " + FitToWidth(away(game), 12) + "  AT  " +
+                             FitToWidth(home(game), 12) + "  " + dayName(game)}}));
+    }
+    empty(2 * (18 - games) + 2);
+  }
+  if (resultSheet) {
+    line("_____ Enter Total Monday Night Points");
+    empty(1);
+  } else {
+    sheet += OPTION_LINES;
+  }
+  if (wide.choice != PickSheetChoice::HALF_PAGE_WITH_STUB) empty(2);
+  sheet += resultSheet ? Lines({Columns({{22, "*** FIRST GAME IS ON THURSDAY ***"}})}) : NOTICE;
+  empty(1);
+  if (stub) {
+    line(TEAR_LINE);
+    line(std::string(80, '-'));
+    empty(1);
+    line(Columns({{1, "PLAYER 7 "}, {13, "WEEK 2 "}, {23, NAME_LINE}, {73, "POOL 3 "}}));
+    empty(1);
+    line(Columns({{1, "GM  PNTS TM"}, {13, "GM  PNTS TM"}, {26, "GM  PNTS TM"}, {39, "GM  PNTS TM"},
+                  {52, "GM  PNTS TM"}, {65, "GM  PNTS TM"}}));
+    constexpr int GRID_COLUMNS[] = {1, 13, 26, 39, 52, 65};
+    for (int gridRow = 1; gridRow <= 3; ++gridRow) {
+      empty(1);
+      std::string text;
+      for (int column = 0; column < 6; ++column) {
+        const int game = 3 * column + gridRow;
+        if (game <= games) text = Columns({{1, text}, {GRID_COLUMNS[column], TwoCharacterNumber(game) + "  ____ __"}});
+      }
+      line(text);
+    }
+    empty(1);
+    sheet += OPTION_LINES;
+  }
+  return sheet;
+}
+
+TEST_P(WideSheetTest, FollowsTheLayoutAndKeepsItsLength) {
+  const std::string sheet = Sheet(GetParam().choice);
+  EXPECT_EQ(sheet, ExpectedWideSheet(GetParam()));
+  std::vector<std::string> lines = SplitLines(sheet);
+  lines.pop_back();
+  const bool fullPage = GetParam().choice == PickSheetChoice::FULL_PAGE_WITH_STUB ||
+                        GetParam().choice == PickSheetChoice::FULL_PAGE_WITHOUT_STUB;
+  EXPECT_EQ(lines.size(), GetParam().choice == PickSheetChoice::FULL_PAGE_WITH_STUB ? 65u : fullPage ? 50u : 32u);
+  for (const std::string& text : lines) EXPECT_LE(text.size(), 80u) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WideWeeks, WideSheetTest,
+    ::testing::Values(WideSheetCase{"SixteenGamesHalfPageWithStub", 16, PickSheetChoice::HALF_PAGE_WITH_STUB},
+                      WideSheetCase{"SixteenGamesHalfPage", 16, PickSheetChoice::HALF_PAGE_WITHOUT_STUB},
+                      WideSheetCase{"SixteenGamesFullPageWithStub", 16, PickSheetChoice::FULL_PAGE_WITH_STUB},
+                      WideSheetCase{"SixteenGamesFullPage", 16, PickSheetChoice::FULL_PAGE_WITHOUT_STUB},
+                      WideSheetCase{"SixteenGamesResultSheet", 16, PickSheetChoice::GAME_RESULT_SHEETS},
+                      WideSheetCase{"EighteenGamesHalfPageWithStub", 18, PickSheetChoice::HALF_PAGE_WITH_STUB},
+                      WideSheetCase{"EighteenGamesHalfPage", 18, PickSheetChoice::HALF_PAGE_WITHOUT_STUB},
+                      WideSheetCase{"EighteenGamesFullPageWithStub", 18, PickSheetChoice::FULL_PAGE_WITH_STUB},
+                      WideSheetCase{"EighteenGamesFullPage", 18, PickSheetChoice::FULL_PAGE_WITHOUT_STUB},
+                      WideSheetCase{"EighteenGamesResultSheet", 18, PickSheetChoice::GAME_RESULT_SHEETS}),
+    test_support::CaseName<WideSheetCase>);
+
 TEST_F(SheetFixture, SevenGamesLeaveRowFourWithoutARightEntry) {
   FillWeek(pool, 2, 7);
   const std::vector<std::string> lines = SheetLines(PickSheetChoice::HALF_PAGE_WITH_STUB);

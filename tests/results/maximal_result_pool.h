@@ -19,14 +19,14 @@ inline constexpr int MAXIMAL_PLAYERS_WHO_PLAYED = 90;
 // Every result a game can have, so that the matrix marks losers, ties and games not played; picks
 // with two-digit point values whose sum still fits its three columns; tie breaker guesses far from
 // the total; both options taken by some players and not by others.
-inline void FillMaximalRegularGame(WeekResults& results) {
-  for (int game = 1; game <= MAXIMAL_GAMES; ++game) {
+inline void FillMaximalRegularGame(WeekResults& results, int games = MAXIMAL_GAMES) {
+  for (int game = 1; game <= games; ++game) {
     results.gameResult[game] = static_cast<std::int16_t>(game % 4);
   }
-  results.gameResult[MAXIMAL_GAMES + 1] = 999;
+  results.gameResult[games + 1] = 999;
   for (int player = 1; player <= MAXIMAL_PLAYERS_WHO_PLAYED; ++player) {
     PickEntry& entry = results.PickEntries[player];
-    for (int game = 1; game <= MAXIMAL_GAMES; ++game) {
+    for (int game = 1; game <= games; ++game) {
       entry.picks[game] = {.points = static_cast<std::int16_t>(57 + game),
                            .team = static_cast<std::int16_t>(1 + (player + game) % 2)};
     }
@@ -35,34 +35,34 @@ inline void FillMaximalRegularGame(WeekResults& results) {
     entry.inMondayTieOption = player % 4 == 0 ? "N" : "Y";
     // Points, right, 999 minus the difference, player number, place and the amount received.
     char line[40];
-    std::snprintf(line, sizeof line, "%3d%2d%3d%2d%2d%s", 999, 14, 0, player, player, "  99999.99");
+    std::snprintf(line, sizeof line, "%3d%2d%3d%2d%2d%s", 999, games, 0, player, player, "  99999.99");
     results.RegularResultLine[player] = line;
   }
   results.regularLineCount = MAXIMAL_PLAYERS_WHO_PLAYED;
 }
 
-// 99 players with the longest names and the largest figures that fit their columns, 14 games, the
-// season's last week, every option and both deductions. Players 1 to 90 played the week, every
-// tenth of them deleted since; 91 to 99 did not play.
-inline void FillMaximalPool(SharedData& data) {
+// 99 players with the longest names and the largest figures that fit their columns, 14 games (or
+// as many as asked, up to 18), the season's last week, every option and both deductions. Players 1
+// to 90 played the week, every tenth of them deleted since; 91 to 99 did not play.
+inline void FillMaximalPool(SharedData& data, int games = MAXIMAL_GAMES) {
   PoolDataBase& pool = data.pool;
   pool.PoolParameters[parameter::currentWeek] = 18;
   pool.PoolParameters[parameter::playerSlots] = 99;
   pool.PoolParameters[parameter::weeksInSchedule] = 18;
-  pool.PoolParameters[parameter::maxGamesPerWeek] = 14;
+  pool.PoolParameters[parameter::maxGamesPerWeek] = games;
   pool.PoolParameters[parameter::poolNumber] = 9;
   pool.PoolTexts[poolText::poolTitle] = "Accounting, Finance & Payroll Department Pool";
   for (int week = 1; week <= 18; ++week) {
-    for (int game = 1; game <= 14; ++game) {
+    for (int game = 1; game <= games; ++game) {
       pool.Schedule[week][game] = {0, game * 2 - 1, game * 2, 1091527 + week};
     }
   }
-  for (int team = 1; team <= 28; ++team)
+  for (int team = 1; team <= 2 * games; ++team)
     pool.TeamNames[team] = "TEAMNAME" + std::to_string(1000 + team);
 
   WeekResults& results = data.weekResults;
   auto& copy = results.parameterCopy;
-  copy[parameter::maxGamesPerWeek] = 14;
+  copy[parameter::maxGamesPerWeek] = games;
   copy[parameter::regularEntryFee] = 9999;
   copy[parameter::processingExpensePercent] = 100;
   copy[parameter::pointValuesInUse] = -1;
@@ -121,7 +121,7 @@ inline void FillMaximalPool(SharedData& data) {
     results.YtdStandingLine[player] = "9999999" + place + "99918" + place + "     $19999.99";
   }
   results.ytdLineCount = 99;
-  FillMaximalRegularGame(results);
+  FillMaximalRegularGame(results, games);
 }
 
 }  // namespace talvora::test_support

@@ -128,7 +128,7 @@ TEST_F(MondayTieOptionFixture, APageWithoutMarginIsFilledToItsLastLine) {
 using WholeMondayTieOptionTest = test_support::WholeReportFixture;
 
 TEST_P(WholeMondayTieOptionTest, EveryRankedLineInStoredOrderWithinEightyColumns) {
-  if (GetParam().set == test_support::DataSet::MAXIMAL) {
+  if (test_support::IsMaximal(GetParam().set)) {
     test_support::FillMaximalOptionLines(data.weekResults);
   }
   ResultReportRequest request = WholeRequest(ReportId::REPORT_MONDAY_TIE);

@@ -75,6 +75,42 @@ TEST_F(RegularGameFixture, RankedLinesPlayersOutAveragesAndCounts) {
   EXPECT_TRUE(printers.printed.empty());
 }
 
+// Weeks of 16 and 18 games: the largest points (1 to G all right) fill their three columns and the
+// percentage is taken over every game of the week.
+TEST_F(RegularGameFixture, SixteenAndEighteenGameWeeksFillTheirColumns) {
+  const struct {
+    int games;
+    std::string averages;
+  } cases[] = {
+      // 136 + 120 + 105 = 361 points, 16 + 15 + 14 = 45 of 48 picks right.
+      {16, Columns({{28, "AVERAGES*>"}, {40, "120*"}, {48, "15*"}, {54, "334*"}, {60, " 93.8%*"}})},
+      // 171 + 153 + 136 = 460 points, 18 + 17 + 16 = 51 of 54 picks right.
+      {18, Columns({{28, "AVERAGES*>"}, {40, "153*"}, {48, "17*"}, {54, "334*"}, {60, " 94.4%*"}})},
+  };
+  for (const auto& week : cases) {
+    SCOPED_TRACE(std::to_string(week.games) + " games");
+    Copy(parameter::maxGamesPerWeek) = week.games;
+    for (int game = 1; game <= LAST_GAME; ++game) data.pool.Schedule[7][game][1] = game <= week.games ? game : 0;
+    const int points[] = {week.games * (week.games + 1) / 2, (week.games - 1) * week.games / 2,
+                          (week.games - 2) * (week.games - 1) / 2};
+    data.weekResults.regularLineCount = 0;
+    AddLine(RegularLine(points[0], week.games, 996, 1, 1, "   36.00"));
+    AddLine(RegularLine(points[1], week.games - 1, 999, 3, 2, "   24.00"));
+    AddLine(RegularLine(points[2], week.games - 2, 0, 2, 3, "    0.00"));
+    const auto line = [&](const char* place, const char* name, int index, const char* difference,
+                          const char* amount) {
+      return Columns({{13, place}, {18, name}, {40, std::to_string(points[index])},
+                      {48, std::to_string(week.games - index)}, {54, difference}, {61, amount}});
+    };
+    EXPECT_EQ(Print(), " " + WITH_POINTS.Page(1) +
+                           Lines({line(" 1", "SMITH JQ...........>", 0, "  3", "   36.00"),
+                                  line(" 2", "*PLAYER # 3 DELETED>", 1, "  0", "   24.00"),
+                                  line(" 3", "DOE J..............>", 2, "999", "    0.00"), BROWN_OUT, NAMELESS_OUT,
+                                  week.averages, ""}) +
+                           COUNTS + FORM_FEED);
+  }
+}
+
 TEST_F(RegularGameFixture, WithoutPointValuesNeitherPointsNorTieBreakersArePrinted) {
   Copy(parameter::pointValuesInUse) = 0;
   EXPECT_EQ(

@@ -410,6 +410,169 @@ TEST_F(ResultMatrixTest, EighteenSlotsMoveTheNamesAndTextsLeft) {
   }
 }
 
+std::string WideWeekTeam(int team) { return std::string(team < 10 ? "T0" : "T") + std::to_string(team); }
+
+// Weeks of 16 and 18 games, every slot in use, on both reports, with and without point values.
+// Game g is "T" and two digits for teams 2g - 1 and 2g; the first team won every game but the
+// last, which the second team won. Ann picked every first team, with points 1 to G; Bob every
+// second team, with points G down to 1. The Monday night option is in use, the games right option
+// not; the Monday night game had 40 points, Ann guessed 30 and Bob 50.
+struct WideWeekCase {
+  const char* name;
+  int games;
+  ReportId report;
+  bool points;
+};
+
+void PrintTo(const WideWeekCase& wide, std::ostream* out) { *out << wide.name; }
+
+class WideWeekTest : public ResultMatrixTest, public ::testing::WithParamInterface<WideWeekCase> {
+ protected:
+  void SetUpWideWeek() {
+    const WideWeekCase& wide = GetParam();
+    PoolDataBase& pool = this->pool();
+    pool.PoolParameters[parameter::poolNumber] = 3;
+    for (int team = 1; team <= 2 * wide.games; ++team) {
+      pool.TeamNames[team] = WideWeekTeam(team);
+    }
+    WeekResults& results = this->results();
+    results.resultsWeek = 1;
+    results.parameterCopy[parameter::playerSlots] = 2;
+    results.parameterCopy[parameter::maxGamesPerWeek] = wide.games;
+    results.parameterCopy[parameter::pointValuesInUse] = wide.points ? -1 : 0;
+    results.parameterCopy[parameter::mondayTieOptionInUse] = -1;
+    results.parameterCopy[parameter::optionIsMondayNight] = -1;
+    for (int game = 1; game <= wide.games; ++game) {
+      pool.Schedule[1][game][1] = 2 * game - 1;
+      pool.Schedule[1][game][2] = 2 * game;
+      results.gameResult[game] = static_cast<std::int16_t>(game == wide.games ? 2 : 1);
+    }
+    results.gameResult[wide.games + 1] = 40;
+    SetPlayer(pool, 1, "A", "Ann", " ", "Lee");
+    SetPlayer(pool, 2, "A", "Bob", " ", "Ray");
+    for (int game = 1; game <= wide.games; ++game) {
+      results.PickEntries[1].picks[game] = {static_cast<std::int16_t>(game), 1};
+      results.PickEntries[2].picks[game] = {static_cast<std::int16_t>(wide.games + 1 - game), 2};
+    }
+    results.PickEntries[1].tieBreakerGuess = "30";
+    results.PickEntries[2].tieBreakerGuess = "50";
+    results.PickEntries[1].inMondayTieOption = results.PickEntries[2].inMondayTieOption = "Y";
+    SetRegularList(results, {2, 1});
+  }
+};
+
+// Two characters: a blank and the digit, or both digits.
+std::string TwoCharacters(int number) {
+  const std::string text = " " + std::to_string(number);
+  return text.substr(text.size() - 2);
+}
+
+std::string Expected(const WideWeekCase& wide) {
+  const bool report1 = wide.report == ReportId::REPORT_MATRIX_EPSON_HP;
+  const bool wideLayout = wide.games == 18;
+  const int firstColumn = wideLayout ? 18 : 21;
+  const std::string results = wideLayout ? "  * RESULTS *" : "    * RESULTS *";
+  const std::string gameNumbers = wideLayout ? "    GAME #  -->" : "       GAME #  -->";
+  const std::string legend = wideLayout ? "{BOLD} = NO PLAY   " : "{BOLD} = NO PLAY      ";
+  const auto padded = [&](std::string text) {
+    text.resize(static_cast<std::size_t>(firstColumn - 1), ' ');
+    return text;
+  };
+  const std::string left[12] = {padded(results), padded(""), padded("POOL 3    PAGE 1"), padded(""),
+                                padded("WEEK 1"), padded(""), padded("DATE 10-31-27"), padded(""),
+                                report1 ? legend : padded("* = LOSS"), padded(report1 ? "         OR" : ""),
+                                padded(report1 ? "        LOSS" : ""), padded("")};
+  // The three letters of the names stand on heading lines 10 to 12; the loser's in bold on report 1.
+  const auto letters = [&](int line) {
+    std::string text;
+    for (int game = 1; game <= wide.games; ++game) {
+      const std::string first = line < 10 ? " " : std::string(1, WideWeekTeam(2 * game - 1)[line - 10]);
+      const std::string second = line < 10 ? " " : std::string(1, WideWeekTeam(2 * game)[line - 10]);
+      const bool firstLost = game == wide.games;
+      if (!report1) {
+        text += first + second + " ";
+      } else if (firstLost) {
+        text += "{" + first + "}" + second + " ";
+      } else {
+        text += first + "{" + second + "} ";
+      }
+    }
+    return text;
+  };
+  const auto labels = [&](int line) {
+    const std::size_t k = static_cast<std::size_t>(line - 1);
+    std::string text = wide.points ? std::string("  ") + "      POINTS"[k] + " " : "";
+    return text + " " + "       RIGHT"[k] + " " + " " + " MONDAY DIFF"[k];
+  };
+  std::vector<std::string> lines;
+  for (int line = 1; line <= 12; ++line) {
+    lines.push_back(left[line - 1] + letters(line) + labels(line) + (line == 12 ? "\x1b" "2" : ""));
+  }
+  if (!report1) lines.push_back(padded("") + Repeated(" * ", wide.games - 1) + "*  ");
+  std::string numbers = padded(gameNumbers);
+  for (int game = 1; game <= wide.games; ++game) numbers += TwoCharacters(game) + " ";
+  lines.push_back(numbers);
+  lines.push_back("");
+  const std::string nameWidthDots(static_cast<std::size_t>(firstColumn - 2 - 5), '.');
+  const int annRight = wide.games - 1;
+  const int annPoints = annRight * wide.games / 2;
+  struct Line {
+    std::string name;
+    bool pickedFirstTeams;
+    int right;
+    int points;
+  };
+  for (const Line& player : {Line{"Lee A", true, annRight, annPoints}, Line{"Ray B", false, 1, 1}}) {
+    std::string cells;
+    std::string pointCells;
+    for (int game = 1; game <= wide.games; ++game) {
+      const bool right = (game == wide.games) != player.pickedFirstTeams;
+      const int points = player.pickedFirstTeams ? game : wide.games + 1 - game;
+      const std::string team = player.pickedFirstTeams ? " 1" : " 2";
+      if (report1) {
+        cells += (right ? "" : "{") + (wide.points ? TwoCharacters(points) : team) + " }";
+      } else if (wide.points) {
+        cells += std::string(" ") + (right ? " " : "*") + " ";
+      } else {
+        cells += (right ? " " : "*") + team.substr(1) + " ";
+      }
+      pointCells += TwoCharacters(points) + " ";
+    }
+    const std::string pointsTotal = std::string(player.points < 100 ? (player.points < 10 ? "  " : " ") : "") +
+                                    std::to_string(player.points) + " ";
+    const std::string totals = (wide.points ? pointsTotal : "") + TwoCharacters(player.right) + " 10";
+    const std::string name = player.name + nameWidthDots;
+    if (!report1 && wide.points) {
+      lines.push_back(Blanks(firstColumn - 2) + "/" + cells);
+      lines.push_back(name + "\\" + pointCells + totals);
+    } else {
+      lines.push_back(name + ">" + cells + totals);
+    }
+  }
+  lines.push_back("");
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return std::string{ESC, 'P', ' ', ESC, '0'} + "\r\n" + text +
+         "REGULAR GAME COUNT 2     MONDAY OPTION COUNT 2 " + FORM_FEED;
+}
+
+TEST_P(WideWeekTest, FollowsTheLayoutOfItsGameSlots) {
+  SetUpWideWeek();
+  const std::string report = Print(GetParam().report);
+  EXPECT_EQ(report, WithBoldCodes(Expected(GetParam()), codes()));
+  for (const std::string& line : PrintedLines(report, codes())) EXPECT_LE(line.size(), 80u) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WideWeeks, WideWeekTest,
+    ::testing::Values(WideWeekCase{"SixteenGamesInBold", 16, ReportId::REPORT_MATRIX_EPSON_HP, false},
+                      WideWeekCase{"SixteenGamesInBoldWithPoints", 16, ReportId::REPORT_MATRIX_EPSON_HP, true},
+                      WideWeekCase{"SixteenGamesWithStarsAndPoints", 16, ReportId::REPORT_MATRIX_ALL, true},
+                      WideWeekCase{"EighteenGamesInBold", 18, ReportId::REPORT_MATRIX_EPSON_HP, false},
+                      WideWeekCase{"EighteenGamesWithStars", 18, ReportId::REPORT_MATRIX_ALL, false},
+                      WideWeekCase{"EighteenGamesWithStarsAndPoints", 18, ReportId::REPORT_MATRIX_ALL, true}),
+    [](const ::testing::TestParamInfo<WideWeekCase>& each) { return std::string(each.param.name); });
+
 // Fifty players of one game each; at 60 lines a page the heading of 12 lines leaves room for 48.
 TEST_F(ResultMatrixTest, PageBreaksComeAtTheLinesPerPageUnlessOnlyTheFirstPageHasAHeading) {
   PoolDataBase& pool = this->pool();
@@ -454,21 +617,22 @@ TEST_F(ResultMatrixTest, PageBreaksComeAtTheLinesPerPageUnlessOnlyTheFirstPageHa
   EXPECT_EQ(playerLinesOf(unbroken), 50);
 }
 
-// The shared largest pool, with the week the matrix prints: all 99 players played all 14 games
+// The shared largest pool, with the week the matrix prints: all 99 players played every game
 // with two-digit point values, guesses up to 999 points off, and the side options taken in turn.
 void AddLargestWeekOfPicks(SharedData& data) {
   WeekResults& results = data.weekResults;
+  const int games = results.parameterCopy[parameter::maxGamesPerWeek];
   results.parameterCopy[parameter::playerSlots] = 99;
-  for (int game = 1; game <= 14; ++game)
+  for (int game = 1; game <= games; ++game)
     results.gameResult[game] = static_cast<std::int16_t>(game % 4);
-  results.gameResult[15] = 45;
+  results.gameResult[games + 1] = 45;
   std::vector<int> players;
   for (int player = 1; player <= 99; ++player) {
     PickEntry& entry = results.PickEntries[player];
     entry.tieBreakerGuess = std::to_string(player * 37 % 1000);
     entry.inRightOption = player % 2 ? "Y" : "N";
     entry.inMondayTieOption = player % 3 ? "Y" : "N";
-    for (int game = 1; game <= 14; ++game) {
+    for (int game = 1; game <= games; ++game) {
       entry.picks[game] = {static_cast<std::int16_t>(game + 4),
                            static_cast<std::int16_t>((player + game) % 2 + 1)};
     }
@@ -481,7 +645,7 @@ class ResultMatrixWholeReportTest : public WholeReportFixture {
  protected:
   void SetUp() override {
     WholeReportFixture::SetUp();
-    if (GetParam().set == DataSet::MAXIMAL) AddLargestWeekOfPicks(data);
+    if (IsMaximal(GetParam().set)) AddLargestWeekOfPicks(data);
   }
 
   int GameSlots() const { return data.weekResults.parameterCopy[parameter::maxGamesPerWeek]; }

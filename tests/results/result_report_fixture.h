@@ -118,8 +118,9 @@ inline void ExpectReportWithin(const std::string& report, const PrinterSettings&
 }
 
 // The pools every result report is tried on whole: the two demonstration data sets as the suite
-// ships them, and the largest pool the tables hold with every option in use.
-enum class DataSet { DEMO1, DEMO2, MAXIMAL };
+// ships them, and the largest pool the tables hold with every option in use, in weeks of 14, 16
+// and 18 games.
+enum class DataSet { DEMO1, DEMO2, MAXIMAL, MAXIMAL_16_GAMES, MAXIMAL_18_GAMES };
 
 inline std::string ShippedFile(const std::string& name) {
   std::ifstream file(std::string(TALVORA_DATA_DIR) + "/" + name, std::ios::binary);
@@ -146,8 +147,16 @@ inline void LoadDataSet(SharedData& data, DataSet set) {
     case DataSet::MAXIMAL:
       FillMaximalPool(data);
       break;
+    case DataSet::MAXIMAL_16_GAMES:
+      FillMaximalPool(data, 16);
+      break;
+    case DataSet::MAXIMAL_18_GAMES:
+      FillMaximalPool(data, 18);
+      break;
   }
 }
+
+inline bool IsMaximal(DataSet set) { return set != DataSet::DEMO1 && set != DataSet::DEMO2; }
 
 inline const char* DataSetName(DataSet set) {
   switch (set) {
@@ -157,6 +166,10 @@ inline const char* DataSetName(DataSet set) {
       return "Demo2";
     case DataSet::MAXIMAL:
       return "Maximal";
+    case DataSet::MAXIMAL_16_GAMES:
+      return "Maximal16Games";
+    case DataSet::MAXIMAL_18_GAMES:
+      return "Maximal18Games";
   }
   return "";
 }
@@ -172,7 +185,8 @@ inline void PrintTo(const WholeReportCase& wholeCase, std::ostream* out) {
 
 inline std::vector<WholeReportCase> EveryDataSetOnEveryPrinter() {
   std::vector<WholeReportCase> cases;
-  for (DataSet set : {DataSet::DEMO1, DataSet::DEMO2, DataSet::MAXIMAL}) {
+  for (DataSet set : {DataSet::DEMO1, DataSet::DEMO2, DataSet::MAXIMAL, DataSet::MAXIMAL_16_GAMES,
+                      DataSet::MAXIMAL_18_GAMES}) {
     for (std::int32_t type : {PRINTER_EPSON, PRINTER_LASERJET, PRINTER_OTHER})
       cases.push_back({set, type});
   }

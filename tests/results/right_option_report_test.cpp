@@ -84,7 +84,7 @@ TEST_F(RightOptionFixture, EscBeforeTheFirstLineEndsTheReport) {
 using WholeRightOptionTest = test_support::WholeReportFixture;
 
 TEST_P(WholeRightOptionTest, EveryRankedLineInStoredOrderWithinEightyColumns) {
-  if (GetParam().set == test_support::DataSet::MAXIMAL) {
+  if (test_support::IsMaximal(GetParam().set)) {
     test_support::FillMaximalOptionLines(data.weekResults);
   }
   ResultReportRequest request = WholeRequest(ReportId::REPORT_RIGHT_OPTION);

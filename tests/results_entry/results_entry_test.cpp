@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "results_file/results_file_reader.h"
 #include "results_file/results_file_writer.h"
 #include "results_file/week_history.h"
 #include "shared/pool_file_reader.h"
@@ -156,6 +157,21 @@ TEST_F(ResultsEntryTest, YWritesThePriorWeekTheResultsTheHistoryAndThePoolMovedO
   EXPECT_TRUE(handedOver().pool == expected->pool);
   EXPECT_FALSE(handedOver().handOff.resultsLoaded);
   EXPECT_EQ(handedOver().pool.PoolParameters[parameter::currentWeek], 2);
+}
+
+// A pool file edited by hand may bring a control character into a guess; the loader takes the text
+// as it stands, and the week processed from it must still give a results file the reports can read.
+TEST_F(ResultsEntryTest, AGuessWithAControlCharacterStillGivesAResultsFileThatReadsBack) {
+  PutEntry(data.pool, {2, "221", "", "3\x05"});
+  PoolDataBase loaded;
+  ASSERT_EQ(LoadPoolFile(WritePoolFile(data.pool), loaded), PoolFileOutcome::OK);
+  ASSERT_EQ(loaded.PlayerEntryTexts[2][1], "3\x05") << "the pool loader passes the guess as it stands";
+  data.pool = loaded;
+  ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed("Y")), Stop::HANDED_TO_TVR);
+  auto readBack = std::make_unique<WeekResults>();
+  ASSERT_EQ(LoadWeekResults(files.files[RESULTS], *readBack), WeekResultsOutcome::OK);
+  EXPECT_EQ(readBack->PickEntries[2].tieBreakerGuess, "3 ");
+  EXPECT_EQ(readBack->PickEntries[1].picks[1].team, 1);
 }
 
 // Main menu 6 puts the prior-week copy back; the results typed are offered again, and the same

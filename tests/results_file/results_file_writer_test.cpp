@@ -79,10 +79,31 @@ TEST(ResultsFileWriter, EntryTextsReadBackAsTheyWereWritten) {
     EXPECT_EQ(readBack->PickEntries[7].tieBreakerGuess, guess);
     EXPECT_TRUE(*readBack == *results) << guess;
   }
-  entry.tieBreakerGuess = "4\r\n1";
-  auto readBack = std::make_unique<WeekResults>();
-  ASSERT_EQ(LoadWeekResults(WriteResultsFile(*results), *readBack), WeekResultsOutcome::OK);
-  EXPECT_EQ(readBack->PickEntries[7].tieBreakerGuess, "4  1");
+}
+
+// A pool file brings its texts in whole, control characters and all; the results file written from
+// them must still be one the reports can read. Each control character is written as a blank.
+TEST(ResultsFileWriter, ControlCharactersInTextsAreWrittenAsBlanks) {
+  struct Case {
+    std::string written;
+    std::string readBack;
+  };
+  const Case guesses[] = {
+      {"4\r\n1", "4  1"},  {"4\x01", "4 "},   {"\x1B" "E41", " E41"}, {"\x19", " "},
+      {"\x18", " "},       {"4\t1", "4 1"},  {"\x7F" "41", "\x7F" "41"},
+  };
+  for (const Case& test : guesses) {
+    auto results = OnePlayerWeek();
+    results->PickEntries[7].tieBreakerGuess = test.written;
+    results->PickEntries[7].inRightOption = "Y" + test.written;
+    results->RegularResultLine[1] = "  2 1998 7 1 ANN" + test.written;
+    auto readBack = std::make_unique<WeekResults>();
+    ASSERT_EQ(LoadWeekResults(WriteResultsFile(*results), *readBack), WeekResultsOutcome::OK) << test.readBack;
+    EXPECT_EQ(readBack->PickEntries[7].tieBreakerGuess, test.readBack);
+    EXPECT_EQ(readBack->PickEntries[7].inRightOption, "Y" + test.readBack);
+    EXPECT_EQ(readBack->RegularResultLine[1], "  2 1998 7 1 ANN" + test.readBack);
+    EXPECT_EQ(readBack->regularLineCount, 1);
+  }
 }
 
 TEST(ResultsFileWriter, AListLineKeepsItsLeadingBlanksAndItsCommas) {

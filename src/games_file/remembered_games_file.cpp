@@ -1,0 +1,80 @@
+// The small file beside a pool that names the games file its season came from.
+#include "games_file/remembered_games_file.h"
+
+#include <filesystem>
+
+#include "games_file/games_file.h"
+#include "platform/failure.h"
+#include "shared/text_lines.h"
+
+namespace talvora {
+namespace {
+
+constexpr char LINE_END[] = "\r\n";
+
+}  // namespace
+
+std::string RememberedGamesFileName(int poolNumber) {
+  return "WKGM0" + std::to_string(poolNumber) + ".DAT";
+}
+
+std::string RememberedGamesFileText(const RememberedGamesFile& remembered) {
+  return remembered.path + LINE_END + std::to_string(remembered.season) + LINE_END;
+}
+
+std::optional<RememberedGamesFile> RememberedGamesFileOfText(std::string_view text) {
+  TextLineReader lines(text);
+  const std::optional<std::string_view> path = lines.NextLine();
+  const std::optional<std::string_view> season = lines.NextLine();
+  if (!path || path->empty() || !season) return std::nullopt;
+  const std::optional<int> year = WholeNumberField(*season);
+  if (!year) return std::nullopt;
+  return RememberedGamesFile{std::string(*path), *year};
+}
+
+std::string PathToRemember(const std::string& dataPath, const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path given = fs::path(path).is_absolute() ? fs::path(path) : fs::path(dataPath) / path;
+  const fs::path whole = fs::weakly_canonical(given, error);
+  if (error) return path;
+  const fs::path directory = fs::weakly_canonical(fs::path(dataPath), error);
+  if (!error && whole.parent_path() == directory) return whole.filename().string();
+  return whole.string();
+}
+
+std::string PathOfRemembered(const std::string& dataPath, const std::string& remembered) {
+  if (!remembered.empty() && remembered.front() == '/') return remembered;
+  return dataPath + remembered;
+}
+
+void RememberGamesFile(FileSystem& files, const std::string& dataPath, int poolNumber,
+                       const RememberedGamesFile& remembered) {
+  files.SaveFile(dataPath + RememberedGamesFileName(poolNumber),
+                 RememberedGamesFileText(remembered), LinkAtPath::REPLACE_THE_LINK);
+}
+
+std::optional<RememberedGamesFile> GamesFileRememberedBy(FileSystem& files,
+                                                         const std::string& dataPath,
+                                                         int poolNumber) {
+  try {
+    return RememberedGamesFileOfText(
+        files.ReadFile(dataPath + RememberedGamesFileName(poolNumber)));
+  } catch (const Failure& failure) {
+    if (failure.code() == FailureCode::FILE_NOT_FOUND) return std::nullopt;
+    throw;
+  }
+}
+
+GamesFileChoice GamesFileForResults(FileSystem& files, const std::string& dataPath,
+                                    int poolNumber) {
+  const std::optional<RememberedGamesFile> remembered =
+      GamesFileRememberedBy(files, dataPath, poolNumber);
+  if (!remembered) return {dataPath + GAMES_FILE_NAME, std::nullopt};
+  // A later copy of the file also holds the schedules of the seasons to come: the season stays.
+  const std::string path = PathOfRemembered(dataPath, remembered->path);
+  if (files.FileExists(path)) return {path, remembered->season};
+  return {dataPath + GAMES_FILE_NAME, remembered->season};
+}
+
+}  // namespace talvora

@@ -1,0 +1,182 @@
+// talvora import schedule: a season of the games file into a pool, refused while a session holds
+// the data directory.
+#include "launcher/schedule_import_command.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "console/pool_store.h"
+#include "games_file/games_file.h"
+#include "games_file/remembered_games_file.h"
+#include "games_file/season_import.h"
+#include "platform/data_directory_lock.h"
+#include "platform/failure.h"
+#include "platform/file_system.h"
+#include "platform/paths.h"
+#include "shared/pool_file_reader.h"
+
+namespace talvora {
+namespace {
+
+constexpr std::string_view COMMAND = "talvora import schedule: ";
+constexpr int REFUSED = 1;
+constexpr int USAGE_STATUS = 2;
+
+struct ImportOptions {
+  std::string gamesFile;
+  std::optional<int> season;
+  int pool = 1;
+  bool help = false;
+};
+
+struct ParsedImport {
+  std::optional<ImportOptions> options;
+  std::string refusal;
+};
+
+ParsedImport ParseImport(const std::vector<std::string>& arguments) {
+  ImportOptions options;
+  if (!arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h")) {
+    options.help = true;
+    return {options, {}};
+  }
+  if (arguments.empty() || arguments.front() != "schedule")
+    return {std::nullopt, "what to import: schedule"};
+  for (std::size_t index = 1; index < arguments.size(); ++index) {
+    const std::string& argument = arguments[index];
+    if (argument == "--help" || argument == "-h") {
+      options.help = true;
+    } else if (argument == "--season" || argument == "--pool") {
+      if (index + 1 >= arguments.size()) return {std::nullopt, argument + " needs a value"};
+      const std::string& value = arguments[++index];
+      const std::optional<int> number = WholeNumberField(value);
+      if (argument == "--season") {
+        if (!number) return {std::nullopt, "--season takes a year, not " + value};
+        options.season = number;
+      } else {
+        if (!number || *number < 1 || *number > 9)
+          return {std::nullopt, "--pool takes a pool number 1 to 9, not " + value};
+        options.pool = *number;
+      }
+    } else if (options.gamesFile.empty() && !argument.empty() && argument.front() != '-') {
+      options.gamesFile = argument;
+    } else {
+      return {std::nullopt, "unknown argument " + argument};
+    }
+  }
+  if (options.gamesFile.empty() && !options.help)
+    return {std::nullopt, "the games file to import is missing"};
+  return {options, {}};
+}
+
+std::string WithTrailingSlash(std::string directory) {
+  if (directory.empty() || directory.back() != '/') directory += '/';
+  return directory;
+}
+
+std::string PathInDirectory(const std::string& dataPath, const std::string& path) {
+  return !path.empty() && path.front() == '/' ? path : dataPath + path;
+}
+
+std::string PoolFileName(int pool) { return "WKCU0" + std::to_string(pool) + ".DAT"; }
+
+// The message of a refusal, the file and its line first, as a compiler names the place of a fault.
+std::string RefusalLine(const std::string& file, const GamesFileRefusal& refusal) {
+  if (refusal.line == 0) return file + ": " + refusal.reason;
+  return file + " line " + std::to_string(refusal.line) + ": " + refusal.reason;
+}
+
+}  // namespace
+
+std::string ScheduleImportUsage() {
+  return "usage: talvora import schedule FILE [--season YEAR] [--pool N]\n"
+         "Puts the regular season YEAR (default: the latest in FILE) of a games file into the\n"
+         "schedule and team names of pool N (1 to 9; default 1) of the current directory, and\n"
+         "remembers FILE, from which TVB fills the week's results.\n";
+}
+
+int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& output,
+                     std::ostream& errors) {
+  std::string dataPath;
+  try {
+    dataPath = DataPath();
+  } catch (const Failure& failure) {
+    errors << COMMAND << "the current directory cannot be read: " << failure.what() << "\n";
+    return REFUSED;
+  }
+  return RunImportCommand(arguments, output, errors, dataPath);
+}
+
+int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& output,
+                     std::ostream& errors, const std::string& dataDirectory) {
+  const ParsedImport parsed = ParseImport(arguments);
+  if (!parsed.options) {
+    errors << COMMAND << parsed.refusal << "\n" << ScheduleImportUsage();
+    return USAGE_STATUS;
+  }
+  const ImportOptions& options = *parsed.options;
+  if (options.help) {
+    output << ScheduleImportUsage();
+    return 0;
+  }
+  const std::string dataPath = WithTrailingSlash(dataDirectory);
+
+  // The pool is read and written whole while this command holds the directory, so that a session
+  // cannot save its own copy of the pool over the imported season, nor the other way round.
+  const DirectoryLockResult lock = LockDataDirectory(dataPath);
+  if (lock.outcome == DirectoryLockOutcome::IN_USE) {
+    const std::string holder = lock.holder ? " (process " + std::to_string(*lock.holder) + ")" : "";
+    errors << COMMAND << "the pool in " << dataPath << " is in use by another session" << holder
+           << ": leave it with \"X\" first\n";
+    return REFUSED;
+  }
+
+  struct LockRelease {
+    ~LockRelease() { ReleaseDataDirectoryLock(); }
+  } release;
+
+  DiskFileSystem files;
+  const std::string gamesPath = PathInDirectory(dataPath, options.gamesFile);
+  const std::string poolName = PoolFileName(options.pool);
+  std::string gamesBytes;
+  std::string poolBytes;
+  try {
+    gamesBytes = files.ReadFile(gamesPath);
+  } catch (const Failure& failure) {
+    errors << COMMAND << options.gamesFile << " cannot be read: " << failure.what() << "\n";
+    return REFUSED;
+  }
+  try {
+    poolBytes = files.ReadFile(dataPath + poolName);
+  } catch (const Failure& failure) {
+    errors << COMMAND << "pool " << options.pool << " (" << poolName
+           << ") cannot be read: " << failure.what() << "\n";
+    return REFUSED;
+  }
+  auto pool = std::make_unique<PoolDataBase>();
+  if (LoadPoolFile(poolBytes, *pool) != PoolFileOutcome::OK) {
+    errors << COMMAND << "POOL DATA BASE FILE " << poolName
+           << " IS CORRUPT: nothing was imported\n";
+    return REFUSED;
+  }
+  const SeasonImport import = ImportSeason(*pool, gamesBytes, options.season);
+  if (import.refusal) {
+    errors << COMMAND << RefusalLine(options.gamesFile, *import.refusal)
+           << "; nothing was written\n";
+    return REFUSED;
+  }
+  try {
+    ReplacePoolFile(files, dataPath, poolName, *pool);
+    RememberGamesFile(files, dataPath, options.pool,
+                      {PathToRemember(dataPath, gamesPath), import.season});
+  } catch (const Failure& failure) {
+    errors << COMMAND << poolName << " was not written: " << failure.what() << "\n";
+    return REFUSED;
+  }
+  output << "Pool " << options.pool << " (" << poolName << ") holds the " << import.summary
+         << " from " << options.gamesFile << ".\n";
+  return 0;
+}
+
+}  // namespace talvora

@@ -31,6 +31,7 @@ POOL_SETUP = (
     ("Background Colour (0-7)", "1"),
     ("Warning Tone (Y/N)", "N"),
     ("Reports to Files (Y/N)", "Y"),
+    ("Prizes Settled Net (Y/N)", "N"),
     ("Report Path", REPORT_FOLDER),
 )
 

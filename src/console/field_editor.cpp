@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/screen_helpers.h"
+#include "shared/text_toolbox.h"
 
 namespace talvora {
 namespace {
@@ -25,11 +26,6 @@ bool IsNumericKind(FieldKind kind) {
   }
 }
 
-char ToUpper(std::uint8_t character) {
-  if (character >= 'a' && character <= 'z') return static_cast<char>(character - 'a' + 'A');
-  return static_cast<char>(character);
-}
-
 // The character a field of this kind stores for a typed key, or nothing when the kind refuses it.
 std::optional<char> AdmittedCharacter(FieldKind kind, std::uint8_t typed) {
   const bool printable = typed >= ' ' && typed <= '~';
@@ -42,7 +38,7 @@ std::optional<char> AdmittedCharacter(FieldKind kind, std::uint8_t typed) {
       admitted = printable;
       break;
     case FieldKind::FIELD_UPPER:
-      if (printable) return ToUpper(typed);
+      if (printable) return UpperCaseLetter(static_cast<char>(typed));
       break;
     case FieldKind::FIELD_DIGITS:
       admitted = digitOrBlank;
@@ -58,7 +54,7 @@ std::optional<char> AdmittedCharacter(FieldKind kind, std::uint8_t typed) {
       admitted = digitOrBlank || minus || point;
       break;
     case FieldKind::FIELD_YES_NO: {
-      const char answer = ToUpper(typed);
+      const char answer = UpperCaseLetter(static_cast<char>(typed));
       if (answer == 'Y' || answer == 'N') return answer;
       break;
     }
@@ -103,11 +99,6 @@ std::optional<std::string> CleanedNumber(std::string_view text, FieldKind kind) 
   if (number.find(' ') != std::string::npos) return std::nullopt;
   if (kind != FieldKind::FIELD_DECIMAL_ZEROS) number.erase(0, number.find_first_not_of('0'));
   return number;
-}
-
-std::string WithoutTrailingBlanks(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
 }
 
 // One call of EditField. The buffer always holds exactly length cells; position and lastUsed
@@ -328,7 +319,7 @@ class FieldEditSession {
     console_.HideCursor();
     console_.Print(editor_.row, editor_.column, buffer_);
     console_.UseNormalColours();
-    editor_.value = WithoutTrailingBlanks(buffer_);
+    editor_.value = std::string(WithoutTrailingBlanks(buffer_));
     editor_.exitKey = exitKey;
     return true;
   }

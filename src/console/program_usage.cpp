@@ -6,6 +6,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "shared/text_toolbox.h"
+
 namespace talvora {
 namespace {
 
@@ -50,17 +52,11 @@ std::string_view WhatItIs(const std::string& programName) {
 
 bool IsMainProgram(const std::string& programName) { return programName == MAIN_PROGRAM_NAME; }
 
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char character) { return static_cast<char>(std::toupper(character)); });
-  return text;
-}
-
 // TVR finds "DEMO1" and "DEMO2" anywhere in its command line, in either case; the other programs
 // take no arguments.
 bool TakesArgument(const std::string& programName, const std::string& argument) {
   if (!IsMainProgram(programName)) return false;
-  const std::string upper = UpperCase(argument);
+  const std::string upper = UpperCaseLetters(argument);
   return upper.find("DEMO1") != std::string::npos || upper.find("DEMO2") != std::string::npos;
 }
 

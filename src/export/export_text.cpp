@@ -7,15 +7,11 @@
 #include "platform/code_page_437.h"
 #include "report/report_fields.h"
 #include "report/report_name.h"
+#include "shared/number_text.h"
+#include "shared/text_toolbox.h"
 
 namespace talvora {
 namespace {
-
-std::string_view WithoutBlanksAround(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 
@@ -40,12 +36,7 @@ std::string PlayerDisplayName(const PoolDataBase& pool, std::int64_t playerNumbe
   return name;
 }
 
-std::string Dollars(std::int64_t cents) {
-  const std::int64_t whole = std::llabs(cents);
-  std::string hundredths = std::to_string(whole % 100);
-  if (hundredths.size() < 2) hundredths.insert(0, 1, '0');
-  return std::string(cents < 0 ? "-" : "") + std::to_string(whole / 100) + "." + hundredths;
-}
+std::string Dollars(std::int64_t cents) { return CentsText(cents); }
 
 std::string StoredAmount(std::string_view text) {
   const std::string amount = ExportText(text);

@@ -7,6 +7,7 @@
 #include "report/report_date_text.h"
 #include "results_file/results_file_reader.h"
 #include "shared/pool_file_reader.h"
+#include "shared/text_toolbox.h"
 
 namespace talvora {
 namespace {
@@ -66,16 +67,10 @@ std::string ResultsFileRefusal(WeekResultsOutcome outcome, const std::string& na
                             dataPath);
 }
 
-std::string UpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& character : upper) character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
-  return upper;
-}
-
 }  // namespace
 
 std::optional<ExportedPoolFiles> ExportedPoolFilesOf(std::string_view choice) {
-  const std::string name = UpperCase(choice);
+  const std::string name = UpperCaseLetters(choice);
   if (name == "DEMO1" || name == "DEMO2") return ExportedPoolFiles{name + "A.DAT", name + "B.DAT"};
   if (name.size() == 1 && name[0] >= '1' && name[0] <= '9') {
     return ExportedPoolFiles{"WKCU0" + name + ".DAT", "WKRS0" + name + ".DAT"};

@@ -2,12 +2,13 @@
 #include "launcher/launcher_commands.h"
 
 #include <array>
-#include <cctype>
+#include <string_view>
 
 #include "export/export_command.h"
 #include "launcher/data_directory_setup.h"
 #include "launcher/schedule_import_command.h"
 #include "launcher/suite_start.h"
+#include "shared/text_toolbox.h"
 
 namespace talvora {
 namespace {
@@ -31,8 +32,8 @@ const LauncherCommand* FindCommand(const std::string& name) {
   return nullptr;
 }
 
-bool NamesDemonstration(std::string argument) {
-  for (char& character : argument) character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+bool NamesDemonstration(std::string_view typed) {
+  const std::string argument = UpperCaseLetters(typed);
   return argument.find("DEMO1") != std::string::npos || argument.find("DEMO2") != std::string::npos;
 }
 

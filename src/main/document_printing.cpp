@@ -9,6 +9,7 @@
 #include "platform/failure.h"
 #include "shared/number_text.h"
 #include "shared/text_lines.h"
+#include "shared/text_toolbox.h"
 
 namespace talvora {
 namespace {
@@ -21,12 +22,6 @@ constexpr std::uint8_t ESCAPE = 27;
 
 bool HasPoolDataBlock(std::string_view documentName) {
   return documentName == "COMMENT.DOC" || documentName == "SCHEDULE.DOC";
-}
-
-std::string_view WithoutOuterBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // Reads every key waiting; true when one of them was Esc.
@@ -211,7 +206,7 @@ std::string PoolDataBlock(const PoolDataBase& pool) {
     values += std::to_string(pool.PoolParameters[index]) + ",";
   }
   for (int index = 1; index <= LAST_POOL_TEXT; ++index) {
-    values += std::string(WithoutOuterBlanks(pool.PoolTexts[index])) + ",";
+    values += std::string(WithoutBlanksAround(pool.PoolTexts[index])) + ",";
   }
   for (std::size_t start = 0; start < values.size(); start += POOL_DATA_WIDTH) {
     block += values.substr(start, POOL_DATA_WIDTH) + LINE_END;

@@ -6,15 +6,10 @@
 
 #include "shared/pool_file_format.h"
 #include "shared/text_lines.h"
+#include "shared/text_toolbox.h"
 
 namespace talvora {
 namespace {
-
-std::string_view WithoutOuterBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // Ends a read at the first thing wrong.
 struct ScheduleFileProblem {
@@ -88,7 +83,7 @@ std::vector<ScheduleListEntry> ReadScheduleList(std::string_view bytes) {
     const std::optional<std::string_view> description = lines.NextLine();
     const std::optional<std::string_view> fileName = lines.NextLine();
     if (!description || !fileName) break;
-    entries.push_back(ScheduleListEntry{std::string(*description), std::string(WithoutOuterBlanks(*fileName))});
+    entries.push_back(ScheduleListEntry{std::string(*description), std::string(WithoutBlanksAround(*fileName))});
   }
   return entries;
 }

@@ -9,6 +9,7 @@
 #include "main/setup_menu.h"
 #include "main/title_screen.h"
 #include "platform/paths.h"
+#include "shared/text_toolbox.h"
 
 namespace talvora {
 namespace {
@@ -17,14 +18,6 @@ constexpr int SAVED_COLOUR_ROW = 1;
 constexpr int SAVED_COLOUR_COLUMN = 80;
 constexpr std::uint8_t BLINK_BIT = 0x80;
 constexpr int BLINKING_FOREGROUND = 16;
-
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char character) {
-    return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A')
-                                                : static_cast<char>(character);
-  });
-  return text;
-}
 
 void TakeStartingDirectories(TvrContext& context, const StartingDirectories& directories) {
   HandOffState& handOff = context.handOff();
@@ -78,7 +71,7 @@ void FirstStart(TvrContext& context, const StartingDirectories& directories) {
 
 void ReadCommandLine(HandOffState& handOff, const CommandLine& commandLine) {
   std::string joined;
-  for (const std::string& argument : commandLine) joined += UpperCase(argument) + " ";
+  for (const std::string& argument : commandLine) joined += UpperCaseLetters(argument) + " ";
   if (joined.find("DEMO1") != std::string::npos) {
     handOff.demoMode = true;
     handOff.demoNumber = 1;

@@ -8,6 +8,7 @@
 #include "console/pool_store.h"
 #include "console/screen_helpers.h"
 #include "console/bottom_line_message.h"
+#include "ledger/pool_money.h"
 #include "pick_entry/entry_status_list.h"
 #include "pick_entry/pick_entry_screen.h"
 #include "pick_entry/week_entry.h"
@@ -19,7 +20,9 @@ namespace {
 
 constexpr std::string_view TITLE = " ENTER PLAYER PICKS ";
 constexpr int COUNTS_ROW = 16;
+constexpr int OWING_ROW = 17;
 constexpr int OUTCOME_ROW = 20;
+constexpr int OWES_ROW = 21;
 constexpr int SEASON_OVER_ROW = 12;
 
 constexpr std::string_view HELP_LINES[] = {
@@ -39,14 +42,39 @@ void DrawHeader(ProgramContext& context) {
                          context.Parameter(parameter::currentWeek), TITLE);
 }
 
-void DrawNumberScreen(ProgramContext& context, const std::string& outcome) {
+int PlayersOwing(const ProgramContext& context, const PoolMoney& money) {
+  int owing = 0;
+  for (int player = 1; player <= LAST_PLAYER; ++player) {
+    if (context.data.pool.Players[player].InUse() && PlayerOwes(money, player)) ++owing;
+  }
+  return owing;
+}
+
+// What the last sheet's player owes from the weeks processed; his picks are stored all the same.
+std::string OwesText(const PoolMoney& money, int player) {
+  if (!money.kept || !PlayerOwes(money, player)) return {};
+  const PlayerAccount& account = money.accounts.players[static_cast<std::size_t>(player)];
+  return " $ PLAYER # " + std::to_string(player) + " OWES " + MoneyText(account.Owes(money.accounts.settlement)) +
+         " ";
+}
+
+void DrawNumberScreen(ProgramContext& context, const std::string& outcome, const PoolMoney& money, int lastPlayer) {
   Console& console = context.console;
   DrawPlayerNumberWindow(console, HELP_LINES);
   const EntryCounts counts = CountEntries(context.pool());
   console.Print(COUNTS_ROW, PLAYER_NUMBER_HELP_COLUMN,
                 "Picks entered for " + std::to_string(counts.withPicks) + " of " +
                     std::to_string(counts.withPicks + counts.withoutPicks) + " active players");
+  if (money.kept) {
+    console.Print(OWING_ROW, PLAYER_NUMBER_HELP_COLUMN,
+                  "Players owing money: " + std::to_string(PlayersOwing(context, money)) + " (marked $ by F2)");
+  }
   if (!outcome.empty()) PrintCentred(console, OUTCOME_ROW, outcome);
+  if (const std::string owes = OwesText(money, lastPlayer); !owes.empty()) {
+    console.UseHighlightColours();
+    PrintCentred(console, OWES_ROW, owes);
+    console.UseNormalColours();
+  }
   ClearBottomLine(console);
   console.Print(BOTTOM_LINE_ROW, 2, "F2=ENTRY STATUS");
   console.Print(BOTTOM_LINE_ROW, 20, "F9=NAME LOOKUP");
@@ -99,12 +127,12 @@ enum class NumberScreenStep { ASK_AGAIN, DRAW_AGAIN, LEAVE };
 class NumberScreen {
  public:
   NumberScreen(ProgramContext& context, const EntryWeek& week)
-      : context_(context), week_(week), refusal_(context) {}
+      : context_(context), week_(week), refusal_(context), money_(LoadPoolMoney(context)) {}
 
   void Run() {
     DrawHeader(context_);
     for (;;) {
-      DrawNumberScreen(context_, outcome_);
+      DrawNumberScreen(context_, outcome_, money_, lastPlayer_);
       NumberScreenStep step = NumberScreenStep::ASK_AGAIN;
       while (step == NumberScreenStep::ASK_AGAIN) step = NextStep();
       if (step == NumberScreenStep::LEAVE) return;
@@ -146,6 +174,7 @@ class NumberScreen {
     // "PICKS STORED" is shown only once the sheet is in the pool's file.
     if (outcome != PickEntryOutcome::LEFT_UNCHANGED) StorePool(context_);
     outcome_ = OutcomeText(outcome, player);
+    lastPlayer_ = player;
     DrawHeader(context_);
     return NumberScreenStep::DRAW_AGAIN;
   }
@@ -155,6 +184,9 @@ class NumberScreen {
   BottomLineRefusal refusal_;
   // What became of the last sheet, so that the operator sees it before typing the next number.
   std::string outcome_;
+  // The money is what the weeks processed made it: nothing TVA does changes it.
+  PoolMoney money_;
+  int lastPlayer_ = 0;
 };
 
 }  // namespace

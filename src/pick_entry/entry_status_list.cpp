@@ -5,6 +5,8 @@
 #include <string>
 
 #include "console/program_context.h"
+#include "ledger/pool_money.h"
+#include "ledger/pool_money.h"
 #include "pick_entry/week_entry.h"
 #include "player_lookup/player_name_lookup.h"
 #include "player_lookup/player_pages.h"
@@ -33,6 +35,17 @@ void EntryStatusList(ProgramContext& context) {
   pages.summary = "WITHOUT PICKS " + std::to_string(counts.withoutPicks) + "     WITH PICKS " +
                   std::to_string(counts.withPicks);
   pages.markLegend = "\xFB=PICKS ENTERED";
+  const PoolMoney money = LoadPoolMoney(context);
+  if (money.kept) {
+    int owing = 0;
+    for (int player : pages.players) {
+      const bool owes = PlayerOwes(money, player);
+      pages.owing[static_cast<std::size_t>(player)] = owes;
+      owing += owes ? 1 : 0;
+    }
+    pages.summary += "     OWING " + std::to_string(owing);
+    pages.markLegend = "\xFB=PICKS ENTERED  $=OWES MONEY";
+  }
   ShowPlayerPages(context, pages);
 }
 

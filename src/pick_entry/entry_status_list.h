@@ -16,7 +16,9 @@ struct EntryCounts {
 EntryCounts CountEntries(const PoolDataBase& pool);
 
 // Lists the active players by name in two columns, those without picks first, those with picks
-// marked, with the counts above; until Esc. The caller draws its own screen again afterwards.
+// marked, with the counts above; until Esc. When the pool keeps a ledger, the players who owe
+// money from the weeks processed are marked too, and counted. The caller draws its own screen
+// again afterwards.
 void EntryStatusList(ProgramContext& context);
 
 }  // namespace talvora

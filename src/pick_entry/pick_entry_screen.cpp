@@ -11,6 +11,7 @@
 #include "console/screen_helpers.h"
 #include "console/bottom_line_message.h"
 #include "shared/number_text.h"
+#include "shared/text_toolbox.h"
 #include "shared/week_games.h"
 
 namespace talvora {
@@ -52,16 +53,12 @@ constexpr int GAMES_WITH_ONE_DIGIT_POINTS = 9;
 
 constexpr std::string_view CLEAR_QUESTION = " CLEAR THIS PLAYER'S PICKS ? (Y/N) ";
 
-std::string Trimmed(std::string_view text) {
-  const std::size_t last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
-}
-
 std::string PlayerName(const PlayerRecord& record) {
-  std::string name = Trimmed(FitToWidth(record.firstName, PlayerRecord::FIRST_NAME_WIDTH)) + " ";
-  const std::string initial = Trimmed(FitToWidth(record.middleInitial, PlayerRecord::MIDDLE_INITIAL_WIDTH));
+  std::string name(WithoutTrailingBlanks(FitToWidth(record.firstName, PlayerRecord::FIRST_NAME_WIDTH)));
+  name += ' ';
+  const std::string initial(WithoutTrailingBlanks(FitToWidth(record.middleInitial, PlayerRecord::MIDDLE_INITIAL_WIDTH)));
   if (!initial.empty()) name += initial + " ";
-  return name + Trimmed(FitToWidth(record.lastName, PlayerRecord::LAST_NAME_WIDTH));
+  return name.append(WithoutTrailingBlanks(FitToWidth(record.lastName, PlayerRecord::LAST_NAME_WIDTH)));
 }
 
 // A team the schedule names but the team names do not hold is shown by its number.

@@ -8,6 +8,7 @@
 #include "console/program_context.h"
 #include "player_lookup/player_pages.h"
 #include "shared/number_text.h"
+#include "shared/text_toolbox.h"
 
 namespace talvora {
 namespace {
@@ -20,11 +21,7 @@ struct LookupKey {
 // Each name part cut or padded to its width, so that every part of the key starts at the same
 // place and a shorter name sorts before a longer one that begins like it.
 std::string UpperCaseAtWidth(std::string_view text, int width) {
-  std::string part = FitToWidth(text, width);
-  for (char& character : part) {
-    if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
-  }
-  return part;
+  return UpperCaseLetters(FitToWidth(text, width));
 }
 
 std::vector<LookupKey> SortedKeys(const PoolDataBase& pool) {

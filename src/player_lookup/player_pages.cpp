@@ -8,6 +8,7 @@
 #include "console/program_context.h"
 #include "console/screen_helpers.h"
 #include "shared/number_text.h"
+#include "shared/text_toolbox.h"
 
 namespace talvora {
 namespace {
@@ -23,6 +24,8 @@ constexpr int RIGHT_ENTRY_COLUMN = 44;
 // The check mark stands in the second column before the entry's number.
 constexpr int MARK_OFFSET = 2;
 constexpr std::uint8_t CHECK_MARK = 251;
+constexpr int OWING_OFFSET = 1;
+constexpr std::uint8_t OWING_MARK = '$';
 constexpr int LEGEND_COLUMN = 2;
 constexpr int PAGE_UP_COLUMN = 39;
 constexpr int PAGE_DOWN_COLUMN = 54;
@@ -30,19 +33,17 @@ constexpr int EXIT_COLUMN = 71;
 constexpr std::string_view PAGE_UP_LEGEND = "PGUP=PAGE UP";
 constexpr std::string_view PAGE_DOWN_LEGEND = "PGDN=PAGE DOWN";
 
-std::string WithoutTrailingBlanks(std::string_view text, int width) {
-  std::string trimmed = FitToWidth(text, width);
-  trimmed.erase(trimmed.find_last_not_of(' ') + 1);
-  return trimmed;
+std::string AtWidthWithoutTrailingBlanks(std::string_view text, int width) {
+  return std::string(WithoutTrailingBlanks(FitToWidth(text, width)));
 }
 
 // The number, then the names as stored: "last, first" and the initial unless it is blank.
 std::string EntryText(const PoolDataBase& pool, int player) {
   const PlayerRecord& record = pool.Players[player];
   std::string text = TwoCharacterNumber(player) + "   " +
-                     WithoutTrailingBlanks(record.lastName, PlayerRecord::LAST_NAME_WIDTH) + ", " +
-                     WithoutTrailingBlanks(record.firstName, PlayerRecord::FIRST_NAME_WIDTH) + " ";
-  text += WithoutTrailingBlanks(record.middleInitial, PlayerRecord::MIDDLE_INITIAL_WIDTH);
+                     AtWidthWithoutTrailingBlanks(record.lastName, PlayerRecord::LAST_NAME_WIDTH) + ", " +
+                     AtWidthWithoutTrailingBlanks(record.firstName, PlayerRecord::FIRST_NAME_WIDTH) + " ";
+  text += AtWidthWithoutTrailingBlanks(record.middleInitial, PlayerRecord::MIDDLE_INITIAL_WIDTH);
   return text;
 }
 
@@ -102,6 +103,9 @@ class PagedPlayerList {
       if (player < 1 || player > LAST_PLAYER) continue;
       if (pages_.marked[static_cast<std::size_t>(player)]) {
         console_.PrintCharacter(row, column - MARK_OFFSET, CHECK_MARK);
+      }
+      if (pages_.owing[static_cast<std::size_t>(player)]) {
+        console_.PrintCharacter(row, column - OWING_OFFSET, OWING_MARK);
       }
       console_.Print(row, column, EntryText(context_.pool(), player));
     }

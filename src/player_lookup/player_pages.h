@@ -23,7 +23,9 @@ struct PlayerPages {
   std::string summary;
   // Players shown with a check mark before their number.
   std::array<bool, LAST_PLAYER + 1> marked{};
-  // Row 25 from column 2: what the check mark means.
+  // Players shown with a dollar sign right before their number, after any check mark.
+  std::array<bool, LAST_PLAYER + 1> owing{};
+  // Row 25 from column 2: what the marks mean.
   std::string_view markLegend;
 };
 

@@ -12,6 +12,7 @@
 
 #include "console/screen_helpers.h"
 #include "shared/number_text.h"
+#include "shared/text_toolbox.h"
 #include "shared/week_games.h"
 
 namespace talvora {
@@ -38,24 +39,6 @@ bool WeekInTable(int week) { return week >= 1 && week <= LAST_SCHEDULE_WEEK; }
 
 const auto& GameOf(const PoolDataBase& pool, int week, int game) {
   return pool.Schedule[static_cast<std::size_t>(week)][static_cast<std::size_t>(game)];
-}
-
-std::string TwoDigits(std::int64_t value) {
-  const int digits = static_cast<int>(value % 100);
-  return std::string{static_cast<char>('0' + digits / 10), static_cast<char>('0' + digits % 10)};
-}
-
-std::string WithoutTrailingBlanks(std::string_view text) {
-  const std::size_t last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
-}
-
-std::string UpperCase(std::string text) {
-  for (char& character : text) {
-    const auto byte = static_cast<unsigned char>(character);
-    if (byte < 128) character = static_cast<char>(std::toupper(byte));
-  }
-  return text;
 }
 
 struct SheetGame {
@@ -100,20 +83,21 @@ struct SheetFacts {
 // First name, the middle initial unless it is blank, last name; upper case, centred in 37
 // columns by the blanks in front of it.
 std::string NameLine(const PlayerRecord& player) {
-  std::string name = WithoutTrailingBlanks(player.firstName.substr(0, PlayerRecord::FIRST_NAME_WIDTH)) + " ";
+  std::string name(WithoutTrailingBlanks(std::string_view(player.firstName).substr(0, PlayerRecord::FIRST_NAME_WIDTH)));
+  name += ' ';
   const std::string initial = player.middleInitial.substr(0, PlayerRecord::MIDDLE_INITIAL_WIDTH);
   if (!initial.empty() && initial != " ") name += initial + " ";
-  name += WithoutTrailingBlanks(player.lastName.substr(0, PlayerRecord::LAST_NAME_WIDTH));
+  name += WithoutTrailingBlanks(std::string_view(player.lastName).substr(0, PlayerRecord::LAST_NAME_WIDTH));
   // The fields are cut to their widths, so the name is at most 28 characters and the centring
   // column, (37 - length) / 2 with a half to the even number, is the count of blanks in front.
   const int blanks = CentredColumn(static_cast<int>(name.size()), NAME_LINE_WIDTH);
-  return std::string(static_cast<std::size_t>(blanks), ' ') + UpperCase(std::move(name));
+  return std::string(static_cast<std::size_t>(blanks), ' ') + UpperCaseLetters(name);
 }
 
 std::string DateText(const PoolDataBase& pool, int week) {
   if (!WeekInTable(week)) return "00-00-00";
   const std::int64_t date = std::llabs(static_cast<std::int64_t>(GameOf(pool, week, 1)[GAME_DATE_FIELD])) % DAY_CODE_UNIT;
-  return TwoDigits(date / 10000) + "-" + TwoDigits(date / 100) + "-" + TwoDigits(date);
+  return ZeroPaddedTwoDigits(date / 10000) + "-" + ZeroPaddedTwoDigits(date / 100) + "-" + ZeroPaddedTwoDigits(date);
 }
 
 bool Flag(const PoolDataBase& pool, int index) { return pool.PoolParameters[static_cast<std::size_t>(index)] != 0; }

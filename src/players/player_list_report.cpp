@@ -11,6 +11,7 @@
 #include "report/report_fields.h"
 #include "shared/number_text.h"
 #include "shared/text_lines.h"
+#include "shared/text_toolbox.h"
 
 namespace talvora {
 namespace {
@@ -49,19 +50,6 @@ constexpr int NOTES_COLUMN = 57;
 
 constexpr int LAST_SEQUENCE = 3;
 
-// Upper case for the sort keys: the letters a to z only, as the names are typed.
-std::string UpperCase(std::string text) {
-  for (char& character : text) {
-    if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
-  }
-  return text;
-}
-
-std::string_view WithoutTrailingBlanks(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
-}
-
 bool IsBlank(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;
 }
@@ -69,9 +57,9 @@ bool IsBlank(std::string_view text) {
 // The keys end with the two-character number, so that they are unique and equal names keep the
 // order of their numbers; a blank before 1 to 9 makes the character order the numeric order.
 std::string NameKey(const PlayerRecord& player, int number) {
-  return UpperCase(FitToWidth(player.lastName, PlayerRecord::LAST_NAME_WIDTH)) +
-         UpperCase(FitToWidth(player.firstName, PlayerRecord::FIRST_NAME_WIDTH)) +
-         UpperCase(FitToWidth(player.middleInitial, PlayerRecord::MIDDLE_INITIAL_WIDTH)) +
+  return UpperCaseLetters(FitToWidth(player.lastName, PlayerRecord::LAST_NAME_WIDTH)) +
+         UpperCaseLetters(FitToWidth(player.firstName, PlayerRecord::FIRST_NAME_WIDTH)) +
+         UpperCaseLetters(FitToWidth(player.middleInitial, PlayerRecord::MIDDLE_INITIAL_WIDTH)) +
          TwoCharacterNumber(number);
 }
 

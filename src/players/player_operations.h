@@ -24,6 +24,7 @@ struct PlayerOperations {
   PlayerOperation maintainPlayerRecords;
   PlayerOperation printPlayerList;
   PlayerOperation printPlayerLabels;
+  PlayerOperation printBalanceList;
   PickSheetOperation printPickSheets;
 };
 

@@ -5,6 +5,7 @@
 
 #include "console/screen_helpers.h"
 #include "players/player_deletion.h"
+#include "players/player_ledger_screen.h"
 #include "players/player_record_fields.h"
 #include "players/tvd_context.h"
 
@@ -16,6 +17,7 @@ constexpr int LAST_WINDOW_ROW = 24;
 constexpr int REQUIRED_COLUMN = 32;
 constexpr int PLAYER_NUMBER_ROW = 22;
 constexpr int PLAYER_NUMBER_COLUMN = 15;
+constexpr int LEDGER_LEGEND_COLUMN = 18;
 constexpr int DELETE_LEGEND_COLUMN = 57;
 
 bool BeginsWithBlank(const std::string& text) { return text.empty() || text.front() == ' '; }
@@ -47,6 +49,10 @@ class RecordScreen {
       const ExitKey key = editor_.exitKey;
       if (key == ExitKey::KEY_ESC) {
         if (ConfirmPlayerDelete(context_, playerNumber_)) return;
+        continue;
+      }
+      if (key == ExitKey::KEY_F5) {
+        OpenLedger();
         continue;
       }
       if (IsNameField(field) && BeginsWithBlank(editor_.value)) {
@@ -81,6 +87,7 @@ class RecordScreen {
     console_.Print(FieldOf(RecordField::LAST_NAME).row, REQUIRED_COLUMN, "<REQUIRED");
     ClearBottomLine(console_);
     console_.Print(BOTTOM_LINE_ROW, 2, "F10=CONTINUE");
+    console_.Print(BOTTOM_LINE_ROW, LEDGER_LEGEND_COLUMN, "F5=LEDGER");
     console_.Print(BOTTOM_LINE_ROW, DELETE_LEGEND_COLUMN, "ESC=DELETE this Player");
   }
 
@@ -100,8 +107,8 @@ class RecordScreen {
     editor_.column = layout.editColumn;
     editor_.kind = layout.kind;
     ResetFieldKeys(editor_);
-    for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_F10,
-                        ExitKey::KEY_ESC}) {
+    for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_F5,
+                        ExitKey::KEY_F10, ExitKey::KEY_ESC}) {
       editor_.enabledKeys.Enable(key);
     }
     editor_.value = StartingValue(layout, record_);
@@ -118,6 +125,17 @@ class RecordScreen {
     StoreEditedValue(layout, record_, editor_.value);
     if (field == RecordField::LAST_NAME) record_.status = PLAYER_IN_USE;
     ShowValue(layout);
+  }
+
+  // The field being edited is left as stored, as after a delete that was not confirmed. A number
+  // not yet in use has no ledger: money is taken only from a player with a last name.
+  void OpenLedger() {
+    if (!record_.InUse()) {
+      SoundAlert(console_);
+      return;
+    }
+    PlayerLedgerScreen(context_, playerNumber_);
+    Draw();
   }
 
   // Sounds the alert when leaving from this field would leave the record without a last name.

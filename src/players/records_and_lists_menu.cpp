@@ -17,7 +17,7 @@ namespace {
 
 constexpr int TITLE_COLUMN = 24;
 constexpr int ENTRY_COLUMN = 21;
-constexpr int OPTION_ROW = 10;
+constexpr int OPTION_ROW = 12;
 constexpr int OPTION_PROMPT_COLUMN = 14;
 constexpr int KEY_LINE_PRINT_OPTIONS_COLUMN = 2;
 constexpr int KEY_LINE_EXIT_COLUMN = 71;
@@ -45,6 +45,8 @@ constexpr std::array MENU_ENTRIES{
     MenuEntry{2, 6, " 2 - Print Player List", &PlayerOperations::printPlayerList,
               AfterChoice::ASK_OPTION_AGAIN},
     MenuEntry{3, 8, " 3 - Print Player Labels", &PlayerOperations::printPlayerLabels,
+              AfterChoice::ASK_OPTION_AGAIN},
+    MenuEntry{4, 10, " 4 - Print Balance List", &PlayerOperations::printBalanceList,
               AfterChoice::ASK_OPTION_AGAIN},
 };
 

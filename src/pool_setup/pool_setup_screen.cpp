@@ -8,8 +8,10 @@
 
 #include "console/pool_store.h"
 #include "console/screen_helpers.h"
+#include "ledger/pool_money.h"
 #include "pool_setup/setup_screen_support.h"
 #include "printer_setup/printer_setup_screen.h"
+#include "shared/number_text.h"
 #include "shared/pool_data_base.h"
 
 namespace talvora {
@@ -38,6 +40,7 @@ enum class SetupField : int {
   BACKGROUND,
   WARNING_TONE,
   REPORTS_TO_FILE,
+  SETTLE_NET,
   REPORT_PATH,
 };
 
@@ -107,6 +110,7 @@ constexpr std::array<FieldLayout, FIELD_COUNT> FIELD_LAYOUTS = {{
     RightField("Background Colour (0-7)", 7, DIGITS, 1),
     RightField("Warning Tone (Y/N)", 8, YES_NO, 1),
     RightField("Reports to Files (Y/N)", 9, YES_NO, 1),
+    RightField("Prizes Settled Net (Y/N)", 10, YES_NO, 1),
     {"Report Path", REPORT_PATH_ROW, LEFT_LABEL_COLUMN, WIDE_LABEL_WIDTH, FieldKind::FIELD_TEXT,
      REPORT_PATH_LENGTH},
 }};
@@ -151,6 +155,7 @@ constexpr std::array<int, FIELD_COUNT> FIELD_PARAMETERS = {
     NO_PARAMETER,
     parameter::reportsToFile,
     NO_PARAMETER,
+    NO_PARAMETER,
 };
 
 int ParameterOf(SetupField field) { return FIELD_PARAMETERS[static_cast<std::size_t>(field)]; }
@@ -177,7 +182,7 @@ FieldTexts TextsOfPool(const PoolDataBase& pool) {
     const std::int32_t value = pool.PoolParameters[ParameterOf(field)];
     std::string& text = texts[static_cast<std::size_t>(index)];
     if (IsMoney(field)) {
-      text = AmountText(value);
+      text = CentsText(value);
     } else if (IsYesNo(field)) {
       text = AnswerOfFlag(value);
     } else if (field != SetupField::POOL_TITLE && field != SetupField::REPORT_PATH &&
@@ -194,6 +199,12 @@ FieldTexts TextsOfPool(const PoolDataBase& pool) {
   return texts;
 }
 
+// Whether the pool's ledger settles prizes net; its file holds the setting, since the pool file
+// has no place for it.
+bool LedgerSettlesNet(ProgramContext& context) {
+  return LoadPoolMoney(context).accounts.settlement == Settlement::NET;
+}
+
 // The first field whose text the pool cannot take, with the message that says why.
 struct Refusal {
   SetupField field;
@@ -207,11 +218,13 @@ class PoolSetup {
         console_(context.console),
         pool_(context.pool()),
         texts_(TextsOfPool(context.pool())),
+        settlesNet_(LedgerSettlesNet(context)),
         message_(context),
         enteredForeground_(context.data.normalForeground),
         enteredBackground_(context.data.normalBackground) {}
 
   void Run() {
+    Text(SetupField::SETTLE_NET) = settlesNet_ ? "Y" : "N";
     Draw();
     SetupField field = SetupField::POOL_TITLE;
     for (;;) {
@@ -365,6 +378,14 @@ class PoolSetup {
     pool_.PoolTexts[poolText::poolTitle] = Text(SetupField::POOL_TITLE);
     pool_.PoolTexts[poolText::reportPath] = DirectoryText(Text(SetupField::REPORT_PATH));
     context_.UseColours(Number(SetupField::FOREGROUND), Number(SetupField::BACKGROUND));
+    StoreSettlement(Answer(SetupField::SETTLE_NET));
+  }
+
+  // The setting reaches the ledger at once, and only when it changes; a demonstration keeps none.
+  void StoreSettlement(bool net) {
+    if (net == settlesNet_ || context_.handOff().demoMode) return;
+    AddToLedger(context_, {LedgerKind::SETTLE_NET, LedgerDateOf(console_.Today()),
+                           context_.Parameter(parameter::currentWeek), 0, net ? 1 : 0, ""});
   }
 
   // The tone is off when its length is 0; switched on again it gets the standard tone unless the
@@ -385,6 +406,7 @@ class PoolSetup {
   Console& console_;
   PoolDataBase& pool_;
   FieldTexts texts_;
+  bool settlesNet_;
   BottomLineRefusal message_;
   int enteredForeground_;
   int enteredBackground_;

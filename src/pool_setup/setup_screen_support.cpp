@@ -70,14 +70,6 @@ std::optional<std::int32_t> CentsOfTypedAmount(std::string_view typed) {
   return static_cast<std::int32_t>(amount);
 }
 
-std::string AmountText(std::int32_t cents) {
-  const bool negative = cents < 0;
-  const std::int64_t magnitude = negative ? -static_cast<std::int64_t>(cents) : cents;
-  std::string fraction = std::to_string(magnitude % 100);
-  if (fraction.size() < 2) fraction.insert(0, "0");
-  return (negative ? "-" : "") + std::to_string(magnitude / 100) + "." + fraction;
-}
-
 std::int32_t FlagOfAnswer(std::string_view answer) { return answer == "Y" ? -1 : 0; }
 
 std::string AnswerOfFlag(std::int32_t flag) { return flag != 0 ? "Y" : "N"; }

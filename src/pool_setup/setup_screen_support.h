@@ -42,9 +42,6 @@ inline constexpr std::int32_t MAXIMUM_FEE_CENTS = 999'999;
 // more than two decimals, more than one point, or above 9999.99. An empty field is 0.
 std::optional<std::int32_t> CentsOfTypedAmount(std::string_view typed);
 
-// Cents as dollars and cents: 1250 is "12.50", 0 is "0.00".
-std::string AmountText(std::int32_t cents);
-
 // A flag as the pool keeps it (-1 true, 0 false) from "Y" or "N", and back.
 std::int32_t FlagOfAnswer(std::string_view answer);
 std::string AnswerOfFlag(std::int32_t flag);

@@ -9,6 +9,7 @@
 #include "pool_setup/schedule_rules.h"
 #include "pool_setup/setup_screen_support.h"
 #include "pool_setup/team_list.h"
+#include "shared/number_text.h"
 
 namespace talvora {
 namespace {
@@ -56,15 +57,10 @@ bool IsTeamColumn(GameColumn column) { return column == GameColumn::AWAY || colu
 using GameTexts = std::array<std::string, GAME_COLUMN_COUNT>;
 using WeekTexts = std::array<GameTexts, LAST_GAME + 1>;
 
-std::string TwoDigits(std::int32_t value) {
-  std::string text = std::to_string(value);
-  return text.size() < 2 ? "0" + text : text;
-}
-
 // A date as MMDDYY with its leading zero: 090726.
 std::string DateText(std::int32_t monthDayYear) {
-  return TwoDigits(monthDayYear / 10000) + TwoDigits(monthDayYear / 100 % 100) +
-         TwoDigits(monthDayYear % 100);
+  return ZeroPaddedTwoDigits(monthDayYear / 10000) + ZeroPaddedTwoDigits(monthDayYear / 100 % 100) +
+         ZeroPaddedTwoDigits(monthDayYear % 100);
 }
 
 // A date field holds exactly six digits, MMDDYY.

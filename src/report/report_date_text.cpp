@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "shared/number_text.h"
+
 namespace talvora {
 namespace {
 
@@ -18,11 +20,6 @@ std::int64_t FirstGameDate(const PoolDataBase& pool, std::int64_t week) {
   return std::llabs(static_cast<std::int64_t>(pool.Schedule[static_cast<std::size_t>(week)][1][DATE_FIELD]));
 }
 
-std::string TwoDigits(std::int64_t value) {
-  const int digits = static_cast<int>(value % 100);
-  return std::string{static_cast<char>('0' + digits / 10), static_cast<char>('0' + digits % 10)};
-}
-
 }  // namespace
 
 int SeasonYear(const PoolDataBase& pool) {
@@ -35,10 +32,10 @@ int SeasonYear(const PoolDataBase& pool) {
 std::string ReportDateText(const WeekResults& results, const PoolDataBase& pool) {
   if (results.resultsWeek == pool.PoolParameters[parameter::weeksInSchedule]) {
     const std::int64_t year = FirstGameDate(pool, 1) % 100;
-    return (year > CENTURY_PIVOT_YEAR ? "EOY-19" : "EOY-20") + TwoDigits(year);
+    return (year > CENTURY_PIVOT_YEAR ? "EOY-19" : "EOY-20") + ZeroPaddedTwoDigits(year);
   }
   const std::int64_t date = FirstGameDate(pool, pool.PoolParameters[parameter::currentWeek]);
-  return TwoDigits(date / 10000) + "-" + TwoDigits(date / 100) + "-" + TwoDigits(date);
+  return ZeroPaddedTwoDigits(date / 10000) + "-" + ZeroPaddedTwoDigits(date / 100) + "-" + ZeroPaddedTwoDigits(date);
 }
 
 }  // namespace talvora

@@ -5,23 +5,12 @@
 
 #include "report/picture_text.h"
 #include "shared/number_text.h"
+#include "shared/text_toolbox.h"
 
 namespace talvora {
 namespace {
 
 constexpr std::int64_t LARGEST_DIFFERENCE = 999;
-
-// Only the letters a to z have an upper case on the printer; other characters stay as stored.
-char UpperCaseLetter(char character) {
-  return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A')
-                                              : character;
-}
-
-std::string UpperCaseLetters(std::string_view text) {
-  std::string upper(text);
-  for (char& character : upper) character = UpperCaseLetter(character);
-  return upper;
-}
 
 char FirstCharacterOrBlank(std::string_view text) { return text.empty() ? ' ' : text.front(); }
 

@@ -4,14 +4,10 @@
 #include <algorithm>
 
 #include "shared/number_text.h"
+#include "shared/text_toolbox.h"
 
 namespace talvora {
 namespace {
-
-std::string_view WithoutTrailingBlanks(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
-}
 
 char FirstCharacterOr(std::string_view text, char otherwise) { return text.empty() ? otherwise : text.front(); }
 

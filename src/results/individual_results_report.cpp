@@ -10,6 +10,7 @@
 #include "report/report_name.h"
 #include "results/place_list_limits.h"
 #include "results/results_recap_report.h"
+#include "shared/text_toolbox.h"
 
 namespace talvora {
 namespace {
@@ -29,10 +30,6 @@ const ReportNameLayout LIST_NAME{19, PlayerRecord::LAST_NAME_WIDTH, NO_DOT_LIMIT
 
 // What a section shows for a player who is not in its list.
 enum class Absence { NOT_PLAYED_MESSAGE, BLANK_LINE };
-
-std::string_view WithoutTrailingBlanks(std::string_view text) {
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
 
 // First name, middle initial and last name, as on an envelope.
 std::string MailingName(const PlayerRecord& player) {

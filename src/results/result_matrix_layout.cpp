@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "report/report_fields.h"
+#include "shared/text_toolbox.h"
 #include "week_figures/week_figures.h"
 #include "results/week_results_loader.h"
 #include "shared/number_text.h"
@@ -21,12 +22,6 @@ constexpr std::string_view POINTS_LABEL = "      POINTS";
 constexpr std::string_view RIGHT_LABEL = "       RIGHT";
 constexpr std::string_view MONDAY_DIFFERENCE_LABEL = " MONDAY DIFF";
 constexpr std::string_view BREAKER_DIFFERENCE_LABEL = "BREAKER DIFF";
-
-// Only the letters a to z have an upper case on the printer; other characters print as stored.
-char UpperCase(char character) {
-  return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A')
-                                              : character;
-}
 
 char LabelLetter(std::string_view label, int headingLine) {
   return label[static_cast<std::size_t>(headingLine - 1)];
@@ -52,7 +47,7 @@ ResultMatrixLayout ResultMatrixLayoutFor(int gameSlots) {
 char TeamNameLetter(std::string_view teamName, int headingLine) {
   const long position = static_cast<long>(teamName.size()) + headingLine - MATRIX_HEADING_LINES;
   if (position < 1 || position > static_cast<long>(teamName.size())) return ' ';
-  return UpperCase(teamName[static_cast<std::size_t>(position - 1)]);
+  return UpperCaseLetter(teamName[static_cast<std::size_t>(position - 1)]);
 }
 
 std::string RightHandLabels(int headingLine, bool pointValuesInUse, bool optionIsMondayNight) {

@@ -13,6 +13,7 @@
 #include "console/screen_helpers.h"
 #include "results_entry/results_summary.h"
 #include "results_entry/week_processing_operation.h"
+#include "shared/number_text.h"
 #include "shared/text_lines.h"
 #include "shared/week_entries.h"
 #include "shared/week_games.h"
@@ -45,11 +46,6 @@ constexpr int SUMMARY_WINDOW_LEFT = 1;
 constexpr int SUMMARY_WINDOW_RIGHT = 80;
 constexpr int LEGEND_EXIT_COLUMN = 71;
 constexpr int HIGHEST_RESULT_CODE = 3;
-
-std::string TwoDigits(int number) {
-  const std::string text = std::to_string(number);
-  return text.size() < 2 ? " " + text : text;
-}
 
 // The values typed so far: one text per game and the total, empty where nothing is entered.
 struct EnteredFields {
@@ -124,7 +120,7 @@ class ResultsEntrySession {
     for (int game = 1; game <= games_; ++game) {
       const int row = FIRST_GAME_ROW + game - 1;
       const auto& slot = schedule[static_cast<std::size_t>(game)];
-      console_.Print(row, GAME_NUMBER_COLUMN, TwoDigits(game));
+      console_.Print(row, GAME_NUMBER_COLUMN, TwoCharacterNumber(game));
       // A Sunday game, the usual day, shows no day, as on the pick sheets.
       console_.Print(row, DAY_COLUMN, ScreenDayNameOf(DayCodeOf(slot[GAME_DATE_FIELD])));
       console_.Print(row, FIRST_TEAM_COLUMN, ShortTeamName(context_.pool(), slot[AWAY_TEAM_FIELD]));

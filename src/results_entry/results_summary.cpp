@@ -1,6 +1,8 @@
 // The summary of the week shown before it is processed.
 #include "results_entry/results_summary.h"
 
+#include "shared/number_text.h"
+
 namespace talvora {
 namespace {
 
@@ -16,10 +18,8 @@ std::string OptionName(const WeekResults& results) {
 }  // namespace
 
 std::string DollarText(long cents) {
-  const long size = cents < 0 ? -cents : cents;
-  const std::string hundredths = std::to_string(size % 100);
-  return std::string(cents < 0 ? "-$" : "$") + std::to_string(size / 100) + "." +
-         (hundredths.size() < 2 ? "0" : "") + hundredths;
+  const std::string text = CentsText(cents);
+  return cents < 0 ? "-$" + text.substr(1) : "$" + text;
 }
 
 std::vector<std::string> ResultsSummaryLines(const WeekResults& results, bool lastWeek) {

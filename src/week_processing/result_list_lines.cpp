@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "shared/number_text.h"
+
 namespace talvora {
 namespace {
 
@@ -31,10 +33,7 @@ std::string Listed(std::string columns, int player, int place, Cents amount) {
 
 std::string AmountReceivedText(Cents amount) {
   if (amount == 0) return {};
-  const Cents size = amount < 0 ? -amount : amount;
-  std::string cents = std::to_string(size % 100);
-  if (cents.size() < 2) cents.insert(0, "0");
-  return RightAligned((amount < 0 ? "-" : "") + std::to_string(size / 100) + "." + cents, AMOUNT_WIDTH);
+  return RightAligned(CentsText(amount), AMOUNT_WIDTH);
 }
 
 std::string RegularResultLineOf(const WeekScore& score, int player, int place, Cents amount) {

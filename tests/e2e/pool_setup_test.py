@@ -45,7 +45,7 @@ def test_a_new_pool_set_up_and_its_first_week_printed(context):
     with pools_support.start_at_main_menu(context, data) as screen:
         setup_support.set_up_the_pool(screen, (TITLE, "5", "10", "30", "N", "Y", "Y", "2.50", "Y", "T", "1",
                                                "20", "50", "30", "20", "N", "Y", "14", "1", "Y", "Y",
-                                               reports))
+                                               "N", reports))
         setup_support.clear_the_default_season(screen)
         setup_support.enter_the_schedule(screen, TEAMS, WEEKS)
         screen.send("Escape")

@@ -32,7 +32,8 @@ def test_records_and_lists_menu_and_back(context):
         check_equal(lines[3][20:], " 1 - Maintain Player Records", "row 4")
         check_equal(lines[5][20:], " 2 - Print Player List", "row 6")
         check_equal(lines[7][20:], " 3 - Print Player Labels", "row 8")
-        check_equal(lines[9].rstrip(), " " * 13 + "Option", "row 10")
+        check_equal(lines[9][20:], " 4 - Print Balance List", "row 10")
+        check_equal(lines[11].rstrip(), " " * 13 + "Option", "row 12")
         check(lines[24].startswith(" F7=Set Print Options"), f"the key line: {lines[24]!r}")
         check_equal(lines[24][70:78], "ESC=EXIT", "the key line's Esc")
 
@@ -42,7 +43,7 @@ def test_records_and_lists_menu_and_back(context):
         screen.wait_for("SET PRINT OPTIONS")
         screen.send("F10")
         again = screen.wait_for(RECORDS_AND_LISTS)
-        check_equal(again[3:10], lines[3:10], "the menu after the print options")
+        check_equal(again[3:12], lines[3:12], "the menu after the print options")
         check_equal(again[24], lines[24], "the key line after the print options")
 
         back_to_main_menu(screen, main)

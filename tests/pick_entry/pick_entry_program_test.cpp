@@ -7,6 +7,7 @@
 #include "shared/pool_file_writer.h"
 
 #include "console/program_flow.h"
+#include "ledger/ledger.h"
 #include "pick_entry_fixture.h"
 
 namespace talvora {
@@ -188,6 +189,61 @@ TEST_F(EnterPlayerPicksTest, AMissingTvrIsReportedAndTheNumberScreenComesBack) {
   RunUntilKeysRunOut(ESC + Typed(" "));
   EXPECT_GE(terminal.bellCount(), 1);
   EXPECT_TRUE(ShowsAt(22, 15, "Enter PLAYER #"));
+}
+
+}  // namespace
+}  // namespace talvora
+
+namespace talvora {
+namespace {
+
+using namespace test_support;
+
+// The pool keeps a ledger: Cole has played four weeks at $5.00 and paid nothing; Baker has paid
+// his four weeks.
+class PickEntryWithLedgerTest : public PickEntryFixture {
+ protected:
+  PickEntryWithLedgerTest() {
+    Parameter(parameter::regularEntryFee) = 500;
+    data.pool.Players[7].ytdWeeksPlayed = 4;
+    data.pool.Players[4].ytdWeeksPlayed = 4;
+    files.files["/pool/WKLG02.DAT"] =
+        LedgerWithLineAdded(std::nullopt, {LedgerKind::RECEIVED, {2027, 9, 1}, 4, 4, 2000, ""});
+  }
+
+  void RunUntilKeysRunOut(const KeyScript& keys) {
+    Keys(keys);
+    EXPECT_THROW(RunPickEntryProgram(context), KeyScriptExhausted);
+  }
+};
+
+TEST_F(PickEntryWithLedgerTest, F2MarksThePlayersWhoOweMoney) {
+  RunUntilKeysRunOut(F2);
+  EXPECT_TRUE(ShowsAt(2, 18, "WITHOUT PICKS 3     WITH PICKS 1     OWING 1"));
+  EXPECT_TRUE(ShowsAt(4, 1, "    1   Archer, Ann "));
+  EXPECT_TRUE(ShowsAt(5, 1, "  $ 7   Cole, Cy "));
+  EXPECT_TRUE(ShowsAt(7, 1, " \xFB  4   Baker, Bob J"));
+  EXPECT_TRUE(ShowsAt(25, 2, "\xFB=PICKS ENTERED  $=OWES MONEY"));
+}
+
+// His picks are stored all the same; the number screen says what he owes.
+TEST_F(PickEntryWithLedgerTest, ThePlayerNumberScreenMarksAPlayerWhoOwesAndStoresHisPicks) {
+  RunUntilKeysRunOut(Typed("7\r") + SHEET);
+  EXPECT_TRUE(ShowsAt(20, 26, "PICKS STORED FOR PLAYER # 7"));
+  EXPECT_NE(Row(21).find(" $ PLAYER # 7 OWES 20.00 "), std::string::npos);
+  EXPECT_TRUE(ShowsAt(17, 10, "Players owing money: 1 (marked $ by F2)"));
+  EXPECT_EQ(data.pool.PlayerPicks[7][1][2], 2);
+  RunUntilKeysRunOut(Typed("4\r") + SHEET);
+  EXPECT_TRUE(RowIsBlank(21));
+}
+
+// A pool that keeps no ledger marks no one.
+TEST_F(EnterPlayerPicksTest, WithoutALedgerNoOneIsMarked) {
+  data.pool.Players[7].ytdWeeksPlayed = 4;
+  Parameter(parameter::regularEntryFee) = 500;
+  RunUntilKeysRunOut(Typed("7\r") + SHEET + F2);
+  EXPECT_TRUE(ShowsAt(2, 24, "WITHOUT PICKS 2     WITH PICKS 2"));
+  EXPECT_TRUE(ShowsAt(25, 2, "\xFB=PICKS ENTERED   "));
 }
 
 }  // namespace

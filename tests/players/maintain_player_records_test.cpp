@@ -50,6 +50,7 @@ class MaintainPlayerRecordsTest : public PlayerRecordsFixture {
   std::string RecordLegends() const {
     std::string row(SCREEN_COLUMNS, ' ');
     row.replace(1, 12, "F10=CONTINUE");
+    row.replace(17, 9, "F5=LEDGER");
     row.replace(56, 22, "ESC=DELETE this Player");
     return row;
   }

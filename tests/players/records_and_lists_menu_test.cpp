@@ -43,12 +43,13 @@ TEST_F(RecordsAndListsMenuTest, TheMenuRowsAllInTheNormalColours) {
   EXPECT_EQ(Row(4), std::string(20, ' ') + " 1 - Maintain Player Records" + std::string(32, ' '));
   EXPECT_EQ(Row(6), std::string(20, ' ') + " 2 - Print Player List" + std::string(38, ' '));
   EXPECT_EQ(Row(8), std::string(20, ' ') + " 3 - Print Player Labels" + std::string(36, ' '));
-  EXPECT_EQ(Row(10), std::string(13, ' ') + "Option" + std::string(61, ' '));
-  for (int row : {2, 3, 5, 7, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}) {
+  EXPECT_EQ(Row(10), std::string(20, ' ') + " 4 - Print Balance List" + std::string(37, ' '));
+  EXPECT_EQ(Row(12), std::string(13, ' ') + "Option" + std::string(61, ' '));
+  for (int row : {2, 3, 5, 7, 9, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}) {
     EXPECT_TRUE(RowIsBlank(row));
   }
   EXPECT_EQ(Row(25), " F7=Set Print Options" + std::string(49, ' ') + "ESC=EXIT  ");
-  for (int row : {1, 4, 6, 8, 10, 25}) EXPECT_TRUE(InAttribute(row, 1, SCREEN_COLUMNS, NORMAL));
+  for (int row : {1, 4, 6, 8, 10, 12, 25}) EXPECT_TRUE(InAttribute(row, 1, SCREEN_COLUMNS, NORMAL));
   EXPECT_TRUE(ran.empty());
 }
 
@@ -83,10 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<KeyLineCase>);
 
 TEST_F(RecordsAndListsMenuTest, EnterAndTheDigitsWithoutAnEntryAskAgain) {
-  RunMenu(ENTER + Typed("0456789") + ENTER + ESC);
+  RunMenu(ENTER + Typed("056789") + ENTER + ESC);
   EXPECT_TRUE(ran.empty());
   // Each request starts with an empty field.
-  EXPECT_TRUE(ShowsAt(10, 22, " "));
+  EXPECT_TRUE(ShowsAt(12, 22, " "));
 }
 
 struct ChoiceCase {
@@ -123,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChoiceCase{"PlayerRecords", "1", &PlayerOperations::maintainPlayerRecords, "records", true},
         ChoiceCase{"PlayerList", "2", &PlayerOperations::printPlayerList, "list", false},
-        ChoiceCase{"PlayerLabels", "3", &PlayerOperations::printPlayerLabels, "labels", false}),
+        ChoiceCase{"PlayerLabels", "3", &PlayerOperations::printPlayerLabels, "labels", false},
+        ChoiceCase{"BalanceList", "4", &PlayerOperations::printBalanceList, "balances", false}),
     CaseName<ChoiceCase>);
 
 TEST_F(RecordsAndListsMenuTest, AChoiceNotBuiltYetShowsTheMenuAgain) {
@@ -169,8 +171,8 @@ TEST_F(RecordsAndListsMenuTest, F7ChangesThePlayerProgramsPrintOptionsOnly) {
   // The whole menu is drawn again, with the paper now chosen.
   EXPECT_TRUE(ShowsAt(1, 24, "MAINTAIN PLAYER RECORDS & LISTS"));
   EXPECT_TRUE(ShowsAt(8, 21, " 3 - Print Player Labels"));
-  EXPECT_TRUE(ShowsAt(10, 14, "Option"));
-  EXPECT_TRUE(RowIsBlank(12));
+  EXPECT_TRUE(ShowsAt(12, 14, "Option"));
+  EXPECT_TRUE(RowIsBlank(13));
   EXPECT_EQ(Row(25), " F7=Set Print Options(LEGAL)" + std::string(42, ' ') + "ESC=EXIT  ");
 }
 

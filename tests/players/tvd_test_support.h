@@ -55,6 +55,7 @@ class TvdFixture : public ScriptedProgram {
     operations.maintainPlayerRecords = [this](TvdContext&) { ran.push_back("records"); };
     operations.printPlayerList = [this](TvdContext&) { ran.push_back("list"); };
     operations.printPlayerLabels = [this](TvdContext&) { ran.push_back("labels"); };
+    operations.printBalanceList = [this](TvdContext&) { ran.push_back("balances"); };
     operations.printPickSheets = [this](TvdContext&, PickSheetChoice choice) {
       ran.push_back("sheets " + std::to_string(static_cast<int>(choice)));
     };

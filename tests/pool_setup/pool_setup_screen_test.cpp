@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ledger/ledger.h"
 #include "setup_test_support.h"
 
 namespace talvora {
@@ -68,9 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   " THE BACKGROUND COLOUR IS FROM 0 TO 7 ", 12, RIGHT},
                       RefusalCase{"ForegroundAndBackgroundTheSame", ENTER * 17 + Retyped("1"),
                                   " FOREGROUND AND BACKGROUND MUST DIFFER ", 12, RIGHT},
-                      RefusalCase{"AReportPathThatIsNoDirectory", ENTER * 21 + Retyped("/home/pool/nothing"),
+                      RefusalCase{"AReportPathThatIsNoDirectory", ENTER * 22 + Retyped("/home/pool/nothing"),
                                   " THE REPORT PATH IS NOT A DIRECTORY THAT CAN BE WRITTEN ", 16, WIDE},
-                      RefusalCase{"ReportsToFilesWithoutAPath", ENTER * 20 + Retyped("Y") + Retyped(""),
+                      RefusalCase{"ReportsToFilesWithoutAPath", ENTER * 20 + Retyped("Y") + ENTER + Retyped(""),
                                   " REPORTS TO FILES NEED A REPORT PATH ", 16, WIDE}),
     CaseName<RefusalCase>);
 
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 KeyScript EveryFieldTyped() {
   KeyScript keys;
   for (const char* value : {"Main Office", "12.5", "8",  "25", "N", "Y", "Y",  "3", "Y", "T", ".75",
-                            "15",          "60",   "25", "15", "Y", "N", "15", "4", "N", "Y", "/tmp"}) {
+                            "15",          "60",   "25", "15", "Y", "N", "15", "4", "N", "Y", "N", "/tmp"}) {
     keys = keys + Retyped(value);
   }
   return keys;
@@ -128,6 +129,26 @@ TEST_F(PoolSetupScreenTest, TheFieldsShowThePoolAndMoneyAsDollarsAndCents) {
   EXPECT_TRUE(ShowsAt(25, 2, "F10=CONTINUE"));
   EXPECT_TRUE(ShowsAt(25, 33, "F7=PRINTER SETUP"));
   EXPECT_TRUE(ShowsAt(25, 71, "ESC=EXIT"));
+}
+
+// The setting lives in the pool's ledger, off by default; F10 adds a line only when it changes.
+TEST_F(PoolSetupScreenTest, PrizesSettledNetIsKeptInTheLedgerAndOffByDefault) {
+  constexpr char LEDGER[] = "/home/pool/WKLG02.DAT";
+  ASSERT_FALSE(Run(NO_KEYS));
+  EXPECT_TRUE(ShowsAt(15, 42, "Prizes Settled Net (Y/N).... N"));
+  ASSERT_TRUE(Run(ENTER * 21 + Retyped("Y") + F10));
+  ASSERT_EQ(files.files.count(LEDGER), 1u);
+  const LedgerRead ledger = ReadLedger(files.files.at(LEDGER));
+  ASSERT_EQ(ledger.lines.size(), 1u);
+  EXPECT_EQ(ledger.lines[0].kind, LedgerKind::SETTLE_NET);
+  EXPECT_TRUE(SettlesNet(ledger));
+  EXPECT_EQ(data.pool, original);
+  // Shown as stored; F10 without a change writes nothing more.
+  const std::string before = files.files.at(LEDGER);
+  ASSERT_TRUE(Run(F10));
+  EXPECT_EQ(files.files.at(LEDGER), before);
+  ASSERT_TRUE(Run(ENTER * 21 + Retyped("N") + F10));
+  EXPECT_FALSE(SettlesNet(ReadLedger(files.files.at(LEDGER))));
 }
 
 TEST_F(PoolSetupScreenTest, SharesAddingTo90AskWhetherTheRestStaysInThePot) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shared/number_text.h"
+
 namespace talvora {
 namespace {
 
@@ -22,10 +24,10 @@ TEST(TypedAmounts, AreDollarsAndCentsUpTo9999_99) {
 }
 
 TEST(TypedAmounts, AreShownWithTwoDecimals) {
-  EXPECT_EQ(AmountText(1250), "12.50");
-  EXPECT_EQ(AmountText(5), "0.05");
-  EXPECT_EQ(AmountText(0), "0.00");
-  EXPECT_EQ(AmountText(999999), "9999.99");
+  EXPECT_EQ(CentsText(1250), "12.50");
+  EXPECT_EQ(CentsText(5), "0.05");
+  EXPECT_EQ(CentsText(0), "0.00");
+  EXPECT_EQ(CentsText(999999), "9999.99");
 }
 
 }  // namespace

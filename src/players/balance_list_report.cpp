@@ -1,0 +1,204 @@
+// The balance list: one line a player, ordered by what he owes, and the pool's account.
+#include "players/balance_list_report.h"
+
+#include <algorithm>
+#include <string>
+
+#include "console/bottom_line_message.h"
+#include "console/screen_helpers.h"
+#include "ledger/pool_money.h"
+#include "platform/clock.h"
+#include "players/player_list_report.h"
+#include "report/report_fields.h"
+#include "shared/number_text.h"
+
+namespace talvora {
+namespace {
+
+constexpr char LIST_FILE_NAME[] = "PLYRBAL.RPT";
+constexpr std::string_view LIST_TITLE = "P L A Y E R   B A L A N C E S";
+constexpr int LIST_WIDTH = 80;
+constexpr PoolLineLayout LIST_POOL_LINE{LIST_WIDTH, 71};
+constexpr int RIGHT_COLUMN = 71;
+constexpr int PAGE_BREAK_MARGIN = 5;
+constexpr int ONE_HEADING_ALLOWANCE = 2000;
+constexpr std::int32_t HEADINGS_ON_FIRST_PAGE_ONLY = 2;
+
+constexpr int NUMBER_COLUMN = 2;
+constexpr int NAME_COLUMN = 7;
+constexpr int NAME_WIDTH = 27;
+// Five amounts of nine columns each, the first from column 35.
+constexpr int FIRST_AMOUNT_COLUMN = 35;
+constexpr int AMOUNT_WIDTH = 9;
+constexpr int ACCOUNT_LABEL_COLUMN = 7;
+constexpr int ACCOUNT_AMOUNT_COLUMN = 35;
+
+std::string RightAligned(const std::string& text, int width) {
+  const auto size = static_cast<int>(text.size());
+  return size >= width ? text : std::string(static_cast<std::size_t>(width - size), ' ') + text;
+}
+
+std::string DateText(const CalendarDate& date) {
+  const auto two = [](int value) {
+    const int kept = ((value % 100) + 100) % 100;
+    return std::string{static_cast<char>('0' + kept / 10), static_cast<char>('0' + kept % 10)};
+  };
+  return two(date.month) + "-" + two(date.day) + "-" + two(date.year);
+}
+
+class BalanceListPrintout {
+ public:
+  BalanceListPrintout(TvdContext& context, const PoolMoney& money)
+      : context_(context), money_(money), today_(context.console.Today()) {}
+
+  void Print() {
+    const std::vector<int> players = PlayersByWhatTheyOwe(context_.pool(), money_.accounts);
+    context_.reports.printCancelled = false;
+    ReportRun run(context_, context_.reports);
+    OpenPlayerReport(run, LIST_FILE_NAME);
+    run.WriteLayoutCodes(LayoutCodes::PAPER_SIZE_AND_SPACING);
+    run.BeginPages([&] { return PrintHeading(run.writer()); }, PageBreakMargin());
+    for (int number : players) {
+      run.BreakPageIfFull();
+      PrintPlayer(run.writer(), number);
+      run.CountLines();
+      if (run.PollForCancel()) break;
+    }
+    if (!run.cancelled()) PrintTotals(run, players.size());
+    run.Close();
+  }
+
+ private:
+  int PageBreakMargin() const {
+    const bool oneHeading =
+        context_.Parameter(parameter::playerReportHeadingMethod) == HEADINGS_ON_FIRST_PAGE_ONLY;
+    return PAGE_BREAK_MARGIN - (oneHeading ? ONE_HEADING_ALLOWANCE : 0);
+  }
+
+  int PrintHeading(ReportWriter& writer) {
+    ++page_;
+    writer.EndLine();
+    const int lines = 1 + PrintPoolTitle(writer, context_.Text(poolText::poolTitle), LIST_WIDTH);
+    PrintPoolLine(writer, LIST_POOL_LINE, context_.Parameter(parameter::poolNumber), LIST_TITLE,
+                  context_.Parameter(parameter::currentWeek));
+    writer.PrintAt(RIGHT_COLUMN, DateText(today_));
+    writer.EndLine();
+    writer.PrintAt(RIGHT_COLUMN, "PAGE");
+    writer.PrintListNumber(page_);
+    writer.EndLine();
+    writer.PrintAt(3, "#");
+    writer.PrintAt(NAME_COLUMN, "NAME");
+    const char* headings[] = {"FEES DUE", "RECEIVED", "PRIZES", "PAID OUT", "OWES"};
+    int column = FIRST_AMOUNT_COLUMN;
+    for (const char* heading : headings) {
+      writer.PrintAt(column, RightAligned(heading, AMOUNT_WIDTH));
+      column += AMOUNT_WIDTH;
+    }
+    writer.EndLine();
+    writer.EndLine();
+    return lines + 5;
+  }
+
+  void PrintAmounts(ReportWriter& writer, const PlayerAccount& account) {
+    const LedgerCents amounts[] = {account.feesDue, account.received, account.prizesWon,
+                                   account.paidOut, account.Owes(money_.accounts.settlement)};
+    int column = FIRST_AMOUNT_COLUMN;
+    for (LedgerCents amount : amounts) {
+      writer.PrintAt(column, RightAligned(MoneyText(amount), AMOUNT_WIDTH));
+      column += AMOUNT_WIDTH;
+    }
+    writer.EndLine();
+  }
+
+  void PrintPlayer(ReportWriter& writer, int number) {
+    const PlayerRecord& player = context_.pool().Players[static_cast<std::size_t>(number)];
+    writer.PrintAt(NUMBER_COLUMN, TwoCharacterNumber(number));
+    writer.PrintAt(NAME_COLUMN, FitToWidth(ListedName(player), NAME_WIDTH));
+    PrintAmounts(writer, money_.accounts.players[static_cast<std::size_t>(number)]);
+  }
+
+  void PrintAccountLine(ReportRun& run, std::string_view label, LedgerCents amount) {
+    run.BreakPageIfFull();
+    ReportWriter& writer = run.writer();
+    writer.PrintAt(ACCOUNT_LABEL_COLUMN, label);
+    writer.PrintAt(ACCOUNT_AMOUNT_COLUMN, RightAligned(MoneyText(amount), AMOUNT_WIDTH));
+    writer.EndLine();
+    run.CountLines();
+  }
+
+  void PrintTextLine(ReportRun& run, std::string_view text) {
+    run.BreakPageIfFull();
+    if (!text.empty()) run.writer().PrintAt(ACCOUNT_LABEL_COLUMN, text);
+    run.writer().EndLine();
+    run.CountLines();
+  }
+
+  void PrintTotals(ReportRun& run, std::size_t playerCount) {
+    PlayerAccount sum;
+    for (const PlayerAccount& account : money_.accounts.players) {
+      sum.feesDue += account.feesDue;
+      sum.received += account.received;
+      sum.prizesWon += account.prizesWon;
+      sum.paidOut += account.paidOut;
+    }
+    run.BreakPageIfFull();
+    run.writer().PrintAt(NAME_COLUMN, "TOTALS");
+    PrintAmounts(run.writer(), sum);
+    run.CountLines();
+    PrintTextLine(run, "");
+    const PoolAccount& pool = money_.accounts.pool;
+    PrintTextLine(run, "POOL ACCOUNT");
+    PrintAccountLine(run, "Fees charged...............", pool.feesCharged);
+    PrintAccountLine(run, "Pot of gold brought in.....", pool.potOfGoldBroughtIn);
+    PrintAccountLine(run, "Prizes won.................", pool.prizesWon);
+    PrintAccountLine(run,
+                     money_.source == WeeksSource::WEEK_BY_WEEK ? "Processing expenses........"
+                                                                : "Expenses and earlier pot...",
+                     pool.expenses);
+    PrintAccountLine(run, "Pot of gold held...........", pool.potOfGoldHeld);
+    PrintAccountLine(run, "Money received.............", pool.received);
+    PrintAccountLine(run, "Prizes paid out............", pool.paidOut);
+    PrintAccountLine(run, "Cash in hand...............", pool.CashInHand());
+    PrintTextLine(run, "");
+    PrintTextLine(run, money_.accounts.settlement == Settlement::NET
+                           ? "Prizes count against what a player owes."
+                           : "Prizes are paid apart: OWES is the fees not yet paid.");
+    if (money_.source == WeeksSource::YEAR_TO_DATE) {
+      PrintTextLine(run, "Fees from the weeks played at the fees as they stand now.");
+    }
+    PrintTextLine(run, "");
+    run.BreakPageIfFull();
+    ReportWriter& writer = run.writer();
+    writer.PrintAt(NAME_COLUMN, "PLAYER COUNT");
+    writer.PrintListNumber(static_cast<std::int64_t>(playerCount));
+    writer.EndLine();
+  }
+
+  TvdContext& context_;
+  const PoolMoney& money_;
+  CalendarDate today_;
+  int page_ = 0;
+};
+
+}  // namespace
+
+std::vector<int> PlayersByWhatTheyOwe(const PoolDataBase& pool, const MoneyAccounts& accounts) {
+  std::vector<int> players = PlayersInSequence(pool, PlayerSequence::BY_NAME);
+  std::stable_sort(players.begin(), players.end(), [&](int one, int other) {
+    return accounts.players[static_cast<std::size_t>(one)].Owes(accounts.settlement) >
+           accounts.players[static_cast<std::size_t>(other)].Owes(accounts.settlement);
+  });
+  return players;
+}
+
+void PrintBalanceList(TvdContext& context) {
+  const PoolMoney money = LoadPoolMoney(context);
+  if (!money.notice.empty())
+    ShowBottomLineMessageUntilKey(context.console, context.bottomLine, money.notice);
+  // The printout's messages take row 25; the menu's legends come back after it.
+  SaveBottomLine(context.console, context.bottomLine, BottomLineSlot::SLOT_SCREENS);
+  BalanceListPrintout(context, money).Print();
+  RestoreBottomLine(context.console, context.bottomLine, BottomLineSlot::SLOT_SCREENS);
+}
+
+}  // namespace talvora

@@ -113,6 +113,8 @@ def _sections(demonstration):
             Lines("WKCU01.DAT    pool 1's data base (WKCU02.DAT for pool 2, and so on)",
                   "WKPR01.DAT    pool 1 as it was before its last week was processed",
                   "WKRS01.DAT    the results of pool 1's last processed week",
+                  "WKHS01.DAT    the week history: every processed week of the season",
+                  "WKHS01-2027.DAT  a finished season's history, kept under its year",
                   "MULTI.DAT     the list of pools 2 to 9, when you keep more than one",
                   "DEFAULT.DAT   the default pool, used to add a pool and to reset one",
                   "DEMO1A.DAT    the demonstration pools and their results",
@@ -252,8 +254,8 @@ def _sections(demonstration):
                       "then F10. The new pool is a copy with its own number and title; it has no "
                       "processed week yet;"),
             Item("-", "F8 deletes a pool: type its number, F10, and answer Y to \"ARE YOU SURE "
-                      "?\". Its data base, prior week and results files are deleted. Pool 1 cannot "
-                      "be deleted."),
+                      "?\". Its data base, prior week and results files are deleted, and its week "
+                      "histories with them. Pool 1 cannot be deleted."),
             Paragraph("The list of pools 2 to 9 is kept in MULTI.DAT; while it exists TVR shows "
                       "the pool list at every start. The screen cannot be left without selecting "
                       "a pool."),
@@ -574,7 +576,9 @@ def _sections(demonstration):
                       "the week it restores; answer Y. The results of the week are deleted, the "
                       "picks entered for it are back, and you can correct them or the results and "
                       "process the week again. Only one week can be undone, and any change made "
-                      "to the pool since the processing is lost. With no week to restore you see "
+                      "to the pool since the processing is lost. The week also leaves the pool's "
+                      "week history (WKHS01.DAT for pool 1), so that the week processed again is "
+                      "kept there once. With no week to restore you see "
                       "\"THERE IS NOT A PRIOR WEEK TO RESTORE\"."),
         ]),
         ("THE END OF THE SEASON", [
@@ -596,7 +600,10 @@ def _sections(demonstration):
                       "players stay with their names and addresses, their year-to-date figures, "
                       "the week's entries and the schedule are cleared, the pool goes back to "
                       "week 1 with an empty pot of gold, and the prior week and results files "
-                      "are deleted. The last choice replaces the whole pool by the default pool, "
+                      "are deleted. The season's week history is kept under the season's year "
+                      "(WKHS01-2027.DAT for pool 1's 2027 season; a second season of the same "
+                      "year gets -2) and the new season starts a history of its own; the fifth "
+                      "and the last choice do this. The last choice replaces the whole pool by the default pool, "
                       "keeping only its number and printer. Then load the new schedule (Setup "
                       "Menu 4) or enter it (Setup Menu 2), check the pool setup and print the new "
                       "season's pick sheets. The signup forms of Setup Menu 8 help to enrol the "
@@ -628,36 +635,72 @@ def _sections(demonstration):
         ]),
         ("THE WEEK BY E-MAIL", [
             Paragraph("Once a week is processed, the talvora command (build/bin/talvora) writes "
-                      "its results as a page to mail to the office or to put on an intranet, and "
-                      "as spreadsheet files for the organiser's accounts. Run it in the data "
-                      "directory:"),
+                      "its results, and the season so far, as pages to mail to the office or to "
+                      "put on an intranet, and as spreadsheet files for the organiser's accounts. "
+                      "Run it in the data directory:"),
             Lines("cd $HOME/pool",
                   "talvora export"),
             Paragraph("It reads pool 1, WKCU01.DAT with its results file WKRS01.DAT, as TVC "
-                      "would, and writes these files into the folder export of the data "
-                      "directory (W is the week's number):"),
+                      "would, and its week history WKHS01.DAT, and writes these files into the "
+                      "folder export of the data directory (W is the week's number):"),
             Lines("week-W.html            the week's results on one page",
+                  "season.html            the season so far on one page",
+                  "season.csv             every player's figures of every week played",
                   "week-W-regular.csv     the regular game in finishing order",
                   "week-W-right.csv       the games right option, when the pool runs it",
                   "week-W-monday.csv      the Monday night option, or",
                   "week-W-tiebreaker.csv  the tie breaker option, when the pool runs it",
                   "standings.csv          the year-to-date standings, when kept",
                   "players.csv            the players, their phones and their year's figures"),
-            Paragraph("The page gives the pool's title, the week and its date; the regular game "
-                      "and each option in finishing order with places, figures and what each "
-                      "player receives, and who did not play; how the week's money is shared "
-                      "(collected, expenses, the pot of gold deduction, the prizes); the pot of "
-                      "gold; and the year-to-date standings. It holds its own layout and needs "
-                      "no other file, picture or connection, so it can travel as an attachment; "
-                      "it reads on a phone as well as on a desk. Winners' rows are shaded."),
+            Heading("The week's page"),
+            Paragraph("The week's page gives the pool's title, the week and its date. At the "
+                      "season's last week its headline names the pot of gold's winners and what "
+                      "each is paid. Then come the week's games: both teams of each game, its day "
+                      "and date, the winner marked and how it ended (\"Tie\" for a game with no "
+                      "loser, \"Not played\"), and the Monday night or tie breaker game's total "
+                      "points. Under them, who picked what, as the result matrix prints it: a row "
+                      "for each player of the week in the matrix's order, a column for each game "
+                      "with the team picked (and the points put on it when the pool uses point "
+                      "values), a wrong pick struck out in red, and the player's points, right "
+                      "picks and tie breaker difference; the players who did not play are named "
+                      "under it. Then the regular game and each option in finishing order with "
+                      "places, figures and what each player receives, and who did not play; how "
+                      "the week's money is shared (collected, expenses, the pot of gold "
+                      "deduction, the prizes); the pot of gold; and the year-to-date standings. "
+                      "Winners' rows are shaded."),
+            Heading("The season's page"),
+            Paragraph("The season's page shows every week processed so far. First the standings "
+                      "after the last week: place, points, the weeks won (1st place in the "
+                      "regular game) and the money won (the regular game, the options and, at the "
+                      "end, the pot of gold); the standings after each earlier week open under "
+                      "it. Then a chart of each player's points so far, week by week, with the "
+                      "three leaders named at the end of their lines: a player's name in the "
+                      "standings or under the chart picks out his line in orange. Then a chart of "
+                      "the pot of gold week by week, and the week winners: for each week, who "
+                      "won what in the regular game and each option. Each chart's figures are in "
+                      "a table under it (\"The chart's figures\"), which a screen reader reads "
+                      "too."),
+            Paragraph("Both pages hold their own layout and pictures and need no other file, "
+                      "program or connection, so they can travel as attachments; they read on a "
+                      "phone as well as on a desk."),
+            Heading("The week history"),
+            Paragraph("TVB keeps every week it processes in the pool's week history, WKHS01.DAT "
+                      "for pool 1, exactly as the week's results file was written; the season's "
+                      "page comes from it. A week history that is damaged never stops a week: "
+                      "TVB keeps the weeks it can read, keeps the damaged file as WKHS01.BAD and "
+                      "says so on the bottom line (\"WKHS01.DAT IS DAMAGED: KEPT AS WKHS01.BAD\"); "
+                      "the export names the damage in a line of its own and on the season's page, "
+                      "and shows the weeks it could read."),
             Paragraph("The spreadsheet files are comma-separated text in UTF-8 with a row of "
                       "column names first; amounts are in dollars with two decimals (86.80). Any "
                       "spreadsheet program opens them. The places, figures and amounts are the "
                       "ones the result reports print."),
             Heading("Choices"),
             Lines("--pool N          pool N, 1 to 9, or DEMO1 or DEMO2 (demonstration)",
+                  "--week W          week W of the season, from the week history, in place",
+                  "                  of the last week (players.csv is then left out)",
                   "--out DIR         write into DIR instead of export",
-                  "--format html     only the page",
+                  "--format html     only the pages",
                   "--format csv      only the spreadsheet files",
                   "--format all      both (the default)",
                   "--help            these choices"),

@@ -25,10 +25,12 @@ class ProcessedWeek:
 
 
 class WeekEngine:
-    def __init__(self, tool_path):
+    def __init__(self, tool_path, history_path=None):
+        """history_path: a week history file that each week processed is kept in, as TVB keeps it."""
         if not os.access(tool_path, os.X_OK):
             raise FileNotFoundError("the week processing tool %s is not built" % tool_path)
         self.tool_path = tool_path
+        self.history_path = history_path
 
     def process(self, pool):
         """Processes the pool's current week; the pool given is left as it is."""
@@ -36,7 +38,8 @@ class WeekEngine:
             before, results, after = (os.path.join(directory, name) for name in ("BEFORE.DAT", "WKRS.DAT", "AFTER.DAT"))
             with open(before, "wb") as file:
                 file.write(encode_lines(pool_data_base_lines(pool)))
-            completed = subprocess.run([self.tool_path, before, results, after], capture_output=True, text=True)
+            command = [self.tool_path, before, results, after] + ([self.history_path] if self.history_path else [])
+            completed = subprocess.run(command, capture_output=True, text=True)
             if completed.returncode != 0:
                 raise RuntimeError("%s failed: %s" % (TOOL_NAME, completed.stderr.strip()))
             with open(after, "rb") as file:

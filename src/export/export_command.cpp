@@ -6,10 +6,13 @@
 #include <string_view>
 #include <system_error>
 
+#include "export/exported_season.h"
 #include "export/exported_week.h"
 #include "export/players_csv.h"
 #include "export/ranked_list_figures.h"
 #include "export/ranked_list_csv.h"
+#include "export/season_csv.h"
+#include "export/season_page.h"
 #include "export/standings_csv.h"
 #include "export/week_page.h"
 #include "platform/failure.h"
@@ -28,6 +31,8 @@ struct ExportOptions {
   std::string pool = "1";
   std::string outDirectory;
   ExportFormat format = ExportFormat::ALL;
+  // An earlier week of the season; none: the week of the results file.
+  std::optional<int> week;
   bool help = false;
 };
 
@@ -43,6 +48,17 @@ std::optional<ExportFormat> FormatNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<int> WeekNumberOf(std::string_view text) {
+  if (text.empty() || text.size() > 2) return std::nullopt;
+  int week = 0;
+  for (const char digit : text) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    week = week * 10 + (digit - '0');
+  }
+  if (week < 1 || week > LAST_SCHEDULE_WEEK) return std::nullopt;
+  return week;
+}
+
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
   ExportOptions options;
   for (std::size_t index = 0; index < arguments.size(); ++index) {
@@ -51,7 +67,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       options.help = true;
       continue;
     }
-    if (argument != "--pool" && argument != "--out" && argument != "--format") {
+    if (argument != "--pool" && argument != "--out" && argument != "--format" && argument != "--week") {
       return {std::nullopt, "unknown argument " + argument};
     }
     if (index + 1 >= arguments.size()) return {std::nullopt, argument + " needs a value"};
@@ -61,6 +77,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         return {std::nullopt, "--pool takes a pool number 1 to 9, DEMO1 or DEMO2, not " + value};
       }
       options.pool = value;
+    } else if (argument == "--week") {
+      const std::optional<int> week = WeekNumberOf(value);
+      if (!week) return {std::nullopt, "--week takes a week number 1 to " + std::to_string(LAST_SCHEDULE_WEEK) + ", not " + value};
+      options.week = week;
     } else if (argument == "--out") {
       if (value.empty()) return {std::nullopt, "--out needs a directory"};
       options.outDirectory = value;
@@ -78,7 +98,9 @@ struct ExportFile {
   std::string bytes;
 };
 
-std::vector<ExportFile> FilesOfWeek(const ExportedWeek& week, ExportFormat format) {
+enum class PoolFigures { WRITTEN, LEFT_OUT };
+
+std::vector<ExportFile> FilesOfWeek(const ExportedWeek& week, ExportFormat format, PoolFigures players) {
   std::vector<ExportFile> files;
   if (format != ExportFormat::CSV) files.push_back({WeekPageName(week), WeekPage(week)});
   if (format == ExportFormat::HTML) return files;
@@ -90,8 +112,25 @@ std::vector<ExportFile> FilesOfWeek(const ExportedWeek& week, ExportFormat forma
       files.push_back({RankedListCsvName(week, list), RankedListCsv(week, list)});
     }
   }
-  files.push_back({PLAYERS_CSV_NAME, PlayersCsv(week)});
+  if (players == PoolFigures::WRITTEN) files.push_back({PLAYERS_CSV_NAME, PlayersCsv(week)});
   return files;
+}
+
+void AddSeasonFiles(const ExportedWeek& latest, const ExportedSeason& season, ExportFormat format,
+                    std::vector<ExportFile>& files) {
+  if (format != ExportFormat::CSV) files.push_back({SEASON_PAGE_NAME, SeasonPage(latest, season)});
+  if (format != ExportFormat::HTML) files.push_back({SEASON_CSV_NAME, SeasonCsv(latest, season)});
+}
+
+// The weeks the season holds, for a refusal: "1 to 8", "1, 2, 4 and 5".
+std::string WeeksHeld(const ExportedSeason& season) {
+  std::string text;
+  const std::vector<const WeekResults*> weeks = season.Weeks();
+  for (std::size_t index = 0; index < weeks.size(); ++index) {
+    if (index > 0) text += index + 1 == weeks.size() ? " and " : ", ";
+    text += std::to_string(weeks[index]->resultsWeek);
+  }
+  return text;
 }
 
 std::string WithTrailingSlash(std::string directory) {
@@ -121,10 +160,12 @@ std::string WriteRefusal(const Failure& failure, const std::string& path) {
 }  // namespace
 
 std::string ExportUsage() {
-  return "usage: talvora export [--pool N] [--out DIR] [--format html|csv|all]\n"
+  return "usage: talvora export [--pool N] [--week W] [--out DIR] [--format html|csv|all]\n"
          "Writes the last processed week of pool N (1 to 9, DEMO1 or DEMO2; default 1) of the\n"
          "current directory as week-W.html, standings.csv, week-W-regular.csv, one file for\n"
-         "each option in use, and players.csv, into DIR (default: export/).\n";
+         "each option in use, and players.csv, and the season so far as season.html and\n"
+         "season.csv, into DIR (default: export/). --week W writes week W of the season, as the\n"
+         "pool's week history keeps it, in place of the last week (without players.csv).\n";
 }
 
 int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& output,
@@ -152,9 +193,28 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     errors << COMMAND << load.refusal << "\n";
     return 1;
   }
+  const ExportedPoolFiles names = *ExportedPoolFilesOf(options.pool);
+  const ExportedSeason season = LoadExportedSeason(files, dataPath, names.history, load.week->results);
+  // A damaged history never stops the export: the season shows what could be read.
+  if (season.damage) errors << COMMAND << *season.damage << ": the season leaves out what could not be read\n";
+
+  std::unique_ptr<ExportedWeek> earlierWeek;
+  if (options.week && *options.week != load.week->results.resultsWeek) {
+    const WeekResults* kept = season.Week(*options.week);
+    if (!kept) {
+      errors << COMMAND << "week " << *options.week << " is not in the season's history"
+             << (names.history.empty() ? std::string() : " " + names.history) << " (weeks " << WeeksHeld(season)
+             << ")\n";
+      return 1;
+    }
+    earlierWeek = ExportedWeekOf(*load.week, *kept);
+  }
   // Everything is made before the first file is written, so that nothing is written for a week
   // that cannot be exported whole.
-  const std::vector<ExportFile> exported = FilesOfWeek(*load.week, options.format);
+  std::vector<ExportFile> exported =
+      earlierWeek ? FilesOfWeek(*earlierWeek, options.format, PoolFigures::LEFT_OUT)
+                  : FilesOfWeek(*load.week, options.format, PoolFigures::WRITTEN);
+  AddSeasonFiles(*load.week, season, options.format, exported);
 
   const std::string outDirectory = OutDirectoryOf(options, dataPath);
   std::error_code error;

@@ -24,16 +24,7 @@ std::string PlayerDisplayName(const PoolDataBase& pool, std::int64_t playerNumbe
   if (!player.InUse()) {
     return DeletedPlayerText(static_cast<int>(playerNumber), DeletedPlayerForm::PLAIN_PLAYER);
   }
-  std::string name;
-  for (const std::string_view part : {std::string_view(player.firstName),
-                                      std::string_view(player.middleInitial),
-                                      std::string_view(player.lastName)}) {
-    const std::string text = ExportText(part);
-    if (text.empty()) continue;
-    if (!name.empty()) name += ' ';
-    name += text;
-  }
-  return name;
+  return ExportText(PlayerFullName(player));
 }
 
 std::string Dollars(std::int64_t cents) { return CentsText(cents); }
@@ -41,6 +32,21 @@ std::string Dollars(std::int64_t cents) { return CentsText(cents); }
 std::string StoredAmount(std::string_view text) {
   const std::string amount = ExportText(text);
   return amount.empty() ? Dollars(0) : amount;
+}
+
+std::string PlaceOrdinal(std::string_view placeText) {
+  const std::string place = ExportText(placeText);
+  if (place.empty() || place.find_first_not_of("0123456789") != std::string::npos) return place;
+  const int number = std::atoi(place.c_str());
+  const int lastTwo = number % 100;
+  const int last = number % 10;
+  const char* suffix = "th";
+  if (lastTwo < 11 || lastTwo > 13) {
+    if (last == 1) suffix = "st";
+    if (last == 2) suffix = "nd";
+    if (last == 3) suffix = "rd";
+  }
+  return place + suffix;
 }
 
 std::string PercentNumber(std::string_view percentText) {

@@ -24,6 +24,10 @@ std::string Dollars(std::int64_t cents);
 // its blanks; "0.00" when it is blank, since nothing is received then.
 std::string StoredAmount(std::string_view text);
 
+// A place as the page names it: "1st", "2nd", "3rd", "11th", "22nd"; the text as it is when it
+// holds no number.
+std::string PlaceOrdinal(std::string_view placeText);
+
 // A percentage text of the reports without its blanks and its "%" sign ("65.7"); empty when the
 // reports print it blank.
 std::string PercentNumber(std::string_view percentText);

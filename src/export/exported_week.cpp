@@ -6,6 +6,7 @@
 #include "platform/failure.h"
 #include "report/report_date_text.h"
 #include "results_file/results_file_reader.h"
+#include "results_file/week_history.h"
 #include "shared/pool_file_reader.h"
 #include "shared/text_toolbox.h"
 
@@ -71,9 +72,9 @@ std::string ResultsFileRefusal(WeekResultsOutcome outcome, const std::string& na
 
 std::optional<ExportedPoolFiles> ExportedPoolFilesOf(std::string_view choice) {
   const std::string name = UpperCaseLetters(choice);
-  if (name == "DEMO1" || name == "DEMO2") return ExportedPoolFiles{name + "A.DAT", name + "B.DAT"};
+  if (name == "DEMO1" || name == "DEMO2") return ExportedPoolFiles{name + "A.DAT", name + "B.DAT", ""};
   if (name.size() == 1 && name[0] >= '1' && name[0] <= '9') {
-    return ExportedPoolFiles{"WKCU0" + name + ".DAT", "WKRS0" + name + ".DAT"};
+    return ExportedPoolFiles{"WKCU0" + name + ".DAT", "WKRS0" + name + ".DAT", WeekHistoryFileName(name[0] - '0')};
   }
   return std::nullopt;
 }
@@ -99,6 +100,17 @@ ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath
 
   week->dateText = ReportDateText(week->results, week->pool);
   return {std::move(week), {}};
+}
+
+std::unique_ptr<ExportedWeek> ExportedWeekOf(const ExportedWeek& latest, const WeekResults& results) {
+  auto week = std::make_unique<ExportedWeek>(latest);
+  week->results = results;
+  // The reports of a week were printed with the pool moved on to the week after it, which the
+  // week's parameters keep.
+  week->pool.PoolParameters[parameter::currentWeek] = results.parameterCopy[parameter::currentWeek];
+  week->dateText = ReportDateText(results, week->pool);
+  week->pool.PoolParameters[parameter::currentWeek] = latest.pool.PoolParameters[parameter::currentWeek];
+  return week;
 }
 
 }  // namespace talvora

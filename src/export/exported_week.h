@@ -23,6 +23,8 @@ struct ExportedWeek {
 struct ExportedPoolFiles {
   std::string dataBase;
   std::string results;
+  // The pool's week history; a demonstration keeps none.
+  std::string history;
 };
 // "1" to "9" name a pool, "DEMO1" and "DEMO2" (in any case) the demonstration pools; anything
 // else names none.
@@ -35,5 +37,8 @@ struct ExportedWeekLoad {
 };
 ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath,
                                   const ExportedPoolFiles& names);
+
+// The same pool with another week's results, as that week's reports headed them.
+std::unique_ptr<ExportedWeek> ExportedWeekOf(const ExportedWeek& latest, const WeekResults& results);
 
 }  // namespace talvora

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "export/csv_table.h"
+#include "csv/csv_table.h"
 #include "export/export_text.h"
 #include "week_figures/week_figures.h"
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "export/csv_table.h"
+#include "csv/csv_table.h"
 #include "export/export_text.h"
 #include "export/ranked_list_figures.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "export/csv_table.h"
+#include "csv/csv_table.h"
 #include "export/export_text.h"
 #include "report/report_fields.h"
 #include "week_figures/week_figures.h"

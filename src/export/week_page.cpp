@@ -7,46 +7,40 @@
 #include <vector>
 
 #include "export/export_text.h"
+#include "export/html_page.h"
 #include "export/ranked_list_figures.h"
+#include "export/season_figures.h"
+#include "export/week_games_section.h"
+#include "export/week_picks_grid.h"
 #include "report/report_fields.h"
 #include "week_figures/week_figures.h"
+#include "week_figures/week_picks.h"
 
 namespace talvora {
 namespace {
 
-// Narrow screens keep the tables whole and let them scroll sideways rather than squeeze them.
-constexpr std::string_view PAGE_STYLE = R"(
-*{box-sizing:border-box}
-body{margin:0;font:16px/1.45 system-ui,-apple-system,"Segoe UI",Roboto,Helvetica,Arial,sans-serif;color:#1b1f24;background:#fff}
-header{background:#1f3a5f;color:#fff;padding:1.1rem 0}
-header h1{margin:0 auto;max-width:56rem;padding:0 1rem;font-size:1.45rem;line-height:1.2}
-header p{margin:.3rem auto 0;max-width:56rem;padding:0 1rem;opacity:.9}
-nav{margin:0 auto;max-width:56rem;padding:.6rem 1rem 0;display:flex;flex-wrap:wrap;gap:.4rem}
-nav a{color:#1f3a5f;background:#eef2f7;border-radius:1rem;padding:.2rem .7rem;text-decoration:none;font-size:.9rem}
-main{margin:0 auto;max-width:56rem;padding:0 1rem 1.5rem}
-section{margin-top:1.6rem}
-h2{font-size:1.2rem;margin:0 0 .5rem;padding-bottom:.25rem;border-bottom:2px solid #1f3a5f;color:#1f3a5f}
-.scroll{overflow-x:auto;-webkit-overflow-scrolling:touch}
-table{border-collapse:collapse;width:100%;font-size:.95rem}
-th,td{padding:.35rem .5rem;border-bottom:1px solid #d6dbe2;text-align:left;white-space:nowrap}
-th{font-size:.78rem;text-transform:uppercase;letter-spacing:.03em;color:#4a5563;background:#f3f5f8}
-abbr{text-decoration:none}
-.n{text-align:right;font-variant-numeric:tabular-nums}
-td.name{white-space:normal;min-width:7rem}
+// What the week page adds to the shared style: the paid rows, the money tables, the winners'
+// headline and the picks grid, whose player column stays in sight while the games scroll.
+constexpr std::string_view WEEK_PAGE_STYLE = R"(
 tr.paid td{background:#fff4cc;font-weight:600}
 .money td:first-child{white-space:normal}
 .money tr.total td{font-weight:700;border-top:2px solid #1f3a5f}
-p{margin:.5rem 0}
-.out{color:#4a5563;font-size:.92rem}
-footer{margin:0 auto;max-width:56rem;padding:1rem;color:#6b7480;font-size:.8rem;border-top:1px solid #d6dbe2}
-@media (max-width:30rem){body{font-size:15px}main,nav,header h1,header p{padding-left:.5rem;padding-right:.5rem}th,td{padding:.3rem .25rem}th{letter-spacing:0;font-size:.7rem}td.name{min-width:6rem}.wide{display:none}header h1{font-size:1.25rem}}
-@media print{nav{display:none}header{background:none;color:#000}tr.paid td{background:none}}
+.headline{margin-top:1.2rem;background:#fff4cc;border-left:6px solid #c99a06;padding:.7rem 1rem}
+.headline h2{border:none;margin:0;padding:0;font-size:1.35rem;color:#5c4400}
+.headline p{font-size:1.1rem;margin:.3rem 0 0}
+.games td.won{color:#0b5d1e}
+.picks{font-size:.85rem}
+.picks th.player{position:sticky;left:0;background:#fff;z-index:1;text-transform:none;letter-spacing:0;font-size:.85rem;color:#1b1f24;white-space:normal;min-width:7rem}
+.picks thead th.player{background:#f3f5f8}
+.picks td{padding:.3rem .4rem}
+.picks td.wrong,.wrong-key{background:#fdecea;color:#8a1c14;text-decoration:line-through}
+.picks td.total{font-weight:700}
+.picks small{color:#4a5563}
+.picks td.wrong small{color:#8a1c14}
+@media print{tr.paid td{background:none}}
 )";
 
-std::string Money(std::int64_t cents) {
-  const std::string dollars = Dollars(cents);
-  return cents < 0 ? "&minus;$" + dollars.substr(1) : "$" + dollars;
-}
+std::string Money(std::int64_t cents) { return HtmlMoney(cents); }
 
 std::string Percent(std::int64_t percent) { return std::to_string(percent) + "%"; }
 
@@ -91,12 +85,12 @@ class WeekPageWriter {
  private:
   bool PotOfGoldKept() const { return copy_[parameter::potOfGoldDeductionPercent] > 0; }
   bool StandingsKept() const { return copy_[parameter::ytdStandingsInUse] != 0; }
+  bool SeasonEndsThisWeek() const { return PotOfGoldPaidWith(results_); }
   std::string Name(std::int64_t playerNumber) const {
     return HtmlEscaped(PlayerDisplayName(pool_, playerNumber));
   }
-  std::string PoolHeading() const;
-
   void Head();
+  void PotOfGoldWinners();
   void Navigation();
   void RankedList(WeekList list);
   void PlayersOutOf(WeekList list);
@@ -113,50 +107,65 @@ class WeekPageWriter {
   std::string page_;
 };
 
-std::string WeekPageWriter::PoolHeading() const {
-  const std::string title = ExportText(pool_.PoolTexts[poolText::poolTitle]);
-  return title.empty() ? "Pool " + std::to_string(pool_.PoolParameters[parameter::poolNumber])
-                       : HtmlEscaped(title);
-}
-
 std::string WeekPageWriter::Write() {
   Head();
   Navigation();
   page_ += "<main>\n";
+  if (SeasonEndsThisWeek()) PotOfGoldWinners();
+  page_ += WeekGamesSection(week_);
+  page_ += WeekPicksGrid(week_);
   for (const WeekList list : {WeekList::REGULAR_GAME, WeekList::RIGHT_OPTION, WeekList::MONDAY_TIE_OPTION}) {
     if (WeekListInUse(results_, list)) RankedList(list);
   }
   MoneyShared();
   if (PotOfGoldKept()) PotOfGold();
   if (StandingsKept()) Standings();
-  page_ += "</main>\n<footer>Pool " + std::to_string(pool_.PoolParameters[parameter::poolNumber]) +
-           ", week " + std::to_string(results_.resultsWeek) +
-           ": results as processed by TALVORA.</footer>\n</body>\n</html>\n";
+  page_ += "</main>\n";
+  page_ += PageEnd("Pool " + std::to_string(pool_.PoolParameters[parameter::poolNumber]) + ", week " +
+                   std::to_string(results_.resultsWeek) + ": results as processed by TALVORA.");
   return page_;
 }
 
 void WeekPageWriter::Head() {
   const std::string week = "Week " + std::to_string(results_.resultsWeek);
-  page_ += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
-  page_ += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
-  page_ += "<title>" + PoolHeading() + " &middot; " + week + "</title>\n";
-  page_ += "<style>" + std::string(PAGE_STYLE) + "</style>\n</head>\n<body>\n";
-  page_ += "<header>\n<h1>" + PoolHeading() + "</h1>\n";
-  page_ += "<p>Pool " + std::to_string(pool_.PoolParameters[parameter::poolNumber]) +
-           " &middot; " + week + " &middot; " + HtmlEscaped(week_.dateText) + "</p>\n</header>\n";
+  page_ += PageStart(pool_, week,
+                     "Pool " + std::to_string(pool_.PoolParameters[parameter::poolNumber]) + " &middot; " + week +
+                         " &middot; " + HtmlEscaped(week_.dateText),
+                     WEEK_PAGE_STYLE);
+}
+
+// The season's last week pays the pot of gold: its winners lead the page.
+void WeekPageWriter::PotOfGoldWinners() {
+  const std::vector<PotOfGoldWinner> winners = PotOfGoldWinnersOf(results_);
+  if (winners.empty()) return;
+  page_ += "<section class=\"headline\" id=\"pot-winners\">\n<h2>Pot of gold: ";
+  for (std::size_t index = 0; index < winners.size(); ++index) {
+    if (index > 0) page_ += index + 1 == winners.size() ? " and " : ", ";
+    page_ += Name(winners[index].playerNumber) + " wins " + Money(winners[index].amount);
+  }
+  page_ += "</h2>\n<p>The season is over: ";
+  for (std::size_t index = 0; index < winners.size(); ++index) {
+    if (index > 0) page_ += "; ";
+    page_ += HtmlEscaped(PlaceOrdinal(winners[index].placeText)) + " place " + Name(winners[index].playerNumber) +
+             ", " + Money(winners[index].amount);
+  }
+  page_ += ".</p>\n</section>\n";
 }
 
 void WeekPageWriter::Navigation() {
-  page_ += "<nav>\n";
+  std::string links;
+  if (GameSlotsInUse(pool_, results_.resultsWeek, copy_[parameter::maxGamesPerWeek]) > 0) {
+    links += "<a href=\"#games\">Games</a>\n<a href=\"#picks\">Picks</a>\n";
+  }
   for (const WeekList list : {WeekList::REGULAR_GAME, WeekList::RIGHT_OPTION, WeekList::MONDAY_TIE_OPTION}) {
     if (!WeekListInUse(results_, list)) continue;
-    page_ += "<a href=\"#" + std::string(ListAnchor(list)) + "\">" +
+    links += "<a href=\"#" + std::string(ListAnchor(list)) + "\">" +
              std::string(WeekListTitle(results_, list)) + "</a>\n";
   }
-  page_ += "<a href=\"#money\">Money</a>\n";
-  if (PotOfGoldKept()) page_ += "<a href=\"#pot\">Pot of gold</a>\n";
-  if (StandingsKept()) page_ += "<a href=\"#standings\">Standings</a>\n";
-  page_ += "</nav>\n";
+  links += "<a href=\"#money\">Money</a>\n";
+  if (PotOfGoldKept()) links += "<a href=\"#pot\">Pot of gold</a>\n";
+  if (StandingsKept()) links += "<a href=\"#standings\">Standings</a>\n";
+  page_ += PageNavigation(links);
 }
 
 void WeekPageWriter::RankedList(WeekList list) {
@@ -269,6 +278,16 @@ void WeekPageWriter::PotOfGold() {
   MoneyRow("This week's deduction", "+" + Money(results_.potOfGoldDeduction));
   // The balance as stored, as the monetary recap prints it.
   MoneyRow("Pot of gold now", Money(results_.currentYtdPotOfGold), "total");
+  // The season's last week pays the pot out: the page names who was paid.
+  const std::vector<PotOfGoldWinner> winners = PotOfGoldWinnersOf(results_);
+  if (SeasonEndsThisWeek() && !winners.empty()) {
+    for (const PotOfGoldWinner& winner : winners) {
+      MoneyRow("Paid to " + Name(winner.playerNumber) + " (" + HtmlEscaped(PlaceOrdinal(winner.placeText)) + " place)",
+               Money(winner.amount));
+    }
+    page_ += "</table></div>\n</section>\n";
+    return;
+  }
   const struct {
     std::string_view label;
     int percentIndex;
@@ -327,32 +346,5 @@ std::string WeekPageName(const ExportedWeek& week) {
 }
 
 std::string WeekPage(const ExportedWeek& week) { return WeekPageWriter(week).Write(); }
-
-std::string HtmlEscaped(std::string_view text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (const char character : text) {
-    switch (character) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      case '\'':
-        escaped += "&#39;";
-        break;
-      default:
-        escaped += character;
-    }
-  }
-  return escaped;
-}
 
 }  // namespace talvora

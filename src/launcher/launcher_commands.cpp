@@ -17,7 +17,7 @@ constexpr std::array COMMANDS = {
     LauncherCommand{"", "[DEMO1 | DEMO2]", "start TVR on the pool files of the current directory", StartSuiteCommand},
     LauncherCommand{"init", "DIR", "make DIR a data directory, with pool 1",
                     InitDataDirectoryCommand},
-    LauncherCommand{"export", "[OPTIONS]", "the last processed week as a page and spreadsheets",
+    LauncherCommand{"export", "[OPTIONS]", "the last processed week and the season as pages and spreadsheets",
                     RunExportCommand},
     LauncherCommand{"import", "schedule FILE [OPTIONS]", "a season of a games file into the pool",
                     RunImportCommand},

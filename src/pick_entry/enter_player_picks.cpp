@@ -11,7 +11,7 @@
 #include "ledger/pool_money.h"
 #include "pick_entry/entry_status_list.h"
 #include "pick_entry/pick_entry_screen.h"
-#include "pick_entry/week_entry.h"
+#include "picks/week_entry.h"
 #include "player_lookup/player_name_lookup.h"
 #include "player_lookup/player_number_window.h"
 
@@ -94,19 +94,11 @@ std::string OutcomeText(PickEntryOutcome outcome, int player) {
   return "PICKS NOT CHANGED" + number;
 }
 
-// Why there is nothing to pick: the season is over, or the week's games are still to be entered
-// (after a new season's reset, say), in the words TVB uses for the same weeks.
-std::string NothingToPickMessage(ProgramContext& context, const EntryWeek& week) {
-  const int weeksInSchedule = context.Parameter(parameter::weeksInSchedule);
-  if (week.week > weeksInSchedule)
-    return " THE SEASON IS OVER: ALL " + std::to_string(weeksInSchedule) + " WEEKS HAVE BEEN PROCESSED ";
-  return " WEEK " + std::to_string(week.week) + " HAS NO GAMES: THERE ARE NO PICKS TO ENTER ";
-}
 
 void ShowNothingToPick(ProgramContext& context, const EntryWeek& week) {
   Console& console = context.console;
   DrawHeader(context);
-  const std::string message = NothingToPickMessage(context, week);
+  const std::string message = " " + NoPicksToEnterReason(context.pool(), week) + " ";
   const int column = CentredColumn(static_cast<int>(message.size()));
   DrawDoubleFrame(console, SEASON_OVER_ROW - 2, column - 2, SEASON_OVER_ROW + 2,
                   column + static_cast<int>(message.size()) + 1);

@@ -6,8 +6,7 @@
 
 #include "console/program_context.h"
 #include "ledger/pool_money.h"
-#include "ledger/pool_money.h"
-#include "pick_entry/week_entry.h"
+#include "picks/week_entry.h"
 #include "player_lookup/player_name_lookup.h"
 #include "player_lookup/player_pages.h"
 

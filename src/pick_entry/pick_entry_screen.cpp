@@ -53,14 +53,6 @@ constexpr int GAMES_WITH_ONE_DIGIT_POINTS = 9;
 
 constexpr std::string_view CLEAR_QUESTION = " CLEAR THIS PLAYER'S PICKS ? (Y/N) ";
 
-std::string PlayerName(const PlayerRecord& record) {
-  std::string name(WithoutTrailingBlanks(FitToWidth(record.firstName, PlayerRecord::FIRST_NAME_WIDTH)));
-  name += ' ';
-  const std::string initial(WithoutTrailingBlanks(FitToWidth(record.middleInitial, PlayerRecord::MIDDLE_INITIAL_WIDTH)));
-  if (!initial.empty()) name += initial + " ";
-  return name.append(WithoutTrailingBlanks(FitToWidth(record.lastName, PlayerRecord::LAST_NAME_WIDTH)));
-}
-
 // A team the schedule names but the team names do not hold is shown by its number.
 std::string TeamText(const PoolDataBase& pool, std::int32_t team) {
   if (team < 1 || team > TeamCountInTable(pool)) return std::to_string(team);
@@ -224,7 +216,7 @@ class EntryScreen {
     PrintEntryScreenHeader(console_, context_.Parameter(parameter::poolNumber),
                            context_.Parameter(parameter::currentWeek), " ENTER PLAYER PICKS ");
     console_.Print(rows_.player, NUMBER_COLUMN,
-                   "PLAYER # " + std::to_string(player_) + "   " + PlayerName(pool.Players[player_]));
+                   "PLAYER # " + std::to_string(player_) + "   " + PlayerFullName(pool.Players[player_]));
     console_.Print(rows_.heading, NUMBER_COLUMN, "GM");
     console_.Print(rows_.heading, DAY_COLUMN, "DAY");
     console_.Print(rows_.heading, AWAY_TEAM_COLUMN, "1=AWAY TEAM");

@@ -1,7 +1,7 @@
 // The pick entry screen: one player's picks, points, guess and options for the week.
 #pragma once
 
-#include "pick_entry/week_entry.h"
+#include "picks/week_entry.h"
 
 namespace talvora {
 

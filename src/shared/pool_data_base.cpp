@@ -126,6 +126,18 @@ std::string FitToWidth(std::string_view text, int width) {
   return fitted;
 }
 
+std::string PlayerFullName(const PlayerRecord& player) {
+  std::string name;
+  for (const std::string_view part : {std::string_view(player.firstName), std::string_view(player.middleInitial),
+                                      std::string_view(player.lastName)}) {
+    const std::size_t first = part.find_first_not_of(' ');
+    if (first == std::string_view::npos) continue;
+    if (!name.empty()) name += ' ';
+    name += part.substr(first, part.find_last_not_of(' ') - first + 1);
+  }
+  return name;
+}
+
 PoolColours ColoursOfPool(const PoolDataBase& pool) {
   const std::int32_t foreground = pool.PoolParameters[parameter::foregroundColour];
   const std::int32_t background = pool.PoolParameters[parameter::backgroundColour];

@@ -190,6 +190,10 @@ int TeamCountInTable(const PoolDataBase& pool);
 // A fixed-width text: padded with blanks or cut to the width.
 std::string FitToWidth(std::string_view text, int width);
 
+// A player's name as the office writes it: first name, middle initial and last name, each without
+// its padding blanks, one blank between those that are not blank ("Bob J Baker").
+std::string PlayerFullName(const PlayerRecord& player);
+
 // The screen colours a loaded pool asks for: its foreground and background colour, or light grey
 // on black when the two are equal or outside the screen's colours.
 struct PoolColours {

@@ -1,7 +1,7 @@
 // The spreadsheet files: RFC 4180 fields, UTF-8 texts, decimal dollars, and what each row holds.
 #include <gtest/gtest.h>
 
-#include "export/csv_table.h"
+#include "csv/csv_table.h"
 #include "export/export_text.h"
 #include "export/players_csv.h"
 #include "export/ranked_list_csv.h"

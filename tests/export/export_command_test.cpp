@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "export_test_support.h"
+#include "results_file/week_history.h"
 
 namespace talvora::test_support {
 namespace {
@@ -74,14 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FilesCase{{},
                   {"week-8.html", "standings.csv", "week-8-regular.csv", "week-8-right.csv",
-                   "week-8-monday.csv", "players.csv"}},
+                   "week-8-monday.csv", "players.csv", "season.html", "season.csv"}},
         FilesCase{{"--pool", "demo2"},
                   {"week-11.html", "standings.csv", "week-11-regular.csv",
-                   "week-11-tiebreaker.csv", "players.csv"}},
-        FilesCase{{"--pool", "DEMO1", "--format", "html"}, {"week-8.html"}},
+                   "week-11-tiebreaker.csv", "players.csv", "season.html", "season.csv"}},
+        FilesCase{{"--pool", "DEMO1", "--format", "html"}, {"week-8.html", "season.html"}},
         FilesCase{{"--format", "csv", "--pool", "1"},
                   {"standings.csv", "week-8-regular.csv", "week-8-right.csv",
-                   "week-8-monday.csv", "players.csv"}}));
+                   "week-8-monday.csv", "players.csv", "season.csv"}},
+        FilesCase{{"--week", "8", "--format", "html"}, {"week-8.html", "season.html"}}));
 
 TEST(ExportCommand, PoolOneIsTheDataDirectorysOwnPool) {
   const ExportDirectory data;
@@ -109,7 +111,7 @@ TEST(ExportCommand, AnotherRunReplacesTheFiles) {
   const std::string first = data.Exported("players.csv");
   ASSERT_EQ(data.Run({"--format", "csv"}).status, 0);
   EXPECT_EQ(data.Exported("players.csv"), first);
-  EXPECT_EQ(FilesIn(data.directory / "export").size(), 5u);
+  EXPECT_EQ(FilesIn(data.directory / "export").size(), 6u);
 }
 
 // The out directory may be shared: a link planted at the name of an exported file is replaced by
@@ -135,7 +137,8 @@ TEST(ExportCommand, AWeekWithoutOptionsHasOnlyTheRegularGame) {
   const ExportRun run = data.Run({});
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(FilesIn(data.directory / "export"),
-            (std::vector<std::string>{"players.csv", "standings.csv", "week-8-regular.csv", "week-8.html"}));
+            (std::vector<std::string>{"players.csv", "season.csv", "season.html", "standings.csv",
+                                      "week-8-regular.csv", "week-8.html"}));
   const std::string page = data.Exported("week-8.html");
   EXPECT_EQ(page.find("Games right option"), std::string::npos);
   EXPECT_EQ(page.find("Monday night option"), std::string::npos);
@@ -216,7 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"UnknownFormat", "", std::nullopt, {"--format", "pdf"},
                     "--format takes html, csv or all, not pdf"},
         RefusalCase{"MissingValue", "", std::nullopt, {"--out"}, "--out needs a value"},
-        RefusalCase{"UnknownArgument", "", std::nullopt, {"week"}, "unknown argument week"}),
+        RefusalCase{"UnknownArgument", "", std::nullopt, {"week"}, "unknown argument week"},
+        RefusalCase{"WeekOutOfRange", "", std::nullopt, {"--week", "22"}, "--week takes a week number 1 to 21, not 22"},
+        RefusalCase{"WeekNotKept", "", std::nullopt, {"--week", "3"},
+                    "week 3 is not in the season's history WKHS01.DAT (weeks 8)"}),
     RefusalCaseName);
 
 TEST(ExportCommand, AMissingDataDirectoryIsPathNotFound) {
@@ -254,6 +260,53 @@ TEST(ExportCommand, AFileThatCannotBeWrittenStopsTheExport) {
   EXPECT_TRUE(std::filesystem::is_directory(data.directory / "export/players.csv"));
   const std::string page = data.Exported("week-8.html");
   EXPECT_EQ(page.substr(page.size() - 8), "</html>\n");
+}
+
+// A history of weeks 6 to 8 of the demonstration pool, its earlier weeks the results file with
+// another week number.
+std::string DemonstrationHistory() {
+  std::vector<HistoryWeek> weeks;
+  for (int week = 6; week <= 8; ++week) {
+    weeks.push_back({week, WithLine(ShippedFile("DEMO1B.DAT"), LAST_POOL_PARAMETER + 1, " " + std::to_string(week))});
+  }
+  return WriteWeekHistory(weeks);
+}
+
+// --week writes an earlier week as the history keeps it, and the season beside it.
+TEST(ExportCommand, AnEarlierWeekComesFromTheHistory) {
+  const ExportDirectory data;
+  data.directory.Write("WKHS01.DAT", DemonstrationHistory());
+  const ExportRun run = data.Run({"--week", "7"});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(FilesIn(data.directory / "export"),
+            (std::vector<std::string>{"season.csv", "season.html", "standings.csv", "week-7-monday.csv",
+                                      "week-7-regular.csv", "week-7-right.csv", "week-7.html"}));
+  EXPECT_NE(data.Exported("week-7.html").find("<title>DEMO 1 - LAKESIDE OFFICE POOL &middot; Week 7</title>"),
+            std::string::npos);
+  const auto season = ParsedCsv(data.Exported("season.csv"));
+  ASSERT_GT(season.size(), 1u);
+  EXPECT_EQ(season[1][0], "6");
+  EXPECT_EQ(season.back()[0], "8");
+  EXPECT_NE(data.Exported("season.html").find("<h2>Standings after week 8</h2>"), std::string::npos);
+}
+
+// A damaged history is named, on standard error and on the season page; the export goes on with
+// the weeks that could be read.
+TEST(ExportCommand, ADamagedHistoryIsNamedAndTheExportGoesOn) {
+  const ExportDirectory data;
+  const std::string history = DemonstrationHistory();
+  // Cut inside week 7: past week 8's whole results file and the lines around it.
+  data.directory.Write("WKHS01.DAT", history.substr(0, history.size() - ShippedFile("DEMO1B.DAT").size() - 100));
+  const ExportRun run = data.Run({"--format", "html"});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors,
+            "talvora export: WKHS01.DAT IS DAMAGED: WEEK 7 IS TO SHORT: the season leaves out what could not be read\n");
+  const std::string page = data.Exported("season.html");
+  EXPECT_NE(page.find("<p class=\"notice\" role=\"alert\">WKHS01.DAT IS DAMAGED: WEEK 7 IS TO SHORT."), std::string::npos);
+  EXPECT_NE(page.find("<summary>Standings after week 6</summary>"), std::string::npos);
+  EXPECT_EQ(page.find("<summary>Standings after week 7</summary>"), std::string::npos);
+  EXPECT_TRUE(data.directory.Holds("export/week-8.html"));
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Writes the seeds that the shipped files give only through the suite: the hand-offs of the
-// demonstration pools and their results, and a pool directory file.
+// demonstration pools and their results, a week history of their weeks, and a pool directory file.
 #include <filesystem>
 #include <fstream>
 
 #include "fuzz_support.h"
 #include "results_file/results_file_reader.h"
+#include "results_file/week_history.h"
 #include "shared/hand_off_codec.h"
 
 using namespace talvora;
@@ -37,6 +38,8 @@ int main(int argumentCount, char** arguments) {
         LoadWeekResults(fuzz::ShippedFile(std::string("DEMO") + demo + "B.DAT"), data->weekResults) == WeekResultsOutcome::OK;
     WriteSeed(corpus / "hand_off_fuzz", std::string("demo") + demo + "-results", EncodeHandOff(*data));
   }
+  WriteSeed(corpus / "week_history_fuzz", "demonstrations",
+            WriteWeekHistory({{8, fuzz::ShippedFile("DEMO1B.DAT")}, {11, fuzz::ShippedFile("DEMO2B.DAT")}}));
   WriteSeed(corpus / "pool_directory_fuzz", "pools", "2\r\n3\r\n9\r\n");
   WriteSeed(corpus / "pool_file_lines_fuzz", "start", std::string(64, '\0'));
   return 0;

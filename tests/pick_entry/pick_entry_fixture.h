@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "pick_entry/week_entry.h"
+#include "picks/week_entry.h"
 #include "support/scripted_program.h"
 
 namespace talvora::test_support {

@@ -1,6 +1,6 @@
 // One player's entries of the week: what is read back from the pool, exactly what is stored, and
 // the checks an entry must pass.
-#include "pick_entry/week_entry.h"
+#include "picks/week_entry.h"
 
 #include <gtest/gtest.h>
 

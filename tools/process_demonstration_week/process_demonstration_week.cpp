@@ -1,19 +1,22 @@
 // Processes one week of a pool file with the results engine, for the shipped-data generator.
 //
-//   process_demonstration_week POOL_BEFORE RESULTS_FILE POOL_AFTER
+//   process_demonstration_week POOL_BEFORE RESULTS_FILE POOL_AFTER [WEEK_HISTORY]
 //
 // POOL_BEFORE is a pool data base file at the week to process, with the week's entries in the
 // picks and the week's results in its week game results (the games, then the tie breaker total in
 // slot maxGamesPerWeek + 1). The tool writes the week's results file and the pool after the week,
-// exactly as TVB would.
+// exactly as TVB would, and when WEEK_HISTORY is given keeps the week in that history file as TVB
+// keeps it in the pool's.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "results_file/results_file_writer.h"
+#include "results_file/week_history.h"
 #include "shared/pool_file_reader.h"
 #include "shared/pool_file_writer.h"
 #include "shared/week_games.h"
@@ -46,8 +49,8 @@ talvora::EnteredResults EnteredResultsOf(const talvora::PoolDataBase& pool) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: process_demonstration_week POOL_BEFORE RESULTS_FILE POOL_AFTER\n";
+  if (argc != 4 && argc != 5) {
+    std::cerr << "usage: process_demonstration_week POOL_BEFORE RESULTS_FILE POOL_AFTER [WEEK_HISTORY]\n";
     return 2;
   }
   std::string bytes;
@@ -65,10 +68,21 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto processed = std::make_unique<talvora::ProcessedWeek>(talvora::ProcessWeek(*pool, EnteredResultsOf(*pool)));
-  if (!WriteWholeFile(argv[2], talvora::WriteResultsFile(processed->results)) ||
-      !WriteWholeFile(argv[3], talvora::WritePoolFile(processed->pool))) {
+  const std::string resultsFile = talvora::WriteResultsFile(processed->results);
+  if (!WriteWholeFile(argv[2], resultsFile) || !WriteWholeFile(argv[3], talvora::WritePoolFile(processed->pool))) {
     std::cerr << "the processed week cannot be written\n";
     return 1;
+  }
+  if (argc == 5) {
+    std::string history;
+    const bool kept = ReadWholeFile(argv[4], history);
+    const talvora::HistoryRewrite rewrite = talvora::HistoryAfterProcessing(
+        kept ? std::optional<std::string_view>(history) : std::nullopt, processed->results.resultsWeek, resultsFile);
+    if (rewrite.damage) std::cerr << argv[4] << ": " << rewrite.damage->description << ", rewritten\n";
+    if (!WriteWholeFile(argv[4], rewrite.history)) {
+      std::cerr << argv[4] << ": cannot be written\n";
+      return 1;
+    }
   }
   return 0;
 }

@@ -27,6 +27,10 @@ struct EntryWeek {
 
 EntryWeek EntryWeekOf(const PoolDataBase& pool);
 
+// Why a week without games has no picks to enter: the season is over, or the week's games are
+// still to be entered (after a new season's reset, say), in the words TVB uses for the same weeks.
+std::string NoPicksToEnterReason(const PoolDataBase& pool, const EntryWeek& week);
+
 // An entry as the screen shows it. A blank field is a team or points of 0 and an empty text.
 struct WeekEntry {
   // 1 the game's first team, 2 its second; by game number within the week.

@@ -1,5 +1,5 @@
 // Comma-separated tables as spreadsheets read them: RFC 4180, UTF-8, a header row.
-#include "export/csv_table.h"
+#include "csv/csv_table.h"
 
 namespace talvora {
 

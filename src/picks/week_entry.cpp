@@ -1,5 +1,5 @@
 // One player's entries of the week: reading them from the pool, storing them and checking them.
-#include "pick_entry/week_entry.h"
+#include "picks/week_entry.h"
 
 #include <algorithm>
 
@@ -36,6 +36,14 @@ EntryWeek EntryWeekOf(const PoolDataBase& pool) {
   week.mondayTieOption = flag(parameter::mondayTieOptionInUse);
   week.mondayNight = flag(parameter::optionIsMondayNight);
   return week;
+}
+
+std::string NoPicksToEnterReason(const PoolDataBase& pool, const EntryWeek& week) {
+  const int weeksInSchedule = pool.PoolParameters[parameter::weeksInSchedule];
+  if (week.week > weeksInSchedule) {
+    return "THE SEASON IS OVER: ALL " + std::to_string(weeksInSchedule) + " WEEKS HAVE BEEN PROCESSED";
+  }
+  return "WEEK " + std::to_string(week.week) + " HAS NO GAMES: THERE ARE NO PICKS TO ENTER";
 }
 
 WeekEntry StoredWeekEntry(const PoolDataBase& pool, const EntryWeek& week, int player) {

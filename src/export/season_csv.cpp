@@ -1,7 +1,7 @@
 // "season.csv": the season as one table.
 #include "export/season_csv.h"
 
-#include "export/csv_table.h"
+#include "csv/csv_table.h"
 #include "export/export_text.h"
 #include "export/season_figures.h"
 #include "week_figures/week_figures.h"

@@ -304,7 +304,8 @@ def _sections(demonstration):
                       "be fewer slots than a week of the schedule has games, and fewer weeks "
                       "that would take away weeks already processed are asked about first. Esc "
                       "goes back to the Setup Menu. To enter a new season, first clear the old "
-                      "schedule and team names with Setup Menu 3."),
+                      "schedule and team names with Setup Menu 3. F7 loads a whole season from "
+                      "the league's games file instead (see THE SEASON FROM A GAMES FILE)."),
             Paragraph("Team Names shows 80 names a page, five pages for the 400 a pool can hold; "
                       "Page Up and Page Down turn the pages. A name has up to 12 characters. A "
                       "team that plays in the schedule cannot be blanked: the bottom line names "
@@ -344,6 +345,40 @@ def _sections(demonstration):
                       "write a SCHLIST.SCH beside it with a description line and the file's name, "
                       "and load it into your other pools. The order form of Setup Menu 6 orders "
                       "schedule disks from the TALVORA team."),
+            Heading("The season from a games file"),
+            Paragraph("The league's schedule and its scores are published, and kept up to date "
+                      "through the season, as a games file: a table of comma-separated values "
+                      "with one line per game, whose first line names the columns. TALVORA reads "
+                      "the columns season, game_type (REG for the regular season), week, gameday "
+                      "(YYYY-MM-DD), weekday, gametime, away_team, home_team, away_score and "
+                      "home_score, by their names, wherever they stand; other columns are "
+                      "ignored, and older and newer files with columns added or missing read "
+                      "the same. Keep the file as games.csv in the data directory and copy the "
+                      "newer one over it each week."),
+            Paragraph("To load a season in the shell, in the data directory:"),
+            Lines("    talvora import schedule games.csv [--season YEAR] [--pool N]"),
+            Paragraph("or press F7 on the first screen of Setup Menu 2: the file (games.csv "
+                      "proposed) and the season (empty for the latest in the file), Enter, and "
+                      "Y to the question that names the weeks, games and teams. Each week of the "
+                      "regular season becomes a week of the schedule, its games in the order of "
+                      "kickoff, so that the Monday night game is last; the away team is the first "
+                      "team and the home team the second; the day code and the date come from "
+                      "the file. The weeks in schedule are the season's weeks, the game slots the "
+                      "most games of any week (16 in a full week), and the teams are named from "
+                      "the league's codes, the codes of earlier seasons included (SD is SAN "
+                      "DIEGO, STL ST. LOUIS, OAK OAKLAND; JAC and JAX are both JACKSONVILLE, LA "
+                      "and LAR both LA RAMS, WAS and WSH both WASHINGTON), in alphabetical order. "
+                      "The pool remembers the file in WKGMnn.DAT beside its pool file, and TVB's "
+                      "F7 fills the week's results from it."),
+            Paragraph("Nothing is loaded, and the line of the file and the reason are named, for "
+                      "an unknown team code, a team that plays twice in one week, a week of more "
+                      "than 18 games, a season of more than 18 weeks, a date or weekday that "
+                      "cannot be read, a missing column, or no game of the season asked for. "
+                      "talvora import schedule also waits until no session works on the data "
+                      "directory. Once weeks have been processed, only the weeks from the "
+                      "current week on may change, and the current week's games only while no "
+                      "picks are entered for it: a game moved late in the season can be loaded "
+                      "again mid-season."),
         ]),
         ("PLAYERS", [
             Paragraph("Main Menu 4 leads to \"MAINTAIN PLAYER RECORDS & LISTS\"."),
@@ -456,6 +491,16 @@ def _sections(demonstration):
                      "the season is over, and a week without games says that there is nothing "
                      "to enter; "
                      "in demonstration mode F10 shows the demonstration warning."),
+            Item("", "F7 fills the fields from the league's games file instead (see THE SEASON "
+                     "FROM A GAMES FILE): the file the season was loaded from, or games.csv of "
+                     "the data directory. A game the file has both scores for gets 1 when the "
+                     "away team scored more, 2 when the home team did and 3 for a tie; the total "
+                     "points of the week's last game become the tie breaker total. A game whose "
+                     "scores are still empty stays as it was. The bottom line says how many "
+                     "games came from the file, and names a game of the file between other "
+                     "teams than the pool's game in that slot (\"GAME 3 THERE IS BAL AT KC\"), "
+                     "which stays empty. Check the results shown; nothing is processed until "
+                     "F10 and Y, as always."),
             Item("", "Processing first keeps a copy of the pool as it is (the prior week), then "
                      "scores and ranks the players, works out the prizes, adds the week to the "
                      "year-to-date figures and the pot of gold, writes the results file, clears "

@@ -101,9 +101,14 @@ bool CsvReader::ReadQuotedField(std::string& field) {
 }
 
 void CsvReader::ReadPlainField(std::string& field) {
-  const std::size_t end = bytes_.find_first_of(",\r\n", position_);
-  const std::size_t stop = end == std::string_view::npos ? bytes_.size() : end;
-  field.assign(bytes_.substr(position_, stop - position_));
+  // A plain loop: the library's search for any of three characters looks each one up in the set.
+  std::size_t stop = position_;
+  while (stop < bytes_.size()) {
+    const char character = bytes_[stop];
+    if (character == ',' || character == '\n' || character == '\r') break;
+    ++stop;
+  }
+  field.assign(bytes_.data() + position_, stop - position_);
   position_ = stop;
 }
 

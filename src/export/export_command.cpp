@@ -15,6 +15,7 @@
 #include "export/season_page.h"
 #include "export/standings_csv.h"
 #include "export/week_page.h"
+#include "picks/picks_file.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr std::string_view COMMAND = "talvora export: ";
 constexpr char DEFAULT_OUT_DIRECTORY[] = "export/";
 
-enum class ExportFormat { HTML, CSV, ALL };
+enum class ExportFormat { HTML, CSV, PICKS, ALL };
 
 struct ExportOptions {
   std::string pool = "1";
@@ -44,6 +45,7 @@ struct ParsedOptions {
 std::optional<ExportFormat> FormatNamed(std::string_view name) {
   if (name == "html") return ExportFormat::HTML;
   if (name == "csv") return ExportFormat::CSV;
+  if (name == "picks") return ExportFormat::PICKS;
   if (name == "all") return ExportFormat::ALL;
   return std::nullopt;
 }
@@ -86,7 +88,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       options.outDirectory = value;
     } else {
       const std::optional<ExportFormat> format = FormatNamed(value);
-      if (!format) return {std::nullopt, "--format takes html, csv or all, not " + value};
+      if (!format) return {std::nullopt, "--format takes html, csv, picks or all, not " + value};
       options.format = *format;
     }
   }
@@ -97,6 +99,11 @@ struct ExportFile {
   std::string name;
   std::string bytes;
 };
+
+// The file the players fill with their picks for the pool's current week.
+ExportFile PicksFileOf(const ExportedWeek& week) {
+  return {PicksFileName(week.pool.PoolParameters[parameter::currentWeek]), WritePicksFile(week.pool)};
+}
 
 enum class PoolFigures { WRITTEN, LEFT_OUT };
 
@@ -160,12 +167,14 @@ std::string WriteRefusal(const Failure& failure, const std::string& path) {
 }  // namespace
 
 std::string ExportUsage() {
-  return "usage: talvora export [--pool N] [--week W] [--out DIR] [--format html|csv|all]\n"
+  return "usage: talvora export [--pool N] [--week W] [--out DIR] [--format html|csv|picks|all]\n"
          "Writes the last processed week of pool N (1 to 9, DEMO1 or DEMO2; default 1) of the\n"
          "current directory as week-W.html, standings.csv, week-W-regular.csv, one file for\n"
          "each option in use, and players.csv, and the season so far as season.html and\n"
          "season.csv, into DIR (default: export/). --week W writes week W of the season, as the\n"
-         "pool's week history keeps it, in place of the last week (without players.csv).\n";
+         "pool's week history keeps it, in place of the last week (without players.csv).\n"
+         "With picks or all, also week-W-picks.csv of the week to come, for the players to fill\n"
+         "with their picks; picks alone needs no processed week.\n";
 }
 
 int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& output,
@@ -188,33 +197,45 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
 
   DiskFileSystem files;
   const std::string dataPath = WithTrailingSlash(dataDirectory);
-  const ExportedWeekLoad load = LoadExportedWeek(files, dataPath, *ExportedPoolFilesOf(options.pool));
-  if (!load.week) {
-    errors << COMMAND << load.refusal << "\n";
-    return 1;
-  }
   const ExportedPoolFiles names = *ExportedPoolFilesOf(options.pool);
-  const ExportedSeason season = LoadExportedSeason(files, dataPath, names.history, load.week->results);
-  // A damaged history never stops the export: the season shows what could be read.
-  if (season.damage) errors << COMMAND << *season.damage << ": the season leaves out what could not be read\n";
-
-  std::unique_ptr<ExportedWeek> earlierWeek;
-  if (options.week && *options.week != load.week->results.resultsWeek) {
-    const WeekResults* kept = season.Week(*options.week);
-    if (!kept) {
-      errors << COMMAND << "week " << *options.week << " is not in the season's history"
-             << (names.history.empty() ? std::string() : " " + names.history) << " (weeks " << WeeksHeld(season)
-             << ")\n";
+  std::vector<ExportFile> exported;
+  if (options.format == ExportFormat::PICKS) {
+    // The pick file is of the week to come: it needs no processed week.
+    const ExportedWeekLoad load = LoadExportedPool(files, dataPath, names);
+    if (!load.week) {
+      errors << COMMAND << load.refusal << "\n";
       return 1;
     }
-    earlierWeek = ExportedWeekOf(*load.week, *kept);
+    exported.push_back(PicksFileOf(*load.week));
+  } else {
+    const ExportedWeekLoad load = LoadExportedWeek(files, dataPath, names);
+    if (!load.week) {
+      errors << COMMAND << load.refusal << "\n";
+      return 1;
+    }
+    const ExportedSeason season = LoadExportedSeason(files, dataPath, names.history, load.week->results);
+    // A damaged history never stops the export: the season shows what could be read.
+    if (season.damage) errors << COMMAND << *season.damage << ": the season leaves out what could not be read\n";
+
+    std::unique_ptr<ExportedWeek> earlierWeek;
+    if (options.week && *options.week != load.week->results.resultsWeek) {
+      const WeekResults* kept = season.Week(*options.week);
+      if (!kept) {
+        errors << COMMAND << "week " << *options.week << " is not in the season's history"
+               << (names.history.empty() ? std::string() : " " + names.history) << " (weeks " << WeeksHeld(season)
+               << ")\n";
+        return 1;
+      }
+      earlierWeek = ExportedWeekOf(*load.week, *kept);
+    }
+    // Everything is made before the first file is written, so that nothing is written for a week
+    // that cannot be exported whole.
+    exported = earlierWeek ? FilesOfWeek(*earlierWeek, options.format, PoolFigures::LEFT_OUT)
+                           : FilesOfWeek(*load.week, options.format, PoolFigures::WRITTEN);
+    AddSeasonFiles(*load.week, season, options.format, exported);
+    // An earlier week goes without the files of the pool as it stands, as without players.csv.
+    if (options.format == ExportFormat::ALL && !earlierWeek) exported.push_back(PicksFileOf(*load.week));
   }
-  // Everything is made before the first file is written, so that nothing is written for a week
-  // that cannot be exported whole.
-  std::vector<ExportFile> exported =
-      earlierWeek ? FilesOfWeek(*earlierWeek, options.format, PoolFigures::LEFT_OUT)
-                  : FilesOfWeek(*load.week, options.format, PoolFigures::WRITTEN);
-  AddSeasonFiles(*load.week, season, options.format, exported);
 
   const std::string outDirectory = OutDirectoryOf(options, dataPath);
   std::error_code error;

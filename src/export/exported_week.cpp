@@ -79,16 +79,22 @@ std::optional<ExportedPoolFiles> ExportedPoolFilesOf(std::string_view choice) {
   return std::nullopt;
 }
 
-ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath,
-                                  const ExportedPoolFiles& names) {
+ExportedWeekLoad LoadExportedPool(FileSystem& files, const std::string& dataPath, const ExportedPoolFiles& names) {
   auto week = std::make_unique<ExportedWeek>();
-
   const FileRead pool = ReadNeededFile(files, dataPath, names.dataBase, "POOL DATA BASE FILE ");
   if (!pool.bytes) return {nullptr, pool.refusal};
   const PoolFileOutcome poolOutcome = LoadPoolFile(*pool.bytes, week->pool);
   if (poolOutcome != PoolFileOutcome::OK) {
     return {nullptr, PoolFileRefusal(poolOutcome, names.dataBase, dataPath)};
   }
+  return {std::move(week), {}};
+}
+
+ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath,
+                                  const ExportedPoolFiles& names) {
+  ExportedWeekLoad load = LoadExportedPool(files, dataPath, names);
+  if (!load.week) return load;
+  std::unique_ptr<ExportedWeek>& week = load.week;
 
   const FileRead results = ReadNeededFile(files, dataPath, names.results,
                                           "There isn't any Results to Load & Print: FILE ");

@@ -37,6 +37,8 @@ struct ExportedWeekLoad {
 };
 ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath,
                                   const ExportedPoolFiles& names);
+// The pool alone, for what the export writes of the week to come: its results stay empty.
+ExportedWeekLoad LoadExportedPool(FileSystem& files, const std::string& dataPath, const ExportedPoolFiles& names);
 
 // The same pool with another week's results, as that week's reports headed them.
 std::unique_ptr<ExportedWeek> ExportedWeekOf(const ExportedWeek& latest, const WeekResults& results);

@@ -38,7 +38,9 @@ std::string PathToRemember(const std::string& dataPath, const std::string& path)
   const fs::path given = fs::path(path).is_absolute() ? fs::path(path) : fs::path(dataPath) / path;
   const fs::path whole = fs::weakly_canonical(given, error);
   if (error) return path;
-  const fs::path directory = fs::weakly_canonical(fs::path(dataPath), error);
+  fs::path directory = fs::weakly_canonical(fs::path(dataPath), error);
+  // "/home/pool/" names its directory with an empty last part.
+  if (!directory.has_filename()) directory = directory.parent_path();
   if (!error && whole.parent_path() == directory) return whole.filename().string();
   return whole.string();
 }
@@ -63,6 +65,18 @@ std::optional<RememberedGamesFile> GamesFileRememberedBy(FileSystem& files,
   } catch (const Failure& failure) {
     if (failure.code() == FailureCode::FILE_NOT_FOUND) return std::nullopt;
     throw;
+  }
+}
+
+GamesFileBytes ReadGamesFileBytes(FileSystem& files, const std::string& path) {
+  try {
+    return {files.ReadFile(path), {}};
+  } catch (const Failure& failure) {
+    if (failure.code() == FailureCode::FILE_NOT_FOUND ||
+        failure.code() == FailureCode::PATH_NOT_FOUND) {
+      return {std::nullopt, "the file is not there"};
+    }
+    return {std::nullopt, std::string("the file cannot be read: ") + failure.what()};
   }
 }
 

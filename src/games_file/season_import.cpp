@@ -128,23 +128,29 @@ void PutSeasonIntoPool(PoolDataBase& pool, const SeasonSchedule& season) {
   }
 }
 
+PreparedSeason PrepareSeasonImport(const PoolDataBase& pool, std::string_view gamesFileBytes,
+                                   std::optional<int> season) {
+  const GamesFileRead read = ReadGamesFile(gamesFileBytes);
+  if (read.refusal) return {std::nullopt, read.refusal};
+  SeasonScheduleBuild build = BuildSeasonSchedule(read.games, season);
+  if (build.refusal) return {std::nullopt, build.refusal};
+  if (std::optional<GamesFileRefusal> refusal = SeasonImportRefusal(pool, *build.schedule)) {
+    return {std::nullopt, std::move(refusal)};
+  }
+  return {std::move(build.schedule), std::nullopt};
+}
+
 SeasonImport ImportSeason(PoolDataBase& pool, std::string_view gamesFileBytes,
                           std::optional<int> season) {
   SeasonImport import;
-  const GamesFileRead read = ReadGamesFile(gamesFileBytes);
-  if (read.refusal) {
-    import.refusal = read.refusal;
+  const PreparedSeason prepared = PrepareSeasonImport(pool, gamesFileBytes, season);
+  if (prepared.refusal) {
+    import.refusal = prepared.refusal;
     return import;
   }
-  const SeasonScheduleBuild build = BuildSeasonSchedule(read.games, season);
-  if (build.refusal) {
-    import.refusal = build.refusal;
-    return import;
-  }
-  if ((import.refusal = SeasonImportRefusal(pool, *build.schedule))) return import;
-  PutSeasonIntoPool(pool, *build.schedule);
-  import.summary = SeasonSummary(*build.schedule);
-  import.season = build.schedule->season;
+  PutSeasonIntoPool(pool, *prepared.schedule);
+  import.summary = SeasonSummary(*prepared.schedule);
+  import.season = prepared.schedule->season;
   return import;
 }
 

@@ -23,6 +23,14 @@ std::optional<GamesFileRefusal> SeasonImportRefusal(const PoolDataBase& pool,
 // day code and date. Players, their figures and entries stay.
 void PutSeasonIntoPool(PoolDataBase& pool, const SeasonSchedule& season);
 
+// A season read and checked against the pool, ready to be put in once the organiser agrees.
+struct PreparedSeason {
+  std::optional<SeasonSchedule> schedule;
+  std::optional<GamesFileRefusal> refusal;
+};
+PreparedSeason PrepareSeasonImport(const PoolDataBase& pool, std::string_view gamesFileBytes,
+                                   std::optional<int> season);
+
 struct SeasonImport {
   std::optional<GamesFileRefusal> refusal;
   // What was done, in one line: "2024 regular season: 18 weeks, 272 games, 32 teams".

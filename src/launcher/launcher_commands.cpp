@@ -21,6 +21,8 @@ constexpr std::array COMMANDS = {
                     RunExportCommand},
     LauncherCommand{"import", "schedule FILE [OPTIONS]", "a season of a games file into the pool",
                     RunImportCommand},
+    LauncherCommand{"import", "picks FILE [--pool N]", "the players' picks of the week from a CSV file",
+                    RunImportCommand},
 };
 
 constexpr int USAGE_STATUS = 2;

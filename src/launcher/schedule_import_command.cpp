@@ -2,19 +2,17 @@
 // the data directory.
 #include "launcher/schedule_import_command.h"
 
-#include <memory>
 #include <optional>
 #include <string_view>
 
-#include "console/pool_store.h"
 #include "games_file/games_file.h"
 #include "games_file/remembered_games_file.h"
 #include "games_file/season_import.h"
-#include "platform/data_directory_lock.h"
+#include "launcher/held_pool.h"
+#include "launcher/picks_import_command.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
-#include "shared/pool_file_reader.h"
 
 namespace talvora {
 namespace {
@@ -42,7 +40,7 @@ ParsedImport ParseImport(const std::vector<std::string>& arguments) {
     return {options, {}};
   }
   if (arguments.empty() || arguments.front() != "schedule")
-    return {std::nullopt, "what to import: schedule"};
+    return {std::nullopt, "what to import: schedule or picks"};
   for (std::size_t index = 1; index < arguments.size(); ++index) {
     const std::string& argument = arguments[index];
     if (argument == "--help" || argument == "-h") {
@@ -75,12 +73,6 @@ std::string WithTrailingSlash(std::string directory) {
   return directory;
 }
 
-std::string PathInDirectory(const std::string& dataPath, const std::string& path) {
-  return !path.empty() && path.front() == '/' ? path : dataPath + path;
-}
-
-std::string PoolFileName(int pool) { return "WKCU0" + std::to_string(pool) + ".DAT"; }
-
 // The message of a refusal, the file and its line first, as a compiler names the place of a fault.
 std::string RefusalLine(const std::string& file, const GamesFileRefusal& refusal) {
   if (refusal.line == 0) return file + ": " + refusal.reason;
@@ -110,6 +102,10 @@ int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& ou
 
 int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& output,
                      std::ostream& errors, const std::string& dataDirectory) {
+  if (!arguments.empty() && arguments.front() == "picks") {
+    return RunPicksImportCommand(std::vector<std::string>(arguments.begin() + 1, arguments.end()), output, errors,
+                                 dataDirectory);
+  }
   const ParsedImport parsed = ParseImport(arguments);
   if (!parsed.options) {
     errors << COMMAND << parsed.refusal << "\n" << ScheduleImportUsage();
@@ -117,61 +113,40 @@ int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   }
   const ImportOptions& options = *parsed.options;
   if (options.help) {
-    output << ScheduleImportUsage();
+    output << ScheduleImportUsage() << PicksImportUsage();
     return 0;
   }
   const std::string dataPath = WithTrailingSlash(dataDirectory);
 
-  // The pool is read and written whole while this command holds the directory, so that a session
-  // cannot save its own copy of the pool over the imported season, nor the other way round.
-  const DirectoryLockResult lock = LockDataDirectory(dataPath);
-  if (lock.outcome == DirectoryLockOutcome::IN_USE) {
-    const std::string holder = lock.holder ? " (process " + std::to_string(*lock.holder) + ")" : "";
-    errors << COMMAND << "the pool in " << dataPath << " is in use by another session" << holder
-           << ": leave it with \"X\" first\n";
+  HeldPool held(dataPath, options.pool);
+  if (held.Refusal()) {
+    errors << COMMAND << *held.Refusal() << "\n";
     return REFUSED;
   }
-
-  struct LockRelease {
-    ~LockRelease() { ReleaseDataDirectoryLock(); }
-  } release;
-
-  DiskFileSystem files;
-  const std::string gamesPath = PathInDirectory(dataPath, options.gamesFile);
-  const std::string poolName = PoolFileName(options.pool);
+  const std::string gamesPath = PathInDataDirectory(dataPath, options.gamesFile);
+  const std::string& poolName = held.FileName();
   std::string gamesBytes;
-  std::string poolBytes;
   try {
-    gamesBytes = files.ReadFile(gamesPath);
+    gamesBytes = held.Files().ReadFile(gamesPath);
   } catch (const Failure& failure) {
     errors << COMMAND << options.gamesFile << " cannot be read: " << failure.what() << "\n";
     return REFUSED;
   }
-  try {
-    poolBytes = files.ReadFile(dataPath + poolName);
-  } catch (const Failure& failure) {
-    errors << COMMAND << "pool " << options.pool << " (" << poolName
-           << ") cannot be read: " << failure.what() << "\n";
-    return REFUSED;
-  }
-  auto pool = std::make_unique<PoolDataBase>();
-  if (LoadPoolFile(poolBytes, *pool) != PoolFileOutcome::OK) {
-    errors << COMMAND << "POOL DATA BASE FILE " << poolName
-           << " IS CORRUPT: nothing was imported\n";
-    return REFUSED;
-  }
-  const SeasonImport import = ImportSeason(*pool, gamesBytes, options.season);
+  const SeasonImport import = ImportSeason(held.Pool(), gamesBytes, options.season);
   if (import.refusal) {
     errors << COMMAND << RefusalLine(options.gamesFile, *import.refusal)
            << "; nothing was written\n";
     return REFUSED;
   }
+  if (const std::optional<std::string> failure = held.Store()) {
+    errors << COMMAND << *failure << "\n";
+    return REFUSED;
+  }
   try {
-    ReplacePoolFile(files, dataPath, poolName, *pool);
-    RememberGamesFile(files, dataPath, options.pool,
+    RememberGamesFile(held.Files(), dataPath, options.pool,
                       {PathToRemember(dataPath, gamesPath), import.season});
   } catch (const Failure& failure) {
-    errors << COMMAND << poolName << " was not written: " << failure.what() << "\n";
+    errors << COMMAND << "the games file to fill results from was not remembered: " << failure.what() << "\n";
     return REFUSED;
   }
   output << "Pool " << options.pool << " (" << poolName << ") holds the " << import.summary

@@ -11,6 +11,7 @@
 #include "ledger/pool_money.h"
 #include "pick_entry/entry_status_list.h"
 #include "pick_entry/pick_entry_screen.h"
+#include "pick_entry/picks_file_import.h"
 #include "picks/week_entry.h"
 #include "player_lookup/player_name_lookup.h"
 #include "player_lookup/player_number_window.h"
@@ -32,6 +33,7 @@ constexpr std::string_view HELP_LINES[] = {
     "",
     "ENTRY STATUS:",
     "    Press F2 to list the players with and without picks",
+    "    Press F5 to import the players' picks from week-W-picks.csv",
 };
 
 void DrawHeader(ProgramContext& context) {
@@ -78,6 +80,7 @@ void DrawNumberScreen(ProgramContext& context, const std::string& outcome, const
   ClearBottomLine(console);
   console.Print(BOTTOM_LINE_ROW, 2, "F2=ENTRY STATUS");
   console.Print(BOTTOM_LINE_ROW, 20, "F9=NAME LOOKUP");
+  console.Print(BOTTOM_LINE_ROW, 38, "F5=IMPORT PICKS");
   console.Print(BOTTOM_LINE_ROW, 71, "ESC=EXIT");
 }
 
@@ -133,7 +136,7 @@ class NumberScreen {
 
  private:
   NumberScreenStep NextStep() {
-    AskPlayerNumber(context_, {ExitKey::KEY_F2, ExitKey::KEY_F9, ExitKey::KEY_ESC});
+    AskPlayerNumber(context_, {ExitKey::KEY_F2, ExitKey::KEY_F5, ExitKey::KEY_F9, ExitKey::KEY_ESC});
     refusal_.Dismiss();
     switch (context_.editor.exitKey) {
       case ExitKey::KEY_ESC:
@@ -144,6 +147,11 @@ class NumberScreen {
         return NumberScreenStep::DRAW_AGAIN;
       case ExitKey::KEY_F2:
         EntryStatusList(context_);
+        DrawHeader(context_);
+        return NumberScreenStep::DRAW_AGAIN;
+      case ExitKey::KEY_F5:
+        ImportPicksFile(context_);
+        outcome_.clear();
         DrawHeader(context_);
         return NumberScreenStep::DRAW_AGAIN;
       default:

@@ -45,6 +45,9 @@ constexpr int POINTS_HEADING_COLUMN = 52;
 // Every field but the points starts in the pick column, so that the cursor runs down one column.
 constexpr int FIELD_COLUMN = 47;
 constexpr int POINTS_COLUMN = 53;
+// The name of the team picked stands beside the fields of its game, so that a sheet typed or
+// imported is checked against the paper at a glance.
+constexpr int PICKED_TEAM_COLUMN = 57;
 constexpr int GUESS_LENGTH = 3;
 constexpr int CLEAR_LEGEND_COLUMN = 20;
 constexpr int EXIT_LEGEND_COLUMN = 71;
@@ -249,6 +252,16 @@ class EntryScreen {
     const FieldLayout layout = LayoutOf(field);
     console_.UseNormalColours();
     console_.Print(layout.row, layout.column, FitToWidth(TextOf(field), layout.length));
+    if (field.kind == EntryFieldKind::PICK) {
+      console_.Print(layout.row, PICKED_TEAM_COLUMN, FitToWidth(PickedTeamName(field.game), TEAM_NAME_WIDTH));
+    }
+  }
+
+  std::string PickedTeamName(int game) const {
+    const int team = entry_.team[static_cast<std::size_t>(game)];
+    if (team != 1 && team != 2) return {};
+    const auto& slot = context_.pool().Schedule[static_cast<std::size_t>(week_.week)][static_cast<std::size_t>(game)];
+    return TeamText(context_.pool(), slot[team == 1 ? AWAY_TEAM_FIELD : HOME_TEAM_FIELD]);
   }
 
   void Edit(const EntryField& field) {

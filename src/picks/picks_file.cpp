@@ -464,8 +464,8 @@ std::string PicksStoredSummary(const PoolDataBase& pool, const PicksStored& stor
 }
 
 std::string PicksProblemLine(std::string_view fileName, const PicksProblem& problem) {
-  return std::string(fileName) + " line " + std::to_string(problem.line) + ", " + problem.player + ", " +
-         problem.column + ": " + problem.message;
+  const std::string place = "line " + std::to_string(problem.line) + ", " + problem.player + ", " + problem.column;
+  return (fileName.empty() ? place : std::string(fileName) + " " + place) + ": " + problem.message;
 }
 
 }  // namespace talvora

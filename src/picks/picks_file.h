@@ -81,7 +81,8 @@ PicksStored StoreImportedPicks(PoolDataBase& pool, const PicksRead& read);
 // The one line that says what was stored: "12 sheets stored (3 replaced earlier picks); ...".
 std::string PicksStoredSummary(const PoolDataBase& pool, const PicksStored& stored);
 
-// A problem as one line to the organiser: "FILE line L, player P, column C: MESSAGE".
+// A problem as one line to the organiser: "FILE line L, player P, column C: MESSAGE" (without
+// the file when none is given).
 std::string PicksProblemLine(std::string_view fileName, const PicksProblem& problem);
 
 }  // namespace talvora

@@ -7,6 +7,7 @@
 
 #include "console/pool_store.h"
 #include "console/screen_helpers.h"
+#include "pool_setup/games_file_load_screen.h"
 #include "pool_setup/schedule_rules.h"
 #include "pool_setup/setup_screen_support.h"
 #include "pool_setup/team_names_screen.h"
@@ -28,6 +29,7 @@ constexpr int OPTION_ROW = 16;
 constexpr int OPTION_COLUMN = 15;
 constexpr int CHOICE_COLUMN = 22;
 constexpr int ESCAPE_LEGEND_COLUMN = 71;
+constexpr int LOADED_ROW = 20;
 
 const FieldPlace WEEKS_FIELD{WEEKS_ROW, COUNT_COLUMN, FieldKind::FIELD_DIGITS, 2};
 const FieldPlace GAMES_FIELD{GAMES_ROW, COUNT_COLUMN, FieldKind::FIELD_DIGITS, 2};
@@ -56,6 +58,10 @@ class ScheduleCounts {
         const ExitKey key = EditChoice();
         message_.Dismiss();
         if (key == ExitKey::KEY_ESC) return;
+        if (key == ExitKey::KEY_F7) {
+          LoadGamesFile();
+          continue;
+        }
         if (key == ExitKey::KEY_UP) {
           step = CountsStep::GAMES;
           continue;
@@ -79,9 +85,13 @@ class ScheduleCounts {
       const bool weeks = step == CountsStep::WEEKS;
       const ExitKey key =
           EditFieldAt(context_, weeks ? WEEKS_FIELD : GAMES_FIELD, weeks ? weeks_ : games_,
-                      {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_ESC});
+                      {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_ESC, ExitKey::KEY_F7});
       message_.Dismiss();
       if (key == ExitKey::KEY_ESC) return;
+      if (key == ExitKey::KEY_F7) {
+        LoadGamesFile();
+        continue;
+      }
       (weeks ? weeks_ : games_) = context_.editor.value;
       if (key == ExitKey::KEY_UP) {
         step = weeks ? CountsStep::CHOICE : CountsStep::WEEKS;
@@ -110,6 +120,7 @@ class ScheduleCounts {
     console_.Print(OPTION_ROW, OPTION_COLUMN, "Option ");
     DrawDoubleFrame(console_, 4, 10, 18, 70);
     ClearBottomLine(console_);
+    console_.Print(BOTTOM_LINE_ROW, 2, "F7=LOAD GAMES FILE");
     console_.Print(BOTTOM_LINE_ROW, ESCAPE_LEGEND_COLUMN, "ESC=EXIT");
   }
 
@@ -123,9 +134,25 @@ class ScheduleCounts {
     editor.autoExit = true;
     editor.enabledKeys.Enable(ExitKey::KEY_UP);
     editor.enabledKeys.Enable(ExitKey::KEY_ESC);
+    editor.enabledKeys.Enable(ExitKey::KEY_F7);
     editor.value.clear();
     EditField(editor, console_);
     return editor.exitKey;
+  }
+
+  // F7: the season from the games file, whose counts the screen then shows.
+  void LoadGamesFile() {
+    const std::optional<std::string> loaded = GamesFileLoadScreen(context_);
+    if (loaded) {
+      weeks_ = std::to_string(context_.Parameter(parameter::weeksInSchedule));
+      games_ = std::to_string(context_.Parameter(parameter::maxGamesPerWeek));
+    }
+    Draw();
+    if (loaded) {
+      console_.UseHighlightColours();
+      PrintCentred(console_, LOADED_ROW, " LOADED: " + *loaded + " ");
+      console_.UseNormalColours();
+    }
   }
 
   // Checks the counts typed and gives them to the pool; the field to edit again when refused.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "console/bottom_line_message.h"
 #include "console/program_flow.h"
 #include "console/screen_helpers.h"
+#include "games_file/remembered_games_file.h"
+#include "games_file/week_results_from_games.h"
+#include "platform/failure.h"
 #include "results_entry/results_summary.h"
 #include "results_entry/week_processing_operation.h"
 #include "shared/number_text.h"
@@ -45,6 +49,7 @@ constexpr int SUMMARY_WINDOW_BOTTOM = 16;
 constexpr int SUMMARY_WINDOW_LEFT = 1;
 constexpr int SUMMARY_WINDOW_RIGHT = 80;
 constexpr int LEGEND_EXIT_COLUMN = 71;
+constexpr int FILL_LEGEND_COLUMN = 27;
 constexpr int HIGHEST_RESULT_CODE = 3;
 
 // The values typed so far: one text per game and the total, empty where nothing is entered.
@@ -70,9 +75,14 @@ class ResultsEntrySession {
     int field = 1;
     for (;;) {
       EditField(field);
+      if (fillMessageShown_) DrawLegends();
       if (editor_.exitKey == ExitKey::KEY_ESC) return ResultsEntryOutcome::LEFT;
       if (!Accept(field)) {
         SoundAlert(console_);
+        continue;
+      }
+      if (editor_.exitKey == ExitKey::KEY_F7) {
+        FillFromGamesFile();
         continue;
       }
       if (editor_.exitKey == ExitKey::KEY_F10) {
@@ -141,7 +151,63 @@ class ResultsEntrySession {
     console_.UseNormalColours();
     ClearBottomLine(console_);
     console_.Print(BOTTOM_LINE_ROW, 2, "F10=CONTINUE");
+    console_.Print(BOTTOM_LINE_ROW, FILL_LEGEND_COLUMN, "F7=RESULTS FROM GAMES FILE");
     console_.Print(BOTTOM_LINE_ROW, LEGEND_EXIT_COLUMN, "ESC=EXIT");
+    fillMessageShown_ = false;
+  }
+
+  // F7: the results of the games that the games file has scores for, and the tie breaker total
+  // of the last game. What the file cannot give is left as it stands; nothing is processed.
+  void FillFromGamesFile() {
+    std::string message;
+    try {
+      const GamesFileChoice choice = GamesFileForResults(context_.files, context_.handOff().dataPath,
+                                                         context_.Parameter(parameter::poolNumber));
+      message = FillFrom(choice);
+    } catch (const Failure& failure) {
+      message = std::string(" THE GAMES FILE CANNOT BE FOUND: ") + failure.what();
+    }
+    console_.UseNormalColours();
+    ClearBottomLine(console_);
+    console_.UseHighlightColours();
+    console_.Print(BOTTOM_LINE_ROW, 1, message.substr(0, SCREEN_COLUMNS));
+    console_.UseNormalColours();
+    fillMessageShown_ = true;
+  }
+
+  // The row-25 line that says what came from the file.
+  std::string FillFrom(const GamesFileChoice& choice) {
+    const std::string name = std::filesystem::path(choice.path).filename().string();
+    const GamesFileBytes file = ReadGamesFileBytes(context_.files, choice.path);
+    if (!file.bytes) return " " + name + ": " + UpperCaseOf(file.refusal);
+    const WeekResultsFromGames filled = WeekResultsFromGamesFile(context_.pool(), *file.bytes, choice.season, week_);
+    if (filled.refusal) return " " + name + ": " + UpperCaseOf(filled.refusal->reason);
+    for (int game = 1; game <= games_; ++game) {
+      if (const std::optional<int> code = filled.results[static_cast<std::size_t>(game)]) {
+        fields_.results[static_cast<std::size_t>(game)] = std::to_string(*code);
+        ShowValue(game);
+      }
+    }
+    if (filled.tieBreakerTotal) {
+      fields_.total = std::to_string(*filled.tieBreakerTotal);
+      ShowValue(TotalField());
+    }
+    std::string message = " " + std::to_string(filled.filled) + " OF " + std::to_string(games_) + " GAMES FROM " + name;
+    if (!filled.mismatches.empty()) {
+      const MismatchedGame& first = filled.mismatches.front();
+      message += first.awayTeam.empty() ? " - GAME " + std::to_string(first.game) + " IS NOT THERE"
+                                        : " - GAME " + std::to_string(first.game) + " THERE IS " + first.awayTeam +
+                                              " AT " + first.homeTeam;
+      if (filled.mismatches.size() > 1) message += " (+" + std::to_string(filled.mismatches.size() - 1) + " MORE)";
+    }
+    return message;
+  }
+
+  static std::string UpperCaseOf(std::string text) {
+    for (char& character : text) {
+      if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
+    }
+    return text;
   }
 
   int RowOf(int field) const { return field == TotalField() ? totalRow_ : FIRST_GAME_ROW + field - 1; }
@@ -169,7 +235,8 @@ class ResultsEntrySession {
     editor_.value = ValueOf(field);
     ResetFieldKeys(editor_);
     editor_.keepHighlight = true;
-    for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_UP, ExitKey::KEY_DOWN, ExitKey::KEY_F10, ExitKey::KEY_ESC}) {
+    for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_UP, ExitKey::KEY_DOWN, ExitKey::KEY_F10, ExitKey::KEY_ESC,
+                        ExitKey::KEY_F7}) {
       editor_.enabledKeys.Enable(key);
     }
     ::talvora::EditField(editor_, console_);
@@ -272,6 +339,8 @@ class ResultsEntrySession {
   const bool summaryInWindow_;
   const int totalRow_;
   EnteredFields fields_;
+  // The line of what came from the games file stands on row 25 until the next key.
+  bool fillMessageShown_ = false;
 };
 
 // The season is over, or the week has no games (a new season whose schedule is still to be

@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "export_test_support.h"
+#include "picks/picks_file.h"
 #include "results_file/week_history.h"
+#include "shared/pool_file_reader.h"
 
 namespace talvora::test_support {
 namespace {
@@ -75,10 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FilesCase{{},
                   {"week-8.html", "standings.csv", "week-8-regular.csv", "week-8-right.csv",
-                   "week-8-monday.csv", "players.csv", "season.html", "season.csv"}},
+                   "week-8-monday.csv", "players.csv", "season.html", "season.csv", "week-9-picks.csv"}},
         FilesCase{{"--pool", "demo2"},
                   {"week-11.html", "standings.csv", "week-11-regular.csv",
-                   "week-11-tiebreaker.csv", "players.csv", "season.html", "season.csv"}},
+                   "week-11-tiebreaker.csv", "players.csv", "season.html", "season.csv", "week-12-picks.csv"}},
+        FilesCase{{"--format", "picks"}, {"week-9-picks.csv"}},
         FilesCase{{"--pool", "DEMO1", "--format", "html"}, {"week-8.html", "season.html"}},
         FilesCase{{"--format", "csv", "--pool", "1"},
                   {"standings.csv", "week-8-regular.csv", "week-8-right.csv",
@@ -91,6 +94,19 @@ TEST(ExportCommand, PoolOneIsTheDataDirectorysOwnPool) {
   const std::string own = data.Exported("week-8.html");
   ASSERT_EQ(data.Run({"--pool", "DEMO1"}).status, 0);
   EXPECT_EQ(own, data.Exported("week-8.html"));
+}
+
+// The pick file is of the week to come, written from the pool alone: no week needs to have been
+// processed for it.
+TEST(ExportCommand, ThePickFileIsThePoolsCurrentWeekAndNeedsNoResults) {
+  const ExportDirectory data;
+  std::filesystem::remove(data.directory / "WKRS01.DAT");
+  const ExportRun run = data.Run({"--format", "picks"});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  PoolDataBase pool;
+  ASSERT_EQ(LoadPoolFile(ShippedFile("DEMO1A.DAT"), pool), PoolFileOutcome::OK);
+  EXPECT_EQ(data.Exported("week-9-picks.csv"), WritePicksFile(pool));
+  EXPECT_NE(data.Run({}).status, 0) << "the week's page still needs its results";
 }
 
 TEST(ExportCommand, OutPutsTheFilesWhereItIsTold) {
@@ -138,7 +154,7 @@ TEST(ExportCommand, AWeekWithoutOptionsHasOnlyTheRegularGame) {
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(FilesIn(data.directory / "export"),
             (std::vector<std::string>{"players.csv", "season.csv", "season.html", "standings.csv",
-                                      "week-8-regular.csv", "week-8.html"}));
+                                      "week-8-regular.csv", "week-8.html", "week-9-picks.csv"}));
   const std::string page = data.Exported("week-8.html");
   EXPECT_EQ(page.find("Games right option"), std::string::npos);
   EXPECT_EQ(page.find("Monday night option"), std::string::npos);
@@ -151,7 +167,7 @@ TEST(ExportCommand, HelpListsTheArguments) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.output, ExportUsage());
   EXPECT_NE(run.output.find("--pool N"), std::string::npos);
-  EXPECT_NE(run.output.find("--format html|csv|all"), std::string::npos);
+  EXPECT_NE(run.output.find("--format html|csv|picks|all"), std::string::npos);
   EXPECT_FALSE(data.directory.Holds("export"));
 }
 
@@ -217,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"PoolOutOfRange", "", std::nullopt, {"--pool", "10"},
                     "--pool takes a pool number 1 to 9, DEMO1 or DEMO2, not 10"},
         RefusalCase{"UnknownFormat", "", std::nullopt, {"--format", "pdf"},
-                    "--format takes html, csv or all, not pdf"},
+                    "--format takes html, csv, picks or all, not pdf"},
         RefusalCase{"MissingValue", "", std::nullopt, {"--out"}, "--out needs a value"},
         RefusalCase{"UnknownArgument", "", std::nullopt, {"week"}, "unknown argument week"},
         RefusalCase{"WeekOutOfRange", "", std::nullopt, {"--week", "22"}, "--week takes a week number 1 to 21, not 22"},

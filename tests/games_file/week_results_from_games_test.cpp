@@ -128,6 +128,7 @@ TEST(RememberedGamesFileTest, AFileOfTheDataDirectoryIsRememberedByItsName) {
   EXPECT_EQ(PathToRemember("/tmp/", "/tmp/./games.csv"), "games.csv");
   EXPECT_EQ(PathToRemember("/tmp/", "/srv/games.csv"), "/srv/games.csv");
   EXPECT_EQ(PathToRemember("/tmp/", "old/games.csv"), "/tmp/old/games.csv");
+  EXPECT_EQ(PathToRemember("/no/such/pool/", "games.csv"), "games.csv");
   EXPECT_EQ(PathOfRemembered("/pool/", "games.csv"), "/pool/games.csv");
   EXPECT_EQ(PathOfRemembered("/pool/", "/srv/games.csv"), "/srv/games.csv");
 }

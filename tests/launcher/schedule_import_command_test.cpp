@@ -160,8 +160,8 @@ TEST_F(ScheduleImportTest, RefusesACommandLineItDoesNotUnderstand) {
     std::string reason;
   };
   for (const UsageCase& each : std::vector<UsageCase>{
-           {{}, "what to import: schedule"},
-           {{"players", "x.csv"}, "what to import: schedule"},
+           {{}, "what to import: schedule or picks"},
+           {{"players", "x.csv"}, "what to import: schedule or picks"},
            {{"schedule"}, "the games file to import is missing"},
            {{"schedule", "games.csv", "--pool", "10"}, "--pool takes a pool number 1 to 9, not 10"},
            {{"schedule", "games.csv", "--season"}, "--season needs a value"},

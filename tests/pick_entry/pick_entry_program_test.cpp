@@ -36,7 +36,7 @@ TEST_F(EnterPlayerPicksTest, ShowsTheNumberScreenWithItsKeys) {
   EXPECT_TRUE(ShowsAt(1, 30, " ENTER PLAYER PICKS "));
   EXPECT_TRUE(ShowsAt(16, 10, "Picks entered for 1 of 4 active players"));
   EXPECT_TRUE(ShowsAt(22, 15, "Enter PLAYER #     < 1 TO 99"));
-  EXPECT_EQ(Row(25), FitToWidth(" F2=ENTRY STATUS   F9=NAME LOOKUP", 70) + "ESC=EXIT  ");
+  EXPECT_EQ(Row(25), FitToWidth(" F2=ENTRY STATUS   F9=NAME LOOKUP    F5=IMPORT PICKS", 70) + "ESC=EXIT  ");
   EXPECT_TRUE(CursorAt(22, 30));
 }
 
@@ -67,6 +67,48 @@ TEST_F(EnterPlayerPicksTest, AfterASheetTheNumberScreenSaysWhatBecameOfIt) {
   EXPECT_TRUE(ShowsAt(16, 10, "Picks entered for 2 of 4 active players"));
   EXPECT_EQ(files.files["/pool/WKCU02.DAT"], WritePoolFile(data.pool)) << "the sheet is in the file once it says so";
   EXPECT_TRUE(CursorAt(22, 30));
+}
+
+const KeyScript F5 = Pressed(static_cast<std::uint8_t>(scan::F1 + 4));
+const std::string PICKS_FILE = "/pool/week-5-picks.csv";
+const std::string PICKS_HEADER =
+    "player,name,game 1: Bears AT Lions,game 2: Packers AT Vikings,game 3: Giants AT Eagles,game 4: Eagles AT 41,"
+    "guess,right,monday\r\n";
+
+// F5 takes the week's file of the data directory: Ann by name, Cy by number, Di without picks.
+TEST_F(EnterPlayerPicksTest, F5ImportsTheWeeksPickFileAndF2ThenShowsWhoIsMissing) {
+  files.files[PICKS_FILE] = PICKS_HEADER +
+                            ",Ann Archer,Bears,Vikings,2,1,31,N,Y\r\n"
+                            "7,,1,1,1,1,40,Y,N\r\n"
+                            "12,Di Dunn,,,,,,,\r\n";
+  RunUntilKeysRunOut(F5);
+  EXPECT_TRUE(ShowsAt(6, 4, "PICKS IMPORTED FROM week-5-picks.csv"));
+  EXPECT_TRUE(ShowsAt(8, 4, "2 sheets stored; still without picks: Di Dunn."));
+  EXPECT_EQ(data.pool.PlayerPicks[1][2][2], 2);
+  EXPECT_EQ(data.pool.PlayerEntryTexts[7], (std::array<std::string, 4>{"", "40", "Y", "N"}));
+  RunUntilKeysRunOut(F5 + Typed(" "));
+  EXPECT_TRUE(ShowsAt(16, 10, "Picks entered for 3 of 4 active players"));
+  RunUntilKeysRunOut(F5 + Typed(" ") + F2);
+  bool diListed = false;
+  for (int row = 2; row <= 24; ++row) diListed = diListed || Row(row).find("Dunn") != std::string::npos;
+  EXPECT_TRUE(diListed) << "the entry status list names the player still missing";
+}
+
+TEST_F(EnterPlayerPicksTest, F5StoresNothingFromAFileWithABadRowAndSaysWhy) {
+  files.files[PICKS_FILE] = PICKS_HEADER + "1,,1,1,1,1,31,N,Y\r\n7,,1,1,1,1,999,Y,N\r\n";
+  const SharedData before = data;
+  RunUntilKeysRunOut(F5);
+  EXPECT_TRUE(ShowsAt(6, 4, "NOTHING WAS STORED: 1 PROBLEM IN week-5-picks.csv"));
+  EXPECT_TRUE(ShowsAt(8, 4, "line 3, player 7 (Cy Cole), guess: THE GUESS IS 0 TO 998"));
+  EXPECT_EQ(data, before);
+}
+
+TEST_F(EnterPlayerPicksTest, F5WithoutTheFileSaysHowToMakeIt) {
+  const SharedData before = data;
+  RunUntilKeysRunOut(F5);
+  EXPECT_TRUE(ShowsAt(6, 4, "week-5-picks.csv IS NOT IN THE DATA DIRECTORY"));
+  EXPECT_TRUE(ShowsAt(8, 4, "Export it with: talvora export --format picks"));
+  EXPECT_EQ(data, before);
 }
 
 struct RefusedNumberCase {

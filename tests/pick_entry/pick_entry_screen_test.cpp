@@ -45,10 +45,11 @@ TEST_F(PickEntryScreenTest, ShowsTheGamesAsOnThePickSheetWithWhatThePlayerEntere
   EXPECT_TRUE(ShowsAt(1, 72, "WEEK 5 "));
   EXPECT_TRUE(ShowsAt(3, 1, "  PLAYER # 4   Bob J Baker"));
   EXPECT_EQ(Row(5), FitToWidth("  GM  DAY        1=AWAY TEAM   2=HOME TEAM   TEAM  POINTS", 80));
-  EXPECT_EQ(Row(6), FitToWidth("   1  THURSDAY   Bears         Lions          1", 80));
+  // Beside each pick the name of the team picked.
+  EXPECT_EQ(Row(6), FitToWidth("   1  THURSDAY   Bears         Lions          1         Bears", 80));
   // Day code 7 is Sunday on the entry screens; team 41 is beyond the team names and shows as its number.
-  EXPECT_EQ(Row(7), FitToWidth("   2  SUNDAY     Packers       Vikings        2     3", 80));
-  EXPECT_EQ(Row(9), FitToWidth("   4  MONDAY     Eagles        41             1", 80));
+  EXPECT_EQ(Row(7), FitToWidth("   2  SUNDAY     Packers       Vikings        2     3   Vikings", 80));
+  EXPECT_EQ(Row(9), FitToWidth("   4  MONDAY     Eagles        41             1         Eagles", 80));
   EXPECT_TRUE(RowIsBlank(10));
   EXPECT_EQ(Row(GUESS_ROW), FitToWidth("  TOTAL MONDAY NIGHT POINTS (0 TO 998) ...... 45", 80));
   EXPECT_EQ(Row(RIGHT_OPTION_ROW), FitToWidth("  GAMES RIGHT OPTION (Y/N) .................. Y", 80));
@@ -67,6 +68,15 @@ TEST_F(PickEntryScreenTest, AWeekWithoutOptionsOrPointsShowsNeitherAndTheTieBrea
   EXPECT_EQ(Row(GUESS_ROW), FitToWidth("  TIE BREAKER GAME POINTS (0 TO 998) ........", 80));
   EXPECT_TRUE(RowIsBlank(RIGHT_OPTION_ROW));
   EXPECT_TRUE(RowIsBlank(MONDAY_OPTION_ROW));
+}
+
+TEST_F(PickEntryScreenTest, ThePickedTeamsNameFollowsEachPickAsItIsTyped) {
+  // Game 1 picked 2, then corrected to 1.
+  RunUntilKeysRunOut(7, Typed("21") + DOWN + Typed("2") + UP + UP + UP + UP + Typed("1"));
+  EXPECT_EQ(Row(6).substr(56, 12), FitToWidth("Bears", 12));
+  EXPECT_EQ(Row(7).substr(56, 12), FitToWidth("Packers", 12));
+  EXPECT_EQ(Row(8).substr(56, 12), std::string(12, ' ')) << "game 3 was passed without a pick";
+  EXPECT_EQ(Row(9).substr(56, 12), FitToWidth("41", 12)) << "a team without a name shows its number";
 }
 
 TEST_F(PickEntryScreenTest, ASheetIsTypedKeyByKeyAndF10StoresExactlyIt) {

@@ -25,7 +25,17 @@ function(talvora_program name)
   cmake_parse_arguments(ARG "" "SOURCE" "DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCE})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
+  talvora_quick_start(${name})
   install(TARGETS ${name} RUNTIME DESTINATION lib/talvora)
+endfunction()
+
+# Every hand-over starts a program afresh: the C++ runtime linked into the program spares each
+# start the binding of libstdc++'s thousands of symbols. Not in the sanitizer and fuzz builds,
+# whose runtimes replace the library's allocation functions.
+function(talvora_quick_start name)
+  if(NOT TALVORA_SANITIZE AND NOT TALVORA_FUZZ)
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
 endfunction()
 
 # talvora_tests(NAME DEPENDS lib...) builds every .cpp of the current test folder into one
@@ -38,6 +48,9 @@ function(talvora_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # The test framework's header is the bulk of every test file's compile: each test program
+  # compiles it once, and its files start from that.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   # Test helpers that more than one test folder uses live in tests/support/.
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE

@@ -30,6 +30,7 @@ void Console::Print(int row, int column, std::string_view text) {
 void Console::PrintCharacter(int row, int column, std::uint8_t character) {
   if (!ScreenGrid::Contains(row, column)) return;
   grid_.At(row, column) = Cell{character, currentAttribute_};
+  changedSinceShown_ = true;
 }
 
 void Console::PrintRepeated(int row, int column, std::uint8_t character, int count) {
@@ -40,6 +41,7 @@ void Console::Clear() {
   for (int row = 1; row <= SCREEN_ROWS; ++row) ClearRow(row);
   grid_.cursor.row = 1;
   grid_.cursor.column = 1;
+  changedSinceShown_ = true;
 }
 
 void Console::ClearRow(int row, int firstColumn, int lastColumn) {
@@ -54,6 +56,7 @@ void Console::ScrollUp(int top, int bottom) {
     }
   }
   ClearRow(bottom);
+  changedSinceShown_ = true;
 }
 
 std::uint8_t Console::CharacterAt(int row, int column) const {
@@ -76,30 +79,39 @@ void Console::PlaceCursor(int row, int column) {
   if (!ScreenGrid::Contains(row, column)) return;
   grid_.cursor.row = row;
   grid_.cursor.column = column;
+  changedSinceShown_ = true;
 }
 
 void Console::ShowCursor(CursorShape shape) {
   grid_.cursor.visible = true;
   grid_.cursor.shape = shape;
+  changedSinceShown_ = true;
 }
 
-void Console::HideCursor() { grid_.cursor.visible = false; }
+void Console::HideCursor() {
+  grid_.cursor.visible = false;
+  changedSinceShown_ = true;
+}
 
 KeyPress Console::ReadKey() {
-  terminal_.Present(grid_);
+  Refresh();
   return terminal_.WaitForKeyPress();
 }
 
 std::optional<KeyPress> Console::PollKey() {
-  terminal_.Present(grid_);
+  if (changedSinceShown_) Refresh();
   return terminal_.PollKeyPress();
 }
 
-void Console::Refresh() { terminal_.Present(grid_); }
+void Console::Refresh() {
+  terminal_.Present(grid_);
+  changedSinceShown_ = false;
+}
+
 void Console::Bell() { terminal_.Bell(); }
 
 void Console::Pause(std::chrono::milliseconds duration) {
-  terminal_.Present(grid_);
+  Refresh();
   clock_.Pause(duration);
 }
 

@@ -59,7 +59,9 @@ class Console {
 
   // Shows what changed, then waits for a key without using the processor.
   KeyPress ReadKey();
-  // Shows what changed and returns a waiting key, if any.
+  // Returns a waiting key, if any, after showing what changed. A screen that has not changed
+  // since it was last shown is not shown again: a job that checks for Esc before each line it
+  // prints only looks at the keyboard.
   std::optional<KeyPress> PollKey();
   void Refresh();
   void Bell();
@@ -78,6 +80,8 @@ class Console {
   ScreenColours colours_;
   std::uint8_t currentAttribute_ = MakeAttribute(7, 0);
   std::function<bool()> alertToneIsOn_;
+  // The grid or the cursor changed since the terminal was last given the screen.
+  bool changedSinceShown_ = true;
 };
 
 // The whole screen as 25 lines of 80 characters, for tests and diagnostics.

@@ -18,6 +18,7 @@
 #include "picks/picks_file.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
+#include "platform/replacement_file.h"
 #include "platform/paths.h"
 
 namespace talvora {
@@ -244,6 +245,8 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     errors << COMMAND << "CANNOT MAKE DIRECTORY " << outDirectory << ": " << error.message() << "\n";
     return 1;
   }
+  // The files are put in place together: the directory is synced once, after the last of them.
+  const DirectorySyncBatch together;
   for (const ExportFile& file : exported) {
     const std::string path = outDirectory + file.name;
     try {

@@ -148,7 +148,9 @@ std::vector<std::string> DiskFileSystem::ListFiles(const std::string& directory)
 
 std::unique_ptr<OutputDevice> DiskFileSystem::CreateReportFile(const std::string& path) {
   FileLocation location = Locate(path, DriveEntry::FILE);
-  return std::make_unique<ReportFile>(location.path, location.Device());
+  // The disk's name is looked up only for a failure: a stream of reports would read the
+  // machine's mount table for each of them.
+  return std::make_unique<ReportFile>(location.path, location.driveDevice);
 }
 
 bool DiskFileSystem::IsWritableDirectory(const std::string& path) {

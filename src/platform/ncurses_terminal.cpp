@@ -247,6 +247,10 @@ struct NcursesTerminal::Session {
   std::optional<CursorShape> shapeShown;
   bool suspended = false;
   bool windowSizeRequested = false;
+  // The library may hold keys of its own that the terminal no longer shows as input: the rest
+  // of what came with a key it returned, and keys it was given back. False once a read found
+  // none.
+  bool libraryMayHoldKeys = true;
 
   void Start();
   RestorationPlan Plan(const termios& shellModes) const;
@@ -260,6 +264,7 @@ struct NcursesTerminal::Session {
   std::optional<CursesRead> Read(KeyWait wait);
   bool DropEscapeSequence();
   std::optional<KeyPress> ReadKey(KeyWait wait);
+  bool KeysMayBeWaiting() const;
 };
 
 void NcursesTerminal::Session::Start() {
@@ -400,6 +405,7 @@ std::optional<CursesRead> NcursesTerminal::Session::Read(KeyWait wait) {
     CursesRead read;
     errno = 0;
     read.result = get_wch(&read.code);
+    libraryMayHoldKeys = read.result != ERR;
     if (read.result != ERR) return read;
     if (wait == KeyWait::NOT_AT_ALL) return std::nullopt;
     if (SleepUntilInput() == Wakening::SIGNAL) continue;
@@ -407,6 +413,7 @@ std::optional<CursesRead> NcursesTerminal::Session::Read(KeyWait wait) {
     timeout(-1);
     errno = 0;
     read.result = get_wch(&read.code);
+    libraryMayHoldKeys = true;
     if (read.result != ERR) return read;
     if (errno == EINTR) continue;
     EndForLostTerminal();
@@ -447,6 +454,8 @@ bool NcursesTerminal::Session::DropEscapeSequence() {
 // cannot see what they would act on, but Esc and Ctrl+C there end the program as its exit does.
 std::optional<KeyPress> NcursesTerminal::Session::ReadKey(KeyWait wait) {
   ReenterIfSuspended();
+  // Taken back after a program start that failed: the screen is drawn again whole.
+  if (!shown) Draw();
   for (;;) {
     if (int signalNumber = NotedEndingSignal(); signalNumber != 0 && wait == KeyWait::UNTIL_A_KEY_ARRIVES) {
       EndForNotedSignal(signalNumber);
@@ -495,7 +504,16 @@ KeyPress NcursesTerminal::WaitForKeyPress() {
   }
 }
 
+// A job checks for Esc before each line it prints: with no key in the library and no input on
+// the terminal, that costs one system call and leaves the library alone.
+bool NcursesTerminal::Session::KeysMayBeWaiting() const {
+  if (libraryMayHoldKeys || suspended || !shown) return true;
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  return poll(&input, 1, 0) != 0;
+}
+
 std::optional<KeyPress> NcursesTerminal::PollKeyPress() {
+  if (!session_->KeysMayBeWaiting()) return std::nullopt;
   return session_->ReadKey(KeyWait::NOT_AT_ALL);
 }
 

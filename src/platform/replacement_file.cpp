@@ -10,6 +10,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/paths.h"
 
@@ -28,6 +29,26 @@ std::string NamePartOf(const std::string& path) { return path.substr(path.find_l
 
 bool HasNoWriteBits(const struct stat& information) {
   return (information.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The batches open now, and the directories whose sync waits for the end of the outermost.
+int openBatches = 0;
+std::vector<std::string>& DirectoriesToSync() {
+  static std::vector<std::string> directories;
+  return directories;
+}
+
+void SyncDirectoryNowOrAtBatchEnd(const std::string& directory) {
+  // A single file is whole either way: a directory that cannot be synced is not reported.
+  if (openBatches == 0) {
+    SyncDirectory(directory);
+    return;
+  }
+  std::vector<std::string>& waiting = DirectoriesToSync();
+  for (const std::string& known : waiting) {
+    if (known == directory) return;
+  }
+  waiting.push_back(directory);
 }
 
 bool IsAsciiLetterOrDigit(char character) {
@@ -90,8 +111,7 @@ int ReplacementFile::Write(std::string_view bytes, std::size_t& written) {
 int ReplacementFile::Commit() {
   if (int error = SyncAndClose(); error != 0) return error;
   if (int error = PutInPlace(); error != 0) return error;
-  // A single file is whole either way: a directory that cannot be synced is not reported.
-  SyncDirectory(DirectoryOf(target_));
+  SyncDirectoryNowOrAtBatchEnd(DirectoryOf(target_));
   return 0;
 }
 
@@ -110,6 +130,15 @@ int SyncDirectory(const std::string& directory) {
   FileDescriptor handle(open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!handle.IsOpen()) return errno;
   return fsync(handle.get()) == 0 ? 0 : errno;
+}
+
+DirectorySyncBatch::DirectorySyncBatch() { ++openBatches; }
+
+DirectorySyncBatch::~DirectorySyncBatch() {
+  if (--openBatches > 0) return;
+  std::vector<std::string> directories;
+  directories.swap(DirectoriesToSync());
+  for (const std::string& directory : directories) SyncDirectory(directory);
 }
 
 pid_t WriterOfReplacement(std::string_view name) {

@@ -63,6 +63,19 @@ class ReplacementFile {
   FileDescriptor file_;
 };
 
+// Files put in place together, such as the reports of a stream or the files of an export: while
+// a batch lasts, a replacement that is put in place leaves the sync of its directory to the end
+// of the batch, which syncs each directory once, after the last rename. Each file is still
+// complete or not there at all; the batch only makes the renames last through a power cut
+// together rather than one by one. Batches may nest; the outermost one syncs.
+class DirectorySyncBatch {
+ public:
+  DirectorySyncBatch();
+  ~DirectorySyncBatch();
+  DirectorySyncBatch(const DirectorySyncBatch&) = delete;
+  DirectorySyncBatch& operator=(const DirectorySyncBatch&) = delete;
+};
+
 // Removes from the directory (with its trailing "/") the temporary files that writers of this
 // pattern left when they were killed: those whose process is gone. The files of a process still
 // running are kept, as is every other file.

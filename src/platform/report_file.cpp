@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/failure.h"
+#include "platform/paths.h"
 
 namespace talvora {
 namespace {
@@ -42,7 +43,8 @@ void ReportFile::WritePending() {
 }
 
 void ReportFile::Raise(int errorNumber) const {
-  throw Failure(FailureCodeForPath(errorNumber, path_), device_,
+  const std::string device = device_.empty() ? DeviceNameOfDirectory(DirectoryOf(path_)) : device_;
+  throw Failure(FailureCodeForPath(errorNumber, path_), device,
                 "report file " + path_ + ": " + std::strerror(errorNumber));
 }
 

@@ -18,7 +18,8 @@ namespace talvora {
 // when the file is synced, which Close does before it puts the report in place.
 class ReportFile : public OutputDevice {
  public:
-  // Starts the report; raises when it cannot be. `device` names the file system in the failures.
+  // Starts the report; raises when it cannot be. `device` names the file system in the failures;
+  // empty, the failure names the file system that holds the file.
   ReportFile(std::string path, std::string device);
 
   // Collects the bytes and writes them out in blocks. A Write that raises has taken none of its

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/screen_helpers.h"
+#include "platform/output_device.h"
 #include "shared/number_text.h"
 #include "shared/text_toolbox.h"
 #include "shared/week_games.h"
@@ -128,9 +129,33 @@ SheetFacts FactsOf(const PoolDataBase& pool, PickSheetChoice choice, int week, s
   return facts;
 }
 
+// The lines of a sheet that name its player (or, on a result sheet, stand where they would).
+enum class PlayerLine { HEADER, STUB_HEADER };
+
+// Where a player's line stands in the recording of a week's sheet.
+struct PlayerLineMark {
+  PlayerLine line;
+  std::size_t start;
+  std::size_t end;
+};
+
 class SheetWriter {
  public:
   SheetWriter(ReportWriter& writer, const SheetFacts& facts) : writer_(writer), facts_(facts) {}
+
+  // While a week's sheet is recorded into `recording`, each line that names the player is noted.
+  void NotePlayerLines(const MemoryOutputDevice& recording, std::vector<PlayerLineMark>& marks) {
+    recording_ = &recording;
+    marks_ = &marks;
+  }
+
+  void WritePlayerLine(PlayerLine line) {
+    if (line == PlayerLine::HEADER) {
+      HeaderLine();
+    } else {
+      StubHeaderLine();
+    }
+  }
 
   void Write() {
     if (facts_.fullPage()) {
@@ -224,6 +249,7 @@ class SheetWriter {
   }
 
   void HeaderLine() {
+    const std::size_t start = RecordedSize();
     writer_.PrintAt(5, facts_.dateText);
     PrintWeek(15);
     if (facts_.resultSheet()) {
@@ -233,6 +259,12 @@ class SheetWriter {
       PrintPlayerLabel(61, 67);
     }
     PrintPoolLabel();
+    NotePlayerLine(PlayerLine::HEADER, start);
+  }
+
+  std::size_t RecordedSize() const { return recording_ ? recording_->written.size() : 0; }
+  void NotePlayerLine(PlayerLine line, std::size_t start) {
+    if (marks_) marks_->push_back({line, start, RecordedSize()});
   }
 
   void HalfPageHeadings() {
@@ -318,10 +350,12 @@ class SheetWriter {
   }
 
   void StubHeaderLine() {
+    const std::size_t start = RecordedSize();
     PrintPlayerLabel(1, 6);
     PrintWeek(13);
     PrintNameOrBlank();
     PrintPoolLabel();
+    NotePlayerLine(PlayerLine::STUB_HEADER, start);
   }
 
   void StubGridHeading() {
@@ -342,7 +376,19 @@ class SheetWriter {
 
   ReportWriter& writer_;
   const SheetFacts& facts_;
+  const MemoryOutputDevice* recording_ = nullptr;
+  std::vector<PlayerLineMark>* marks_ = nullptr;
 };
+
+constexpr std::string_view LINE_END = "\r\n";
+
+long LineEndsIn(std::string_view bytes) {
+  long count = 0;
+  for (std::size_t at = bytes.find(LINE_END); at != std::string_view::npos; at = bytes.find(LINE_END, at + 2)) ++count;
+  return count;
+}
+
+bool EndsALine(std::string_view bytes) { return bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == LINE_END; }
 
 }  // namespace
 
@@ -366,6 +412,78 @@ void WriteSheet(ReportWriter& writer, const PoolDataBase& pool, PickSheetChoice 
                 std::optional<int> playerNumber) {
   const SheetFacts facts = FactsOf(pool, choice, week, playerNumber);
   SheetWriter(writer, facts).Write();
+}
+
+// A week's sheet written once without a player: the bytes between the player's lines are the
+// same on every sheet of the week. The pieces are whole lines, each ended, so they can be
+// written as they stand; a sheet whose pieces were not is written line by line instead.
+struct WeekSheets::Recording {
+  struct Piece {
+    std::size_t start;
+    std::size_t end;
+    long lineEnds;
+  };
+
+  Recording(const PoolDataBase& sheetPool, PickSheetChoice choice, int week)
+      : pool(sheetPool), facts(FactsOf(pool, choice, week, std::nullopt)) {
+    MemoryOutputDevice device;
+    ReportWriter recorder(device);
+    SheetWriter writer(recorder, facts);
+    writer.NotePlayerLines(device, marks);
+    writer.Write();
+    bytes = std::move(device.written);
+    std::size_t from = 0;
+    for (const PlayerLineMark& mark : marks) {
+      AddPiece(from, mark.start);
+      from = mark.end;
+    }
+    AddPiece(from, bytes.size());
+    wholeLines = wholeLines && bytes.substr(0, LINE_END.size()) == LINE_END;
+  }
+
+  void AddPiece(std::size_t start, std::size_t end) {
+    const std::string_view piece = std::string_view(bytes).substr(start, end - start);
+    if (!piece.empty() && !EndsALine(piece)) wholeLines = false;
+    pieces.push_back({start, end, LineEndsIn(piece)});
+  }
+
+  void WritePiece(ReportWriter& writer, const Piece& piece) const {
+    writer.PrintWholeLines(std::string_view(bytes).substr(piece.start, piece.end - piece.start), piece.lineEnds);
+  }
+
+  const PoolDataBase& pool;
+  SheetFacts facts;
+  std::string bytes;
+  std::vector<PlayerLineMark> marks;
+  std::vector<Piece> pieces;
+  bool wholeLines = true;
+};
+
+WeekSheets::WeekSheets(const PoolDataBase& pool, PickSheetChoice choice, int week)
+    : recording_(std::make_unique<Recording>(pool, choice, week)) {}
+WeekSheets::WeekSheets(WeekSheets&&) noexcept = default;
+WeekSheets& WeekSheets::operator=(WeekSheets&&) noexcept = default;
+WeekSheets::~WeekSheets() = default;
+
+void WeekSheets::Write(ReportWriter& writer, std::optional<int> playerNumber) {
+  Recording& recording = *recording_;
+  SheetFacts& facts = recording.facts;
+  facts.playerNumber.reset();
+  facts.nameLine.clear();
+  if (!facts.resultSheet() && playerNumber && *playerNumber >= 1 && *playerNumber <= LAST_PLAYER) {
+    facts.playerNumber = playerNumber;
+    facts.nameLine = NameLine(recording.pool.Players[static_cast<std::size_t>(*playerNumber)]);
+  }
+  SheetWriter sheet(writer, facts);
+  if (!recording.wholeLines) {
+    sheet.Write();
+    return;
+  }
+  for (std::size_t mark = 0; mark < recording.marks.size(); ++mark) {
+    recording.WritePiece(writer, recording.pieces[mark]);
+    sheet.WritePlayerLine(recording.marks[mark].line);
+  }
+  recording.WritePiece(writer, recording.pieces.back());
 }
 
 }  // namespace talvora

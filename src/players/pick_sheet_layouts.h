@@ -1,6 +1,7 @@
 // The text of one sheet: the four pick-sheet layouts and the game result sheet.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "players/player_operations.h"
@@ -21,6 +22,23 @@ inline constexpr int NO_EARLIEST_DAY = 9;
 // read: a week, a game count or a team number beyond the tables counts as no game or no name.
 void WriteSheet(ReportWriter& writer, const PoolDataBase& pool, PickSheetChoice choice, int week,
                 std::optional<int> playerNumber);
+
+// The sheets of one week, player after player, with the same bytes as WriteSheet: what the
+// week's sheets share is worked out and written out once, so that each sheet after the first
+// costs only the lines that name its player.
+class WeekSheets {
+ public:
+  WeekSheets(const PoolDataBase& pool, PickSheetChoice choice, int week);
+  WeekSheets(WeekSheets&&) noexcept;
+  WeekSheets& operator=(WeekSheets&&) noexcept;
+  ~WeekSheets();
+
+  void Write(ReportWriter& writer, std::optional<int> playerNumber);
+
+ private:
+  struct Recording;
+  std::unique_ptr<Recording> recording_;
+};
 
 // The games of the week: the slots before the first whose first team is 0.
 int SheetGameCount(const PoolDataBase& pool, int week);

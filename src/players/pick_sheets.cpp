@@ -367,11 +367,14 @@ class PickSheetRun {
     const int firstWeek = std::max(fromWeek_, 1);
     const int lastWeek = std::min(toWeek_, lastWeek_);
     int sheetsOnPage = 0;
+    // Each week's sheet is worked out once for all the players.
+    std::vector<WeekSheets> weeks;
+    for (int week = firstWeek; week <= lastWeek; ++week) weeks.emplace_back(context_.pool(), choice_, week);
     const auto printAll = [&] {
       for (const std::optional<int>& player : Passes()) {
         for (int week = firstWeek; week <= lastWeek; ++week) {
           for (int copy = 1; copy <= copies; ++copy) {
-            WriteSheet(writer, context_.pool(), choice_, week, player);
+            weeks[static_cast<std::size_t>(week - firstWeek)].Write(writer, player);
             if (++sheetsOnPage == 2 || IsFullPage(choice_)) {
               sheetsOnPage = 0;
               writer.PrintControl(pageEnd);

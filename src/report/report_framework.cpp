@@ -142,6 +142,7 @@ void ReportRun::ShowPrinterNeedsAttention() {
 void ReportRun::WriteResetCodes() {
   writer_.PrintControl(codes().printerResetCodes);
   writer_.Print(" ");
+  writer_.Flush();
 }
 
 void ReportRun::ShowCancelMessage() {
@@ -220,6 +221,7 @@ void ReportRun::Close(ReportEnding ending) {
 void ReportRun::WriteEndingCodes(ReportEnding ending) {
   if (ending == ReportEnding::PAGE_END_AND_REPORT_END) writer_.PrintControl(codes().pageEndCodes);
   writer_.PrintControl(codes().reportEndCodes);
+  writer_.Flush();
 }
 
 // The printer gets the job only at its close: a report cancelled before then is not sent at all,

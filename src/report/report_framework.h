@@ -144,7 +144,7 @@ class ReportRun {
   std::string outputName_;
   ReportOutputKind outputKind_ = ReportOutputKind::PRINTER;
   GuardedOutput guarded_{*this};
-  ReportWriter writer_{guarded_};
+  ReportWriter writer_{guarded_, WriterBuffering::BLOCKS};
   std::optional<Failure> outputFailure_;
   bool cancelled_ = false;
   bool closed_ = false;

@@ -2,8 +2,12 @@
 #include "results/individual_results_report.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/output_device.h"
 
 #include "report/report_fields.h"
 #include "report/report_framework.h"
@@ -80,7 +84,15 @@ class IndividualResults {
   void PrintSectionTitle(std::string_view title, std::string_view topText);
   void PrintPlayedLine(RankedList list, int tieBreakersColumn, bool tieBreakers);
   void PrintTopLinesAndPlacement(RankedList list, int topLines, int playerNumber, Absence absence);
+  void PrintTopLines(RankedList list, int topLines);
   void PrintMessages();
+
+  // A list's headings and top lines, the same on every player's page: made once, as whole lines.
+  struct WholeLines {
+    std::string bytes;
+    long lineEnds = 0;
+  };
+  const WholeLines& TopLinesOf(RankedList list, int topLines);
 
   ResultReportRequest& request_;
   const PoolDataBase& pool_;
@@ -89,6 +101,7 @@ class IndividualResults {
   ReportWriter& writer_;
   RankedListLines lines_;
   PlaceLimits topLines_;
+  std::array<std::optional<WholeLines>, 4> topLinesOfLists_;
 };
 
 void IndividualResults::Print() {
@@ -205,10 +218,7 @@ void IndividualResults::PrintPlayedLine(RankedList list, int tieBreakersColumn, 
 // missing ones blank, so every page has the same shape), then where the player stands.
 void IndividualResults::PrintTopLinesAndPlacement(RankedList list, int topLines, int playerNumber,
                                                   Absence absence) {
-  lines_.PrintColumnHeadings(list);
-  for (int index = 1; index <= topLines; ++index) {
-    lines_.PrintLine(list, lines_.Line(list, index), LineExtent::WHOLE_LINE);
-  }
+  PrintTopLines(list, topLines);
   writer_.PrintAt(3, "YOUR PLACEMENT:");
   writer_.EndLine();
   const int found = lines_.Find(list, playerNumber);
@@ -223,6 +233,35 @@ void IndividualResults::PrintTopLinesAndPlacement(RankedList list, int topLines,
   } else {
     writer_.EndLine();
   }
+}
+
+// The headings start a line of their own and the last top line ends its line, so the block is
+// written as it was made wherever the page stands; a block that did not end a line would not
+// be, and is printed afresh.
+void IndividualResults::PrintTopLines(RankedList list, int topLines) {
+  const WholeLines& block = TopLinesOf(list, topLines);
+  if (writer_.column() == 1 && block.bytes.ends_with("\r\n")) {
+    writer_.PrintWholeLines(block.bytes, block.lineEnds);
+    return;
+  }
+  lines_.PrintColumnHeadings(list);
+  for (int index = 1; index <= topLines; ++index) {
+    lines_.PrintLine(list, lines_.Line(list, index), LineExtent::WHOLE_LINE);
+  }
+}
+
+const IndividualResults::WholeLines& IndividualResults::TopLinesOf(RankedList list, int topLines) {
+  std::optional<WholeLines>& block = topLinesOfLists_[static_cast<std::size_t>(list)];
+  if (block) return *block;
+  MemoryOutputDevice device;
+  ReportWriter recorder(device);
+  RankedListLines lines(recorder, pool_, results_, LIST_NAME);
+  lines.PrintColumnHeadings(list);
+  for (int index = 1; index <= topLines; ++index) {
+    lines.PrintLine(list, lines.Line(list, index), LineExtent::WHOLE_LINE);
+  }
+  block = WholeLines{std::move(device.written), recorder.linesWritten()};
+  return *block;
 }
 
 void IndividualResults::PrintMessages() {

@@ -1,6 +1,7 @@
 // The run of one report or of the report stream, in ReportId order, with the skips and the cancel.
 #include "results/report_runner.h"
 
+#include "platform/replacement_file.h"
 #include "results/report_stream.h"
 #include "results/tvc_context.h"
 
@@ -40,6 +41,9 @@ void RunChosenReports(TvcContext& context, ReportId chosen) {
   const int first = stream ? FIRST_REPORT : NumberOf(chosen);
   const int last = stream ? LAST_REPORT : NumberOf(chosen);
   context.streamRunning = stream;
+  // The stream's report files are put in place together: their directory is synced once, after
+  // the last of them.
+  const DirectorySyncBatch reportFiles;
   for (int number = first; number <= last; ++number) {
     const ReportId report = ReportWithNumber(number);
     if (SkippedInThisRun(context, report)) continue;

@@ -86,10 +86,26 @@ std::string_view RankedListLines::Line(RankedList list, int index) const {
 }
 
 int RankedListLines::Find(RankedList list, int playerNumber) const {
+  if (playerNumber >= 1 && playerNumber <= LAST_PLAYER) {
+    return FirstLinesOfPlayers(list)[static_cast<std::size_t>(playerNumber)];
+  }
   for (int index = 1; index <= Count(list); ++index) {
     if (PlayerNumber(list, Line(list, index)) == playerNumber) return index;
   }
   return 0;
+}
+
+const std::vector<std::int16_t>& RankedListLines::FirstLinesOfPlayers(RankedList list) const {
+  std::vector<std::int16_t>& firstLines = firstLinesOfPlayers_[static_cast<std::size_t>(list)];
+  if (!firstLines.empty()) return firstLines;
+  firstLines.assign(LAST_PLAYER + 1, 0);
+  for (int index = 1; index <= Count(list); ++index) {
+    const int player = PlayerNumber(list, Line(list, index));
+    if (player < 1 || player > LAST_PLAYER) continue;
+    std::int16_t& first = firstLines[static_cast<std::size_t>(player)];
+    if (first == 0) first = static_cast<std::int16_t>(index);
+  }
+  return firstLines;
 }
 
 bool RankedListLines::PointValues() const {

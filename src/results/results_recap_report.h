@@ -2,8 +2,11 @@
 // individual player results.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "report/report_name.h"
 #include "report/report_writer.h"
@@ -35,7 +38,8 @@ class RankedListLines {
   int Count(RankedList list) const;
   // Line `index` of the list, counted from 1; an empty line beyond the list's end.
   std::string_view Line(RankedList list, int index) const;
-  // The first line of the list that names the player; 0 when none does.
+  // The first line of the list that names the player; 0 when none does. The list is read once,
+  // at its first Find, so that a report that looks up every player reads each line only once.
   int Find(RankedList list, int playerNumber) const;
 
   // The list's column heading line, then an empty line.
@@ -47,11 +51,14 @@ class RankedListLines {
   bool PointValues() const;
   int PlayerNumber(RankedList list, std::string_view line) const;
   std::string NameOf(RankedList list, std::string_view line) const;
+  const std::vector<std::int16_t>& FirstLinesOfPlayers(RankedList list) const;
 
   ReportWriter& writer_;
   const PoolDataBase& pool_;
   const WeekResults& results_;
   ReportNameLayout nameLayout_;
+  // By list: the first line of each player number 1 to LAST_PLAYER, 0 for none; empty until read.
+  mutable std::array<std::vector<std::int16_t>, 4> firstLinesOfPlayers_;
 };
 
 }  // namespace talvora

@@ -223,7 +223,9 @@ class Screen:
             # shows a pane whose program has ended without its cursor.
             command = (f"stty -g > {before}; {command}; echo $? > {status}.new; "
                        f"stty -g > {after}; mv {status}.new {status}; exec sleep 600")
-        settings = {"ASAN_OPTIONS": "detect_leaks=0"}
+        # A test build passes over the pauses that only give the operator time to read (the
+        # title, the loading message); a test that reads such a screen sets it to "0".
+        settings = {"ASAN_OPTIONS": "detect_leaks=0", "TALVORA_TEST_SKIP_PAUSES": "1"}
         settings.update(environment or {})
         session = ["new-session", "-d", "-s", "e2e", "-x", str(width), "-y", str(height),
                    "-c", directory or self.work]

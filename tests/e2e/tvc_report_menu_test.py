@@ -143,7 +143,9 @@ def test_a_damaged_results_file_leads_back_to_the_main_menu(context):
         screen.wait_for("FILE WKRS01.DAT IS TO SHORT")
         screen.send("Space")
         screen.wait_for("MAIN MENU")
-    check_equal(tvr_support.digests(data), before, "the data directory")
+        # Read while the suite still runs: the end of the session saves the pool, and a reading
+        # taken as it ends could catch that save under way.
+        check_equal(tvr_support.digests(data), before, "the data directory")
 
 
 def test_tvc_started_without_tvr_ends_at_once(context):

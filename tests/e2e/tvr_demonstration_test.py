@@ -16,7 +16,9 @@ def test_demonstration_run_from_title_to_exit(context):
     data = tvr_support.made_data_directory(context, "demonstration")
     before = tvr_support.digests(data)
     pool, week = tvr_support.pool_and_week(os.path.join(data, "DEMO1A.DAT"))
-    with context.screen("TVR", "DEMO1", directory=data, record_terminal_modes=True) as screen:
+    # The title is read: its pause stays.
+    with context.screen("TVR", "DEMO1", directory=data, record_terminal_modes=True,
+                        environment={"TALVORA_TEST_SKIP_PAUSES": "0"}) as screen:
         screen.wait_for("This program should be used for amusement purposes only")
         lines = screen.wait_for("P R I N T E R    S E T U P")
         screen.wait_for("Printer setup is always required when in DEMO Mode")

@@ -36,7 +36,8 @@ def test_pool_one_shows_its_pool_and_week_and_is_saved_on_exit(context):
 def test_a_new_data_directory_keeps_the_printer_chosen_at_the_first_start(context):
     data = tvr_support.made_data_directory(context, "new")
     defaults = tvr_support.pool_file_lines(os.path.join(data, "DEFAULT.DAT"))
-    with context.screen("TVR", directory=data) as screen:
+    # The title is read: its pause stays.
+    with context.screen("TVR", directory=data, environment={"TALVORA_TEST_SKIP_PAUSES": "0"}) as screen:
         screen.wait_for("This program should be used for amusement purposes only")
         screen.wait_until(lambda: "P R I N T E R" in screen.text() or "MAIN MENU" in screen.text(),
                           "the printer setup or the main menu")

@@ -497,3 +497,45 @@ TEST_F(SheetFixture, DamagedScheduleStaysInsideTheTables) {
 
 }  // namespace
 }  // namespace talvora
+
+namespace talvora {
+namespace {
+
+// The sheets of a week written player after player are WriteSheet's, byte for byte: in every
+// layout, for players with names of different lengths and none, for sheets that start a line
+// and for one that starts after the reset string's blank, in blocks as a report run writes.
+TEST(WeekSheetsTest, EverySheetOfAWeekHasTheBytesOfWriteSheet) {
+  for (int demonstration : {1, 2}) {
+    PoolDataBase pool;
+    test_support::LoadDemonstrationPool(pool, demonstration);
+    pool.Players[3].firstName = "ALEXANDRA";
+    pool.Players[3].middleInitial = " ";
+    for (PickSheetChoice choice : {PickSheetChoice::HALF_PAGE_WITH_STUB, PickSheetChoice::HALF_PAGE_WITHOUT_STUB,
+                                   PickSheetChoice::FULL_PAGE_WITH_STUB, PickSheetChoice::FULL_PAGE_WITHOUT_STUB,
+                                   PickSheetChoice::GAME_RESULT_SHEETS}) {
+      for (int week : {1, 2, pool.PoolParameters[parameter::weeksInSchedule]}) {
+        SCOPED_TRACE("demonstration " + std::to_string(demonstration) + " layout " +
+                     std::to_string(static_cast<int>(choice)) + " week " + std::to_string(week));
+        MemoryOutputDevice expected;
+        ReportWriter one(expected);
+        MemoryOutputDevice written;
+        ReportWriter blocks(written, WriterBuffering::BLOCKS);
+        one.Print(" ");
+        blocks.Print(" ");
+        WeekSheets sheets(pool, choice, week);
+        for (std::optional<int> player : {std::optional<int>(1), std::optional<int>(3), std::optional<int>(),
+                                          std::optional<int>(12), std::optional<int>(1)}) {
+          WriteSheet(one, pool, choice, week, player);
+          sheets.Write(blocks, player);
+          EXPECT_EQ(blocks.column(), one.column());
+          EXPECT_EQ(blocks.linesWritten(), one.linesWritten());
+        }
+        blocks.Flush();
+        EXPECT_EQ(written.written, expected.written);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace talvora

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ class WatchedTerminal : public HeadlessTerminal {
   }
   KeyPress WaitForKeyPress() override {
     rowsWhileWaiting.push_back(RowOf(lastPresented, BOTTOM_LINE_ROW));
+    if (keyAtEachWait && !HasKeysLeft()) return *keyAtEachWait;
     return HeadlessTerminal::WaitForKeyPress();
   }
 
@@ -40,6 +42,8 @@ class WatchedTerminal : public HeadlessTerminal {
 
   ScreenGrid lastPresented;
   std::vector<std::string> rowsWhileWaiting;
+  // The operator's answer to a message, typed only once it shows.
+  std::optional<KeyPress> keyAtEachWait;
 };
 
 // A report file that fails at one of its writes, as a disk that fills up would.
@@ -435,16 +439,16 @@ INSTANTIATE_TEST_SUITE_P(Failures, ReportThatCannotBeWritten,
 
 TEST_F(ReportRunTest, AWriteThatFailsDropsTheRestOfTheReportAndCancelsIt) {
   UseReportFiles("/pool/");
-  // The reset string, its blank, the letter spacing and the heading's line end are the first
-  // four writes.
-  files.failingWrite = 5;
-  terminal.Type("q");
+  // The reset string and its blank are the first write; the report's lines are collected for
+  // the next.
+  files.failingWrite = 2;
+  terminal.keyAtEachWait = KeyPress::Character('q');
   {
     ReportRun run(context, state);
     PrintSmallReport(run, 40);
   }
   EXPECT_TRUE(state.printCancelled);
-  EXPECT_EQ(files.files["/pool/RG.RPT"], ESC + "P " + ESC + "2" + "\r\n");
+  EXPECT_EQ(files.files["/pool/RG.RPT"], ESC + "P ");
   ASSERT_EQ(terminal.rowsWhileWaiting.size(), 1u);
   EXPECT_NE(terminal.rowsWhileWaiting.front().find("RG.RPT CANNOT BE WRITTEN: DISK FULL"), std::string::npos);
 }

@@ -4,6 +4,7 @@ shutdown or a window too small to work in end the suite as "X" does, saving the 
 import os
 import shutil
 import signal
+import time
 
 import harness
 import pools_support
@@ -160,3 +161,22 @@ harness.main([
     test_a_window_of_80_by_24_says_how_to_leave_and_esc_leaves_as_x_does,
     test_ctrl_c_leaves_a_window_too_small_from_the_start,
 ])
+
+
+def test_signal_keys_typed_during_a_program_switch_never_end_the_suite(context):
+    """Ctrl+C and Ctrl+\\ typed while one program hands the terminal to the next reach the next
+    program as keys: the terminal stays in program mode across the switch."""
+    data = pool_at_week(context, "signal-keys", 3)
+    with pools_support.start_at_main_menu(context, data) as screen:
+        for switch in range(3):
+            screen.send("1")
+            for _ in range(15):
+                screen.send("C-c", "C-\\")
+                time.sleep(0.004)
+            screen.wait_for("ENTER PLAYER PICKS")
+            check(not screen.program_ended(), f"the suite ended during switch {switch + 1}")
+            screen.send("Escape")
+            screen.wait_for("MAIN MENU")
+            check(not screen.program_ended(), f"the suite ended on the way back, switch {switch + 1}")
+        pools_support.leave_and_check(screen)
+        check_equal(screen.terminal_modes_after(), screen.terminal_modes_before(), "line modes")

@@ -182,6 +182,7 @@ def _sections(demonstration):
                   "Up, Down   go to the field above or below",
                   "F10        CONTINUE: accept the whole screen",
                   "Esc        EXIT: leave the screen without doing anything",
+                  "           (asked first where changes are not stored yet)",
                   "F7         set the print options (report and player menus)",
                   "F9         look up a player's number by name (player fields),",
                   "           or change the report stream (report menu)",
@@ -190,6 +191,16 @@ def _sections(demonstration):
                       "as soon as you type it. Questions that could lose data propose N, so "
                       "Enter alone never deletes anything. A value that is not accepted sounds "
                       "the warning tone and the field is asked again."),
+            Paragraph("In the number fields of the pool setup, the schedule and the pick entry, "
+                      "what you type first takes the place of the number shown: 10 typed where "
+                      "5.00 stands is 10.00, and 5 typed where 30 stands is 5. To change a number "
+                      "in place, move into it first with Right or End, or use Delete or "
+                      "Backspace."),
+            Paragraph("Esc on the pool setup, the schedule screens and the results entry, when "
+                      "something was typed that is not stored yet, asks \"DROP THE CHANGES? N "
+                      "(Y/N)\" (on the results entry \"DROP THE RESULTS TYPED? N (Y/N)\"): Y "
+                      "leaves without them, N or Enter goes on where you were, with what you "
+                      "typed. Without changes Esc leaves at once."),
         ]),
         ("THE MENUS", [
             Heading("Main Menu"),
@@ -258,14 +269,20 @@ def _sections(demonstration):
                       "histories with them. Pool 1 cannot be deleted."),
             Paragraph("The list of pools 2 to 9 is kept in MULTI.DAT; while it exists TVR shows "
                       "the pool list at every start. The screen cannot be left without selecting "
-                      "a pool."),
+                      "a pool. A MULTI.DAT too large to be a list of pools is named on a notice "
+                      "(\"FILE MULTI.DAT IS TO LONG\"), and TALVORA goes on with the pool it has, "
+                      "pool 1 at the start, leaving the file as it is."),
         ]),
         ("SETTING UP A POOL", [
             Heading("Pool setup"),
             Paragraph("Setup Menu 1 starts the pool setup, TVE: one screen with a field for each of "
                       "the pool's rules. Enter or Down goes to the next field, Up to the one "
                       "before; F10 checks all of them and keeps them, Esc leaves the pool as it "
-                      "was. Back on the Setup Menu the new rules are in use; they reach the pool "
+                      "was (asking first when something was changed). When a fee or a "
+                      "percentage changes, F10 first shows in a window each one that changes, "
+                      "the old value and the new, and asks \"STORE THESE AMOUNTS AND "
+                      "PERCENTAGES? N (Y/N)\": Y keeps the screen, N or Enter goes back to the "
+                      "first of them. Back on the Setup Menu the new rules are in use; they reach the pool "
                       "file when the pool is saved (\"X\" on the Main Menu)."),
             Lines("Pool Title                 up to 45 characters, on the reports",
                   "Regular Entry Fee          the regular game's entry, as 12.50 or 5",
@@ -303,14 +320,15 @@ def _sections(demonstration):
                       "The two counts are checked and kept when 1 or 2 is chosen. There cannot "
                       "be fewer slots than a week of the schedule has games, and fewer weeks "
                       "that would take away weeks already processed are asked about first. Esc "
-                      "goes back to the Setup Menu. To enter a new season, first clear the old "
+                      "goes back to the Setup Menu, asking first when counts were typed and not "
+                      "yet kept. To enter a new season, first clear the old "
                       "schedule and team names with Setup Menu 3. F7 loads a whole season from "
                       "the league's games file instead (see THE SEASON FROM A GAMES FILE)."),
             Paragraph("Team Names shows 80 names a page, five pages for the 400 a pool can hold; "
                       "Page Up and Page Down turn the pages. A name has up to 12 characters. A "
                       "team that plays in the schedule cannot be blanked: the bottom line names "
                       "the weeks in which it plays. F10 keeps the names, Esc leaves them as they "
-                      "were."),
+                      "were (after the question, when a name was changed)."),
             Paragraph("Weeks and Games asks for a week (Page Up and Page Down show the next "
                       "week); Enter goes to its games, one row for each game slot: the number of "
                       "the first (away) team, the number of the second (home) team, the day "
@@ -320,7 +338,8 @@ def _sections(demonstration):
                       "first team ends the week's games and clears the slots after it. F10 "
                       "keeps the week if every team number names a team, no team plays itself "
                       "or twice in the week, every day code is 1 to 9 and every date is a day "
-                      "of the calendar; Esc leaves the week as it was. A week before the "
+                      "of the calendar; Esc leaves the week as it was (after the question, when "
+                      "something was changed). A week before the "
                       "current week has been processed already: it is changed only if you "
                       "answer Y to the question, and its printed results then no longer match "
                       "the schedule."),
@@ -431,7 +450,8 @@ def _sections(demonstration):
                   "Esc         leave the sheet without storing it"),
             Paragraph("In the fields that move on by themselves any other key sounds the tone "
                       "and the cursor stays, so a wrong key never moves you on; points and a guess "
-                      "out of range are refused the same way when you leave the field. A sheet of "
+                      "out of range are refused the same way when you leave the field. Points and "
+                      "the guess typed over a stored sheet take the place of what stood there. A sheet of "
                       "14 games without point values is 14 digits, the guess, Enter, the options "
                       "and F10."),
             Paragraph("F10 checks the whole sheet before it stores it: every game picked, each "
@@ -485,7 +505,9 @@ def _sections(demonstration):
                      "and in each option, the prizes, the expenses and the pot of gold, and asks "
                      "\"PROCESS RESULTS FOR WEEK n ? (Y/N)\" with N proposed: N goes back to "
                      "the fields, Y processes the week. F10 with a field still empty names it. "
-                     "Esc goes back to the main menu with nothing changed. After a restore (Main "
+                     "Esc goes back to the main menu with nothing changed; results typed and not "
+                     "processed are dropped only when \"DROP THE RESULTS TYPED? N (Y/N)\" is "
+                     "answered Y. After a restore (Main "
                      "Menu 6) in the same session the results entered for that week are shown "
                      "again. Once the last week of the season is processed the screen says that "
                      "the season is over, and a week without games says that there is nothing "

@@ -1,8 +1,7 @@
-"""The pool data base in memory, its file form (also of the schedule files) and a strict reader."""
+"""The pool data base in memory, its description for the suite's writer (tools/write_pool_file) and a
+strict reader of its file form (also of the schedule files), for the self-check."""
 
-from .text_lines import (
-    RECORD_END_MARK, PICKS_START_MARK, CheckFailure, LineReader, number_text, parse_number_text,
-    printed_number)
+from .text_lines import RECORD_END_MARK, PICKS_START_MARK, CheckFailure, LineReader, parse_number_text
 
 # Indices of the pool parameters that the shipped files set.
 FILE_VERSION = 1
@@ -132,40 +131,32 @@ class PoolDataBase:
         return count
 
 
-def player_text(value, width):
-    if len(value) > width:
-        raise ValueError("%r is longer than %d characters" % (value, width))
-    return value.ljust(width)
-
-
-def pool_data_base_lines(pool):
-    """The lines of the pool data base file, in the order the loader reads them."""
-    parameters = pool.parameters
-    games = parameters[MAX_GAMES_PER_WEEK]
-    lines = [number_text(parameters[index]) for index in range(1, PARAMETER_COUNT + 1)]
-    lines += [pool.texts[index] for index in range(1, TEXT_COUNT + 1)]
-    lines += [number_text(pool.week_game_results[game]) for game in range(1, games + 2)]
-    for week in range(1, parameters[WEEKS_IN_SCHEDULE] + 1):
-        for game in range(1, games + 1):
-            lines += [number_text(pool.schedule[week][game][field]) for field in (1, 2, 3)]
-    lines += [pool.team_names[team] for team in range(1, parameters[TEAM_COUNT] + 1)]
-    lines.append(RECORD_END_MARK)
-    for number in pool.active_player_numbers():
+def pool_description_lines(pool):
+    """The pool's tables as the suite's tool write_pool_file takes them: one value a line, every value
+    that is not what a new pool holds. The form of the file is the suite's alone."""
+    lines = ["parameter %d %d" % (index, pool.parameters[index])
+             for index in range(1, PARAMETER_COUNT + 1) if pool.parameters[index] != 0]
+    lines += ["text %d %s" % (index, pool.texts[index]) for index in range(1, TEXT_COUNT + 1) if pool.texts[index]]
+    lines += ["result %d %d" % (game, value) for game, value in enumerate(pool.week_game_results) if game and value]
+    for week in range(1, SCHEDULE_WEEK_SLOTS + 1):
+        for game in range(1, SCHEDULE_GAME_SLOTS + 1):
+            lines += ["schedule %d %d %d %d" % (week, game, field, pool.schedule[week][game][field])
+                      for field in (1, 2, 3) if pool.schedule[week][game][field] != 0]
+    lines += ["team %d %s" % (team, name) for team, name in enumerate(pool.team_names) if team and name]
+    for number in range(1, MOST_PLAYERS + 1):
         record = pool.players[number]
-        lines.append(number_text(number))
-        for name, kind in PLAYER_FIELDS:
-            if isinstance(kind, int):
-                lines.append(player_text(record[name], kind))
-            else:
-                lines.append(printed_number(record[name]))
-    lines.append(RECORD_END_MARK)
-    for number in pool.players_with_entries():
-        lines.append(PICKS_START_MARK)
-        lines.append(number_text(number))
-        lines += [pool.entry_texts[number][item] for item in (1, 2, 3)]
-        for game in range(1, games + 1):
-            lines += [number_text(pool.player_picks[number][game][value]) for value in (1, 2)]
-    lines.append(RECORD_END_MARK)
+        if record["status"] != "A":
+            continue
+        lines.append("status %d A" % number)
+        for field, (name, kind) in enumerate(PLAYER_FIELDS, start=1):
+            if isinstance(kind, int) and len(record[name]) > kind:
+                raise ValueError("%r is longer than %d characters" % (record[name], kind))
+            lines.append("player %d %d %s" % (number, field, record[name]))
+        for game in range(1, PICK_GAME_SLOTS + 1):
+            lines += ["pick %d %d %d %d" % (number, game, value, pool.player_picks[number][game][value])
+                      for value in (1, 2) if pool.player_picks[number][game][value] != 0]
+        lines += ["entry %d %d %s" % (number, item, pool.entry_texts[number][item])
+                  for item in (1, 2, 3) if pool.entry_texts[number][item]]
     return lines
 
 

@@ -21,6 +21,19 @@ void BottomLineRefusal::Dismiss() {
   shown_ = false;
 }
 
+YesNoAnswer AskQuestion(ProgramContext& context, std::string_view question, YesNoAnswer proposed) {
+  const std::size_t letter = question.rfind(" (Y/N)");
+  const int offset = letter == std::string_view::npos || letter == 0 ? static_cast<int>(question.size()) - 1
+                                                                     : static_cast<int>(letter) - 1;
+  return AskBottomLineQuestion(context.console, context.editor, context.bottomLine, question,
+                               CentredColumn(static_cast<int>(question.size())) + offset, proposed);
+}
+
+bool EscapeMayLeave(ProgramContext& context, PendingChanges changes, std::string_view question) {
+  if (changes == PendingChanges::NONE) return true;
+  return AskQuestion(context, question, YesNoAnswer::NO) == YesNoAnswer::YES;
+}
+
 void ShowBottomLineMessageUntilKey(Console& console, BottomLineSave& save, std::string_view message) {
   SoundAlert(console);
   SaveBottomLine(console, save, BottomLineSlot::SLOT_SCREENS);

@@ -115,6 +115,7 @@ class FieldEditSession {
     }
     LoadBuffer();
     ShowForEditing();
+    typingReplaces_ = editor_.typeOverNumbers && IsNumericKind(editor_.kind);
     for (;;) {
       const KeyPress key = console_.ReadKey();
       const std::optional<ExitKey> exitKey =
@@ -151,6 +152,7 @@ class FieldEditSession {
   }
 
   std::optional<ExitKey> HandleExtendedKey(std::uint8_t scanCode) {
+    typingReplaces_ = false;
     if (scanCode == scan::INSERT) {
       ToggleInsert();
       return std::nullopt;
@@ -199,6 +201,8 @@ class FieldEditSession {
       return exitKey;
     }
     if (const std::optional<char> admitted = AdmittedCharacter(editor_.kind, character)) {
+      if (typingReplaces_) ClearToEnd();
+      typingReplaces_ = false;
       if (mode_ == TypingMode::INSERT) {
         InsertAtCursor(*admitted);
         return std::nullopt;
@@ -208,7 +212,10 @@ class FieldEditSession {
       if (editor_.autoExit && editor_.length == 1) return ExitKey::KEY_NONE;
       return std::nullopt;
     }
-    if (character == ascii::BACKSPACE) DeleteBeforeCursor();
+    if (character == ascii::BACKSPACE) {
+      typingReplaces_ = false;
+      DeleteBeforeCursor();
+    }
     return std::nullopt;
   }
 
@@ -349,6 +356,8 @@ class FieldEditSession {
   int position_ = 1;
   int lastUsed_ = 0;
   TypingMode mode_ = TypingMode::OVERWRITE;
+  // Until the first key: whether a character typed replaces the whole number.
+  bool typingReplaces_ = false;
 };
 
 }  // namespace
@@ -358,6 +367,7 @@ void ResetFieldKeys(FieldEditor& editor) {
   editor.exitKey = ExitKey::KEY_NONE;
   editor.autoExit = false;
   editor.keepHighlight = false;
+  editor.typeOverNumbers = false;
 }
 
 void EditField(FieldEditor& editor, Console& console) { FieldEditSession(editor, console).Run(); }

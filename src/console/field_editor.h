@@ -70,12 +70,18 @@ struct FieldEditor {
   std::string value;
   bool autoExit = false;
   bool keepHighlight = false;
+  // A number field (the kinds FIELD_DIGITS to FIELD_DECIMAL_ZEROS) whose first key is a character
+  // it takes starts from empty: the number typed takes the place of the one shown ("10" typed
+  // where "5.00" stands is 10). Any other key first (a cursor key, Insert, Delete, Backspace)
+  // edits inside the field as usual. Off unless the screen turns it on, for screens where money
+  // and counts are typed over.
+  bool typeOverNumbers = false;
   ExitKeySet enabledKeys;
   ExitKey exitKey = ExitKey::KEY_NONE;
 };
 
-// Empties enabledKeys, sets exitKey to KEY_NONE and turns autoExit and keepHighlight off; the
-// position, kind, length and value stay.
+// Empties enabledKeys, sets exitKey to KEY_NONE and turns autoExit, keepHighlight and
+// typeOverNumbers off; the position, kind, length and value stay.
 void ResetFieldKeys(FieldEditor& editor);
 
 // Edits the field the request describes until an enabled exit key ends it.

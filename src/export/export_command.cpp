@@ -218,6 +218,7 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     // A damaged history never stops the export: the season shows what could be read.
     if (season.damage) errors << COMMAND << *season.damage << ": the season leaves out what could not be read\n";
 
+    AddGameScores(files, dataPath, names, *load.week);
     std::unique_ptr<ExportedWeek> earlierWeek;
     if (options.week && *options.week != load.week->results.resultsWeek) {
       const WeekResults* kept = season.Week(*options.week);
@@ -228,6 +229,7 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
         return 1;
       }
       earlierWeek = ExportedWeekOf(*load.week, *kept);
+      AddGameScores(files, dataPath, names, *earlierWeek);
     }
     // Everything is made before the first file is written, so that nothing is written for a week
     // that cannot be exported whole.

@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "games_file/remembered_games_file.h"
 #include "platform/failure.h"
 #include "report/report_date_text.h"
 #include "results_file/results_file_reader.h"
@@ -73,9 +74,11 @@ std::string ResultsFileRefusal(WeekResultsOutcome outcome, const std::string& na
 
 std::optional<ExportedPoolFiles> ExportedPoolFilesOf(std::string_view choice) {
   const std::string name = UpperCaseLetters(choice);
-  if (name == "DEMO1" || name == "DEMO2") return ExportedPoolFiles{name + "A.DAT", name + "B.DAT", ""};
+  if (name == "DEMO1" || name == "DEMO2") return ExportedPoolFiles{name + "A.DAT", name + "B.DAT", "", 0};
   if (name.size() == 1 && name[0] >= '1' && name[0] <= '9') {
-    return ExportedPoolFiles{"WKCU0" + name + ".DAT", "WKRS0" + name + ".DAT", WeekHistoryFileName(name[0] - '0')};
+    const int poolNumber = name[0] - '0';
+    return ExportedPoolFiles{"WKCU0" + name + ".DAT", "WKRS0" + name + ".DAT", WeekHistoryFileName(poolNumber),
+                             poolNumber};
   }
   return std::nullopt;
 }
@@ -112,6 +115,21 @@ ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath
 
   week->dateText = ReportDateText(week->results, week->pool);
   return {std::move(week), {}};
+}
+
+void AddGameScores(FileSystem& files, const std::string& dataPath, const ExportedPoolFiles& names,
+                   ExportedWeek& week) {
+  week.scores = {};
+  if (names.poolNumber == 0) return;
+  std::string bytes;
+  GamesFileChoice choice;
+  try {
+    choice = GamesFileForResults(files, dataPath, names.poolNumber);
+    bytes = files.ReadFile(choice.path);
+  } catch (const Failure&) {
+    return;
+  }
+  week.scores = WeekResultsFromGamesFile(week.pool, bytes, choice.season, week.results.resultsWeek).scores;
 }
 
 std::unique_ptr<ExportedWeek> ExportedWeekOf(const ExportedWeek& latest, const WeekResults& results) {

@@ -14,7 +14,8 @@ namespace {
 constexpr int POINTS_WIDTH = 420;
 constexpr int POINTS_HEIGHT = 280;
 constexpr int POINTS_LEFT = 40;
-constexpr int POINTS_RIGHT = POINTS_WIDTH - 112;
+// The leaders' names stand to the right of the lines' ends.
+constexpr int POINTS_RIGHT = POINTS_WIDTH - 150;
 constexpr int POINTS_TOP = 12;
 constexpr int POINTS_BOTTOM = POINTS_HEIGHT - 36;
 // Leaders' labels keep at least this far apart, one above the other.
@@ -136,7 +137,7 @@ std::string WholeDollars(std::int64_t cents) {
 }  // namespace
 
 const char SEASON_CHART_STYLE[] = R"(
-.chart{display:block;width:100%;max-width:36rem;height:auto;margin:.4rem 0}
+.chart{display:block;width:100%;max-width:40rem;height:auto;margin:.4rem 0;overflow:visible}
 .chart text{font-size:13px;fill:#4a5563}
 .chart .grid{stroke:#e3e7ec;stroke-width:1}
 .chart .line polyline{fill:none;stroke:#c3cad3;stroke-width:1.5;stroke-linejoin:round}
@@ -196,7 +197,7 @@ std::string PointsChart(const std::vector<int>& weeks, const std::vector<ChartLi
     svg += "<polyline points=\"" + drawn.points + "\"/>";
     svg += "<circle cx=\"" + Number(drawn.endX) + "\" cy=\"" + Number(drawn.endY) + "\" r=\"3\"/>";
     svg += "<text class=\"label\" x=\"" + Number(drawn.endX + 7) + "\" y=\"" + Number(labelY) + "\">" + line->name +
-           " " + std::to_string(drawn.last) + "</text></g>\n";
+           "</text></g>\n";
   }
   svg += "</svg>\n";
   return svg;

@@ -15,6 +15,7 @@ namespace {
 constexpr std::string_view SEASON_PAGE_STYLE = R"(
 details{margin:.5rem 0}
 summary{cursor:pointer;color:#1f3a5f;font-weight:600;padding:.2rem 0}
+details.week{margin-left:1rem}
 .players{display:flex;flex-wrap:wrap;gap:.3rem .8rem;font-size:.9rem;margin:.3rem 0;padding:0;list-style:none}
 .players a{color:#1f3a5f}
 td.name a{color:inherit}
@@ -94,9 +95,14 @@ class SeasonPageWriter {
       StandingsTable(LastWeek(), true);
       page_ += "<p class=\"out\">A name leads to its line on the chart of points.</p>\n";
     }
-    for (auto week = figures_.weeks.rbegin() + 1; week < figures_.weeks.rend(); ++week) {
-      page_ += "<details><summary>Standings after week " + std::to_string(week->week) + "</summary>\n";
-      StandingsTable(*week, false);
+    // The earlier weeks fold away under one line, each week under one of its own.
+    if (figures_.weeks.size() > 1) {
+      page_ += "<details><summary>The standings after each earlier week</summary>\n";
+      for (auto week = figures_.weeks.rbegin() + 1; week < figures_.weeks.rend(); ++week) {
+        page_ += "<details class=\"week\"><summary>Standings after week " + std::to_string(week->week) + "</summary>\n";
+        StandingsTable(*week, false);
+        page_ += "</details>\n";
+      }
       page_ += "</details>\n";
     }
     page_ += "</section>\n";

@@ -75,15 +75,25 @@ std::string WeekGamesSection(const ExportedWeek& week) {
   if (games == 0) return {};
   const WeekResults& results = week.results;
   const auto& schedule = week.pool.Schedule[static_cast<std::size_t>(results.resultsWeek)];
+  // The score has a column of its own once the games file gives any.
+  bool scored = false;
+  for (int game = 1; game <= games; ++game) scored = scored || week.scores[static_cast<std::size_t>(game)].has_value();
   std::string section = "<section id=\"games\">\n<h2>Games</h2>\n<div class=\"scroll\"><table class=\"games\">\n";
-  section += "<thead><tr><th class=\"n\">#</th><th>Away</th><th>Home</th><th>Day</th>"
-             "<th class=\"wide\">Date</th><th>Result</th></tr></thead>\n<tbody>\n";
+  section += "<thead><tr><th class=\"n\">#</th><th>Away</th><th>Home</th>";
+  if (scored) section += "<th class=\"n\">Score</th>";
+  section += "<th>Day</th><th class=\"wide\">Date</th><th>Result</th></tr></thead>\n<tbody>\n";
   for (int game = 1; game <= games; ++game) {
     const int result = results.gameResult[static_cast<std::size_t>(game)];
     const std::int32_t packedDate = schedule[static_cast<std::size_t>(game)][GAME_DATE_FIELD];
     section += "<tr><td class=\"n\">" + std::to_string(game) + "</td>";
     section += TeamCell(TeamNameOfGame(week, game, AWAY_TEAM_FIELD), result == FIRST_TEAM_WON);
     section += TeamCell(TeamNameOfGame(week, game, HOME_TEAM_FIELD), result == SECOND_TEAM_WON);
+    if (scored) {
+      const std::optional<GameScore>& score = week.scores[static_cast<std::size_t>(game)];
+      section += "<td class=\"n\">" +
+                 (score ? std::to_string(score->away) + "&ndash;" + std::to_string(score->home) : std::string()) +
+                 "</td>";
+    }
     section += "<td>" + TitleCase(ScreenDayNameOf(DayCodeOf(packedDate))) + "</td>";
     section += "<td class=\"wide\">" + GameDateText(packedDate) + "</td>";
     section += "<td>" + ResultInWords(week, game) + "</td></tr>\n";

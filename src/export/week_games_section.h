@@ -9,7 +9,7 @@
 namespace talvora {
 
 // A section "Games" with one row a game in the order of the week: both teams (the winner marked),
-// the day, the date, and the result in words (the score when the games file gave one, "Tie",
+// the score when the games file gave one, the day, the date, and the result in words ("Tie",
 // "Not played"); then the tie breaker game's total points. Nothing when the week has no games.
 std::string WeekGamesSection(const ExportedWeek& week);
 

@@ -131,6 +131,7 @@ WeekResultsFromGames WeekResultsFromGamesFile(const PoolDataBase& pool,
     const std::optional<Score> score = ScoreOf(*same->row);
     if (!score) continue;
     filled.results[static_cast<std::size_t>(game)] = ResultCodeOf(*score);
+    filled.scores[static_cast<std::size_t>(game)] = GameScore{score->away, score->home};
     ++filled.filled;
     if (game == count)
       filled.tieBreakerTotal = std::min(score->away + score->home, HIGHEST_TIE_BREAKER_TOTAL);

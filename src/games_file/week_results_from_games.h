@@ -19,10 +19,18 @@ struct MismatchedGame {
   std::string homeTeam;
 };
 
+// A game's score as the file gives it.
+struct GameScore {
+  int away = 0;
+  int home = 0;
+};
+
 struct WeekResultsFromGames {
   // The result code of each game slot of the week (1 the first team won, 2 the second, 3 a tie), or
   // nothing where the file has no score yet or no such game.
   std::array<std::optional<int>, LAST_GAME + 1> results{};
+  // The score of each game slot the result comes from, for the pages that show it.
+  std::array<std::optional<GameScore>, LAST_GAME + 1> scores{};
   // The total points of the week's last game, once it is played.
   std::optional<int> tieBreakerTotal;
   int filled = 0;

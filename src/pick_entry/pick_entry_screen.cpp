@@ -276,6 +276,8 @@ class EntryScreen {
       editor_.enabledKeys.Enable(key);
     }
     editor_.autoExit = layout.autoExit;
+    // Points and the guess are typed over: "7" typed where "12" stands is 7.
+    editor_.typeOverNumbers = true;
     editor_.value = TextOf(field);
     EditField(editor_, console_);
   }

@@ -166,8 +166,7 @@ class GamesFileLoad {
     const SeasonSchedule& schedule = *prepared.schedule;
     const std::string summary = UpperCase(SeasonSummary(schedule));
     const std::string question = " " + summary + ": REPLACE SCHEDULE? N (Y/N) ";
-    if (AskBottomLineQuestion(console_, context_.editor, context_.bottomLine, question,
-                              AnswerColumnOf(question), YesNoAnswer::NO) != YesNoAnswer::YES) {
+    if (AskQuestion(context_, question, YesNoAnswer::NO) != YesNoAnswer::YES) {
       return std::nullopt;
     }
     PutSeasonIntoPool(context_.pool(), schedule);

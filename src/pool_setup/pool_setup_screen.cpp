@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/pool_store.h"
 #include "console/screen_helpers.h"
@@ -175,6 +176,36 @@ std::string DirectoryText(const std::string& typed) {
 // What the fields hold while the screen runs: the texts as typed, one per field.
 using FieldTexts = std::array<std::string, FIELD_COUNT>;
 
+// The value a field's text stands for, written one way, so that "5", "5.0" and "5.00" are the
+// same fee and "030" the same percentage as "30". A text the field cannot take stays as typed.
+std::string ValueText(SetupField field, const std::string& text) {
+  if (IsMoney(field)) {
+    const std::optional<std::int32_t> cents = CentsOfTypedAmount(text);
+    return cents ? CentsText(*cents) : text;
+  }
+  if (LayoutOf(field).kind == DIGITS) return std::to_string(WholeNumberOf(text));
+  if (field == SetupField::REPORT_PATH) return DirectoryText(text);
+  return text;
+}
+
+// The window that lists the money and percentages about to change, old and new.
+constexpr int SUMMARY_TOP_ROW = 6;
+constexpr int SUMMARY_LEFT_COLUMN = 14;
+constexpr int SUMMARY_RIGHT_COLUMN = 67;
+constexpr int SUMMARY_TEXT_COLUMN = 17;
+constexpr int SUMMARY_FIGURE_WIDTH = 8;
+constexpr std::string_view STORE_CHANGES_QUESTION = " STORE THESE AMOUNTS AND PERCENTAGES? N (Y/N) ";
+
+std::string RightAligned(const std::string& text, int width) {
+  if (static_cast<int>(text.size()) >= width) return text;
+  return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+}
+
+std::string SummaryLine(std::string_view label, const std::string& before, const std::string& after) {
+  return FitToWidth(label, COLUMN_LABEL_WIDTH) + " " + RightAligned(before, SUMMARY_FIGURE_WIDTH) + "   " +
+         RightAligned(after, SUMMARY_FIGURE_WIDTH);
+}
+
 FieldTexts TextsOfPool(const PoolDataBase& pool) {
   FieldTexts texts;
   for (int index = 0; index < FIELD_COUNT; ++index) {
@@ -225,6 +256,7 @@ class PoolSetup {
 
   void Run() {
     Text(SetupField::SETTLE_NET) = settlesNet_ ? "Y" : "N";
+    stored_ = texts_;
     Draw();
     SetupField field = SetupField::POOL_TITLE;
     for (;;) {
@@ -232,12 +264,13 @@ class PoolSetup {
                                       {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP,
                                        ExitKey::KEY_F10, ExitKey::KEY_ESC, ExitKey::KEY_F7});
       message_.Dismiss();
+      Text(field) = context_.editor.value;
+      if (field == SetupField::FOREGROUND || field == SetupField::BACKGROUND) ShowTypedColours();
       if (key == ExitKey::KEY_ESC) {
+        if (!EscapeMayLeave(context_, AnyChange() ? PendingChanges::SOME : PendingChanges::NONE)) continue;
         context_.UseColours(enteredForeground_, enteredBackground_);
         return;
       }
-      Text(field) = context_.editor.value;
-      if (field == SetupField::FOREGROUND || field == SetupField::BACKGROUND) ShowTypedColours();
       if (key == ExitKey::KEY_F7) {
         PrinterSetupScreen(context_);
         StorePool(context_);
@@ -247,6 +280,11 @@ class PoolSetup {
       if (key == ExitKey::KEY_F10) {
         if (const std::optional<SetupField> refused = CheckAll()) {
           field = *refused;
+          continue;
+        }
+        if (const std::optional<SetupField> changed = FirstMoneyChange(); changed && !MoneyChangesConfirmed()) {
+          Draw();
+          field = *changed;
           continue;
         }
         Store();
@@ -259,6 +297,60 @@ class PoolSetup {
 
  private:
   std::string& Text(SetupField field) { return texts_[static_cast<std::size_t>(field)]; }
+  const std::string& StoredText(SetupField field) const { return stored_[static_cast<std::size_t>(field)]; }
+  bool Changed(SetupField field) { return ValueText(field, Text(field)) != ValueText(field, StoredText(field)); }
+
+  bool AnyChange() {
+    for (int index = 0; index < FIELD_COUNT; ++index) {
+      if (Changed(static_cast<SetupField>(index))) return true;
+    }
+    return false;
+  }
+
+  // Money and percentages are what a mistyped key costs most in: those that change are shown.
+  std::vector<SetupField> MoneyChanges() {
+    std::vector<SetupField> changes;
+    for (int index = 0; index < FIELD_COUNT; ++index) {
+      const auto field = static_cast<SetupField>(index);
+      if ((IsMoney(field) || IsPercent(field)) && Changed(field)) changes.push_back(field);
+    }
+    return changes;
+  }
+
+  std::optional<SetupField> FirstMoneyChange() {
+    const std::vector<SetupField> changes = MoneyChanges();
+    if (changes.empty()) return std::nullopt;
+    return changes.front();
+  }
+
+  // The money and percentages that change, old and new, in a window over the fields, and the
+  // question whether to store them.
+  bool MoneyChangesConfirmed() {
+    const std::vector<SetupField> changes = MoneyChanges();
+    const int bottomRow = SUMMARY_TOP_ROW + 2 + static_cast<int>(changes.size());
+    console_.UseNormalColours();
+    for (int row = SUMMARY_TOP_ROW + 1; row < bottomRow; ++row) {
+      console_.Print(row, SUMMARY_LEFT_COLUMN + 1,
+                     std::string(static_cast<std::size_t>(SUMMARY_RIGHT_COLUMN - SUMMARY_LEFT_COLUMN - 1), ' '));
+    }
+    DrawDoubleFrame(console_, SUMMARY_TOP_ROW, SUMMARY_LEFT_COLUMN, bottomRow, SUMMARY_RIGHT_COLUMN);
+    console_.UseHighlightColours();
+    console_.Print(SUMMARY_TOP_ROW + 1, SUMMARY_TEXT_COLUMN, SummaryLine("CHANGED", "OLD", "NEW"));
+    console_.UseNormalColours();
+    int row = SUMMARY_TOP_ROW + 2;
+    for (SetupField field : changes) {
+      console_.Print(row++, SUMMARY_TEXT_COLUMN,
+                     SummaryLine(DottedLabel(LayoutOf(field).label, COLUMN_LABEL_WIDTH),
+                                 FigureText(field, StoredText(field)), FigureText(field, Text(field))));
+    }
+    return AskQuestion(context_, STORE_CHANGES_QUESTION, YesNoAnswer::NO) == YesNoAnswer::YES;
+  }
+
+  // An amount as dollars and cents, a percentage with its sign.
+  static std::string FigureText(SetupField field, const std::string& text) {
+    if (IsMoney(field)) return ValueText(field, text);
+    return std::to_string(WholeNumberOf(text)) + "%";
+  }
   std::int32_t Number(SetupField field) { return WholeNumberOf(Text(field)); }
   bool Answer(SetupField field) { return Text(field) == "Y"; }
 
@@ -353,8 +445,7 @@ class PoolSetup {
   bool KeepRestInPot(std::int32_t shares) {
     const std::string question =
         " PLACES PAY " + std::to_string(shares) + "%, THE REST STAYS IN THE POT - OK? N (Y/N) ";
-    return AskBottomLineQuestion(console_, context_.editor, context_.bottomLine, question,
-                                 AnswerColumnOf(question), YesNoAnswer::NO) == YesNoAnswer::YES;
+    return AskQuestion(context_, question, YesNoAnswer::NO) == YesNoAnswer::YES;
   }
 
   void StoreParameter(SetupField field, std::int32_t value) {
@@ -406,6 +497,8 @@ class PoolSetup {
   Console& console_;
   PoolDataBase& pool_;
   FieldTexts texts_;
+  // The texts of the pool as it is stored, to tell what the screen changes.
+  FieldTexts stored_;
   bool settlesNet_;
   BottomLineRefusal message_;
   int enteredForeground_;

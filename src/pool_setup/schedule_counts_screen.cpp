@@ -57,7 +57,8 @@ class ScheduleCounts {
       if (step == CountsStep::CHOICE) {
         const ExitKey key = EditChoice();
         message_.Dismiss();
-        if (key == ExitKey::KEY_ESC) return;
+        if (key == ExitKey::KEY_ESC && EscapeMayLeave(context_, Pending())) return;
+        if (key == ExitKey::KEY_ESC) continue;
         if (key == ExitKey::KEY_F7) {
           LoadGamesFile();
           continue;
@@ -87,12 +88,13 @@ class ScheduleCounts {
           EditFieldAt(context_, weeks ? WEEKS_FIELD : GAMES_FIELD, weeks ? weeks_ : games_,
                       {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_ESC, ExitKey::KEY_F7});
       message_.Dismiss();
-      if (key == ExitKey::KEY_ESC) return;
       if (key == ExitKey::KEY_F7) {
         LoadGamesFile();
         continue;
       }
       (weeks ? weeks_ : games_) = context_.editor.value;
+      if (key == ExitKey::KEY_ESC && EscapeMayLeave(context_, Pending())) return;
+      if (key == ExitKey::KEY_ESC) continue;
       if (key == ExitKey::KEY_UP) {
         step = weeks ? CountsStep::CHOICE : CountsStep::WEEKS;
       } else {
@@ -102,6 +104,13 @@ class ScheduleCounts {
   }
 
  private:
+  // The counts typed and not yet given to the pool, which happens when a choice is made.
+  PendingChanges Pending() const {
+    const bool changed = WholeNumberOf(weeks_) != context_.Parameter(parameter::weeksInSchedule) ||
+                         WholeNumberOf(games_) != context_.Parameter(parameter::maxGamesPerWeek);
+    return changed ? PendingChanges::SOME : PendingChanges::NONE;
+  }
+
   void Draw() {
     console_.UseNormalColours();
     console_.Clear();
@@ -173,8 +182,7 @@ class ScheduleCounts {
       return CountsStep::GAMES;
     }
     if (DropsProcessedGames(weeks) &&
-        AskBottomLineQuestion(console_, context_.editor, context_.bottomLine, PROCESSED_WEEKS_QUESTION,
-                              AnswerColumnOf(PROCESSED_WEEKS_QUESTION), YesNoAnswer::NO) == YesNoAnswer::NO) {
+        AskQuestion(context_, PROCESSED_WEEKS_QUESTION, YesNoAnswer::NO) == YesNoAnswer::NO) {
       return CountsStep::WEEKS;
     }
     ChangeScheduleCounts(pool_, weeks, games);

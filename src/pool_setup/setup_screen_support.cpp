@@ -15,14 +15,12 @@ ExitKey EditFieldAt(ProgramContext& context, const FieldPlace& place, const std:
   editor.kind = place.kind;
   editor.length = place.length;
   ResetFieldKeys(editor);
+  // Money, percentages and counts are typed over: what is typed is what is meant.
+  editor.typeOverNumbers = true;
   for (ExitKey key : keys) editor.enabledKeys.Enable(key);
   editor.value = value;
   EditField(editor, context.console);
   return editor.exitKey;
-}
-
-int AnswerColumnOf(std::string_view question) {
-  return CentredColumn(static_cast<int>(question.size())) + static_cast<int>(question.rfind("N (Y/N)"));
 }
 
 std::string DottedLabel(std::string_view label, int width) {

@@ -22,12 +22,10 @@ struct FieldPlace {
 };
 
 // Edits the field from the given text with the given exit keys; returns the key that ended it,
-// the edited text being in the editor's value.
+// the edited text being in the editor's value. A number typed from the field's first key takes
+// the place of the one shown.
 ExitKey EditFieldAt(ProgramContext& context, const FieldPlace& place, const std::string& value,
                     std::initializer_list<ExitKey> keys);
-
-// Where the proposed answer stands in a row-25 question that ends "N (Y/N) " and is centred.
-int AnswerColumnOf(std::string_view question);
 
 // A label followed by dots to the given width, so that the fields of a column line up.
 std::string DottedLabel(std::string_view label, int width);

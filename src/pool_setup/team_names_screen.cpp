@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "console/screen_helpers.h"
 #include "pool_setup/schedule_rules.h"
 #include "pool_setup/setup_screen_support.h"
+#include "shared/text_toolbox.h"
 
 namespace talvora {
 namespace {
@@ -55,17 +57,26 @@ class TeamNames {
   void Run() {
     int team = 1;
     int shownPage = -1;
+    // What the field was left with when the operator chose to go on editing after Esc.
+    std::optional<std::string> typedBeforeEscape;
     for (;;) {
       if (PageOf(team) != shownPage) {
         shownPage = PageOf(team);
         Draw(shownPage);
       }
       const ExitKey key =
-          EditFieldAt(context_, PlaceOf(team), Name(team),
+          EditFieldAt(context_, PlaceOf(team), typedBeforeEscape.value_or(Name(team)),
                       {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_PGUP,
                        ExitKey::KEY_PGDN, ExitKey::KEY_F10, ExitKey::KEY_ESC});
+      typedBeforeEscape.reset();
       message_.Dismiss();
-      if (key == ExitKey::KEY_ESC) return;
+      if (key == ExitKey::KEY_ESC) {
+        // The question is read through the same editor: what the field held is kept first.
+        const std::string typed = context_.editor.value;
+        if (EscapeMayLeave(context_, Pending(team, typed))) return;
+        typedBeforeEscape = typed;
+        continue;
+      }
       if (!TakeName(team, context_.editor.value)) continue;
       if (key == ExitKey::KEY_F10) {
         Store();
@@ -77,6 +88,18 @@ class TeamNames {
 
  private:
   std::string& Name(int team) { return names_[static_cast<std::size_t>(team)]; }
+
+  // Whether the names differ from the pool's, the one being edited counted as typed.
+  PendingChanges Pending(int editedTeam, const std::string& typed) {
+    for (int team = 1; team <= LAST_TEAM_NAME; ++team) {
+      const std::string stored =
+          team <= TeamCountInTable(pool_) ? pool_.TeamNames[static_cast<std::size_t>(team)] : std::string();
+      const std::string& name = team == editedTeam ? typed : Name(team);
+      if (WithoutTrailingBlanks(name) != WithoutTrailingBlanks(stored)) return PendingChanges::SOME;
+    }
+    return PendingChanges::NONE;
+  }
+
 
   static int NextTeam(int team, ExitKey key) {
     switch (key) {

@@ -120,11 +120,14 @@ class WeekSchedule {
   }
   int Number(GameSlotPosition position) { return WholeNumberOf(Text(position)); }
 
-  void Load(int week) {
-    texts_ = {};
+  void Load(int week) { texts_ = StoredTexts(week); }
+
+  // The week's games as the pool holds them, as the fields show them.
+  WeekTexts StoredTexts(int week) const {
+    WeekTexts stored{};
     for (int game = 1; game <= WeekGameCount(pool_, week); ++game) {
       const auto& slot = pool_.Schedule[static_cast<std::size_t>(week)][static_cast<std::size_t>(game)];
-      GameTexts& texts = texts_[static_cast<std::size_t>(game)];
+      GameTexts& texts = stored[static_cast<std::size_t>(game)];
       texts[static_cast<std::size_t>(GameColumn::AWAY)] = std::to_string(slot[AWAY_TEAM_FIELD]);
       texts[static_cast<std::size_t>(GameColumn::HOME)] =
           slot[HOME_TEAM_FIELD] == 0 ? "" : std::to_string(slot[HOME_TEAM_FIELD]);
@@ -133,6 +136,22 @@ class WeekSchedule {
       texts[static_cast<std::size_t>(GameColumn::DATE)] =
           slot[GAME_DATE_FIELD] == 0 ? "" : DateText(MonthDayYearOf(slot[GAME_DATE_FIELD]));
     }
+    return stored;
+  }
+
+  // Whether what is typed differs from the week as stored: numbers by their value, dates as typed.
+  PendingChanges Pending(int week) const {
+    const WeekTexts stored = StoredTexts(week);
+    for (int game = 1; game <= slots_; ++game) {
+      for (int column = 0; column < GAME_COLUMN_COUNT; ++column) {
+        const std::string& typed = texts_[static_cast<std::size_t>(game)][static_cast<std::size_t>(column)];
+        const std::string& was = stored[static_cast<std::size_t>(game)][static_cast<std::size_t>(column)];
+        const bool same = static_cast<GameColumn>(column) == GameColumn::DATE ? typed == was
+                                                                               : WholeNumberOf(typed) == WholeNumberOf(was);
+        if (!same) return PendingChanges::SOME;
+      }
+    }
+    return PendingChanges::NONE;
   }
 
   void Draw(int week) {
@@ -193,8 +212,11 @@ class WeekSchedule {
                                       {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP,
                                        ExitKey::KEY_F10, ExitKey::KEY_ESC, ExitKey::KEY_F9});
       message_.Dismiss();
-      if (key == ExitKey::KEY_ESC) return;
       Text(position) = context_.editor.value;
+      if (key == ExitKey::KEY_ESC) {
+        if (EscapeMayLeave(context_, Pending(week))) return;
+        continue;
+      }
       if (key == ExitKey::KEY_F9 && IsTeamColumn(position.column)) {
         if (const std::optional<int> team = PickTeamFromList(context_))
           Text(position) = std::to_string(*team);
@@ -293,8 +315,7 @@ class WeekSchedule {
     if (TypedSlots() == pool_.Schedule[static_cast<std::size_t>(week)]) return false;
     static constexpr char QUESTION[] =
         " WEEK IS PROCESSED: PRINTED RESULTS WILL NO LONGER MATCH - STORE? N (Y/N) ";
-    return AskBottomLineQuestion(console_, context_.editor, context_.bottomLine, QUESTION,
-                                 AnswerColumnOf(QUESTION), YesNoAnswer::NO) == YesNoAnswer::NO;
+    return AskQuestion(context_, QUESTION, YesNoAnswer::NO) == YesNoAnswer::NO;
   }
 
   void Store(int week) {

@@ -51,11 +51,13 @@ constexpr int SUMMARY_WINDOW_RIGHT = 80;
 constexpr int LEGEND_EXIT_COLUMN = 71;
 constexpr int FILL_LEGEND_COLUMN = 27;
 constexpr int HIGHEST_RESULT_CODE = 3;
+constexpr std::string_view DROP_RESULTS_QUESTION = " DROP THE RESULTS TYPED? N (Y/N) ";
 
 // The values typed so far: one text per game and the total, empty where nothing is entered.
 struct EnteredFields {
   std::array<std::string, LAST_GAME + 1> results{};
   std::string total;
+  bool operator==(const EnteredFields&) const = default;
 };
 
 class ResultsEntrySession {
@@ -71,13 +73,23 @@ class ResultsEntrySession {
 
   ResultsEntryOutcome Run() {
     ShowResultsEnteredBefore();
+    const EnteredFields shownFirst = fields_;
     DrawScreen();
     int field = 1;
     for (;;) {
       EditField(field);
       if (fillMessageShown_) DrawLegends();
-      if (editor_.exitKey == ExitKey::KEY_ESC) return ResultsEntryOutcome::LEFT;
-      if (!Accept(field)) {
+      if (editor_.exitKey == ExitKey::KEY_ESC) {
+        // The question is read through the same editor: what the field held is kept first.
+        const std::string typed = editor_.value;
+        const bool changed = fields_ != shownFirst || Cleaned(typed) != ValueOf(field);
+        if (EscapeMayLeave(context_, changed ? PendingChanges::SOME : PendingChanges::NONE, DROP_RESULTS_QUESTION)) {
+          return ResultsEntryOutcome::LEFT;
+        }
+        if (!Accept(field, typed)) SoundAlert(console_);
+        continue;
+      }
+      if (!Accept(field, editor_.value)) {
         SoundAlert(console_);
         continue;
       }
@@ -242,19 +254,27 @@ class ResultsEntrySession {
     ::talvora::EditField(editor_, console_);
   }
 
+  // A field's text as it is kept: "040" is 40. A text that is no number stays as typed.
+  static std::string Cleaned(const std::string& value) {
+    const std::string typed = std::string(ItemOf(value));
+    if (typed.empty() || !DigitsOnly(typed)) return typed;
+    return std::to_string(static_cast<int>(DecimalValue(typed)));
+  }
+
+  static bool DigitsOnly(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char character) { return character >= '0' && character <= '9'; });
+  }
+
   // Keeps the value typed when it is in the field's range (or empty: not entered yet); a value
   // outside it is refused and the field shows what it held before.
-  bool Accept(int field) {
-    const std::string typed = std::string(ItemOf(editor_.value));
+  bool Accept(int field, const std::string& value) {
+    const std::string typed = Cleaned(value);
     const int highest = field == TotalField() ? HIGHEST_TIE_BREAKER_TOTAL : HIGHEST_RESULT_CODE;
-    const bool digitsOnly = std::all_of(typed.begin(), typed.end(), [](char character) {
-      return character >= '0' && character <= '9';
-    });
-    if (!digitsOnly || (!typed.empty() && static_cast<int>(DecimalValue(typed)) > highest)) {
+    if (!DigitsOnly(typed) || (!typed.empty() && static_cast<int>(DecimalValue(typed)) > highest)) {
       ShowValue(field);
       return false;
     }
-    ValueOf(field) = typed.empty() ? typed : std::to_string(static_cast<int>(DecimalValue(typed)));
+    ValueOf(field) = typed;
     ShowValue(field);
     return true;
   }

@@ -500,12 +500,14 @@ TEST_F(FieldEditorFixture, ResetFieldKeysClearsOnlyTheOptions) {
   Prepare(FieldKind::FIELD_DIGITS, 3, "12", 7, 20);
   editor.autoExit = true;
   editor.keepHighlight = true;
+  editor.typeOverNumbers = true;
   editor.exitKey = ExitKey::KEY_F3;
   ResetFieldKeys(editor);
   EXPECT_TRUE(editor.enabledKeys.Empty());
   EXPECT_EQ(editor.exitKey, ExitKey::KEY_NONE);
   EXPECT_FALSE(editor.autoExit);
   EXPECT_FALSE(editor.keepHighlight);
+  EXPECT_FALSE(editor.typeOverNumbers);
   EXPECT_EQ(editor.row, 7);
   EXPECT_EQ(editor.column, 20);
   EXPECT_EQ(editor.kind, FieldKind::FIELD_DIGITS);
@@ -522,6 +524,60 @@ TEST_F(FieldEditorFixture, OptionsStayForTheNextFieldUntilReset) {
   EXPECT_EQ(editor.value, "5");
   EXPECT_EQ(editor.exitKey, ExitKey::KEY_NONE);
   EXPECT_TRUE(editor.enabledKeys.Contains(ExitKey::KEY_ENTER));
+}
+
+// Typing over a number: the first key decides. A character the field takes replaces the number
+// shown; a cursor or editing key first edits inside it as always, and text kinds are never typed
+// over.
+struct TypeOverCase {
+  const char* name;
+  FieldKind kind;
+  int length;
+  std::string before;
+  KeyScript keys;
+  std::string after;
+  friend void PrintTo(const TypeOverCase& entry, std::ostream* stream) { *stream << entry.name; }
+};
+
+class TypeOverNumbers : public FieldEditorFixture, public ::testing::WithParamInterface<TypeOverCase> {};
+
+TEST_P(TypeOverNumbers, TheFirstKeyDecides) {
+  const TypeOverCase& test = GetParam();
+  Prepare(test.kind, test.length, test.before);
+  editor.typeOverNumbers = true;
+  Run(test.keys + ENTER);
+  EXPECT_EQ(editor.value, test.after);
+  EXPECT_EQ(FieldText(), test.after + std::string(static_cast<std::size_t>(test.length) - test.after.size(), ' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TypeOverNumbers,
+    ::testing::Values(
+        TypeOverCase{"MoneyTypedOver", FieldKind::FIELD_UNSIGNED_DECIMAL, 7, "5.00", Typed("10"), "10"},
+        TypeOverCase{"PercentTypedOver", FieldKind::FIELD_DIGITS, 3, "30", Typed("5"), "5"},
+        TypeOverCase{"ZerosKept", FieldKind::FIELD_DECIMAL_ZEROS, 6, "090726", Typed("0914"), "0914"},
+        TypeOverCase{"SignedNumber", FieldKind::FIELD_DECIMAL, 5, "-2.5", Typed("3"), "3"},
+        TypeOverCase{"RefusedKeyFirstChangesNothing", FieldKind::FIELD_DIGITS, 3, "30", Typed("x5"), "5"},
+        TypeOverCase{"EnterAtOnceKeepsTheNumber", FieldKind::FIELD_DIGITS, 3, "30", {}, "30"},
+        TypeOverCase{"RightThenTyping", FieldKind::FIELD_DIGITS, 3, "30", RIGHT + Typed("5"), "35"},
+        TypeOverCase{"LeftThenTyping", FieldKind::FIELD_DIGITS, 3, "30", LEFT + Typed("5"), "50"},
+        TypeOverCase{"HomeThenTyping", FieldKind::FIELD_UNSIGNED_DECIMAL, 7, "5.00", HOME + Typed("1"), "1.00"},
+        TypeOverCase{"EndThenTyping", FieldKind::FIELD_DIGITS, 3, "30", END + Typed("5"), "305"},
+        TypeOverCase{"InsertThenTyping", FieldKind::FIELD_DIGITS, 3, "30", INSERT + Typed("5"), "530"},
+        TypeOverCase{"DeleteThenTyping", FieldKind::FIELD_DIGITS, 3, "30", DELETE + Typed("5"), "5"},
+        TypeOverCase{"BackspaceThenTyping", FieldKind::FIELD_DIGITS, 3, "30", BACKSPACE + Typed("5"), "50"},
+        TypeOverCase{"OnlyTheFirstCharacterClears", FieldKind::FIELD_DIGITS, 3, "30", Typed("4") + LEFT + Typed("7"),
+                     "7"},
+        TypeOverCase{"TextIsNotTypedOver", FieldKind::FIELD_TEXT, 5, "ABC", Typed("X"), "XBC"},
+        TypeOverCase{"YesNoIsNotTypedOver", FieldKind::FIELD_YES_NO, 1, "N", Typed("y"), "Y"}),
+    CaseName<TypeOverCase>);
+
+// The screens of the suite's own menus and records keep editing in place: "10" typed over "5.00"
+// overwrites two cells.
+TEST_F(FieldEditorFixture, WithoutTypeOverANumberIsEditedInPlace) {
+  Prepare(FieldKind::FIELD_UNSIGNED_DECIMAL, 7, "5.00");
+  Run(Typed("10") + ENTER);
+  EXPECT_EQ(editor.value, "1000");
 }
 
 }  // namespace

@@ -43,9 +43,12 @@ def test_a_new_pool_set_up_and_its_first_week_printed(context):
     reports = "REPORTS"
     os.makedirs(os.path.join(data, reports), exist_ok=True)
     with pools_support.start_at_main_menu(context, data) as screen:
-        setup_support.set_up_the_pool(screen, (TITLE, "5", "10", "30", "N", "Y", "Y", "2.50", "Y", "T", "1",
-                                               "20", "50", "30", "20", "N", "Y", "14", "1", "Y", "Y",
-                                               "N", reports))
+        changes = setup_support.set_up_the_pool(
+            screen, (TITLE, "5", "10", "30", "N", "Y", "Y", "2.50", "Y", "T", "1", "20", "50", "30", "20", "N",
+                     "Y", "14", "1", "Y", "Y", "N", reports))
+        check(changes is not None, "F10 shows the money and percentages that change")
+        check(any("Regular Entry Fee...........     2.00       5.00" in line for line in changes),
+              "the entry fee, old and new:\n" + "\n".join(changes))
         setup_support.clear_the_default_season(screen)
         setup_support.enter_the_schedule(screen, TEAMS, WEEKS)
         screen.send("Escape")

@@ -12,15 +12,27 @@ def retype(screen, text):
     screen.send("Enter")
 
 
+STORE_CHANGES_QUESTION = " STORE THESE AMOUNTS AND PERCENTAGES? N (Y/N) "
+
+
 def set_up_the_pool(screen, values):
-    """Setup menu 1: the pool setup's fields typed in screen order, then F10."""
+    """Setup menu 1: the pool setup's fields typed in screen order, then F10, and "Y" when the money
+    and percentages that change are shown. Returns the screen that showed them (None when nothing
+    of the kind changed)."""
     pools_support.to_setup_menu(screen)
     screen.send("1")
     screen.wait_for(" POOL SETUP ")
     for value in values:
         retype(screen, value)
     screen.send("F10")
+    screen.wait_until(lambda: "SETUP MENU" in screen.text() or STORE_CHANGES_QUESTION.strip() in screen.text(),
+                      "the changes shown, or the setup menu")
+    changes = None
+    if STORE_CHANGES_QUESTION.strip() in screen.text():
+        changes = screen.wait_for(STORE_CHANGES_QUESTION.strip())
+        screen.type("Y")
     screen.wait_for("SETUP MENU")
+    return changes
 
 
 def clear_the_default_season(screen, answers="YNYYYN"):

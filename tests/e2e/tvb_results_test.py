@@ -14,8 +14,9 @@ from harness import check, check_equal
 sys.path.insert(0, tvr_support.SCRIPTS)
 from shipped_data.pool_data_base import (  # noqa: E402
     CURRENT_WEEK, MAX_GAMES_PER_WEEK, PLAYER_SLOTS, POT_OF_GOLD_BALANCE, POT_OF_GOLD_DEDUCTION_PERCENT, REPORTS_TO_FILE,
-    parse_pool_data_base, pool_data_base_lines)
-from shipped_data.text_lines import decode_lines, encode_lines  # noqa: E402
+    parse_pool_data_base)
+from shipped_data.text_lines import decode_lines  # noqa: E402
+from shipped_data.week_engine import WRITER_NAME, PoolFileWriter  # noqa: E402
 
 GAMES = 14
 # Player number, first and last name, the teams picked in the 14 games, the guess of the total.
@@ -33,9 +34,10 @@ def read_pool(path):
         return parse_pool_data_base(os.path.basename(path), decode_lines(path, file.read()))[0]
 
 
-def write_pool(path, pool):
-    with open(path, "wb") as file:
-        file.write(encode_lines(pool_data_base_lines(pool)))
+def write_pool(context, path, pool):
+    """Writes the pool with the suite's own writer, the tool beside the programs' build."""
+    tools = os.path.join(os.path.dirname(os.path.abspath(context.bin)), "tools")
+    PoolFileWriter(os.path.join(tools, WRITER_NAME, WRITER_NAME)).write(pool, path)
 
 
 def pool_with_picks(context, name, week=1, year_to_date=None):
@@ -58,7 +60,7 @@ def pool_with_picks(context, name, week=1, year_to_date=None):
         for game, team in enumerate(teams, start=1):
             pool.player_picks[number][game][2] = int(team)
         pool.entry_texts[number] = ["", guess, "N", "N"]
-    write_pool(path, pool)
+    write_pool(context, path, pool)
     return data
 
 
@@ -144,7 +146,7 @@ def test_the_last_week_pays_the_pot_of_gold_and_ends_the_season(context):
     path = os.path.join(data, "WKCU01.DAT")
     pool = read_pool(path)
     pool.parameters[POT_OF_GOLD_BALANCE] = 10000
-    write_pool(path, pool)
+    write_pool(context, path, pool)
     with pools_support.start_at_main_menu(context, data) as screen:
         lines = process_week(screen, 18)
         check_equal(lines[22][2:].rstrip(), "POT OF GOLD $101.00 PAYS 1ST $50.50   2ND $30.30   3RD $20.20",

@@ -6,9 +6,11 @@
 #include <filesystem>
 
 #include "export_test_support.h"
+#include "games_file/league_teams.h"
 #include "picks/picks_file.h"
 #include "results_file/week_history.h"
 #include "shared/pool_file_reader.h"
+#include "shared/pool_file_writer.h"
 
 namespace talvora::test_support {
 namespace {
@@ -307,6 +309,47 @@ TEST(ExportCommand, AnEarlierWeekComesFromTheHistory) {
   EXPECT_EQ(season[1][0], "6");
   EXPECT_EQ(season.back()[0], "8");
   EXPECT_NE(data.Exported("season.html").find("<h2>Standings after week 8</h2>"), std::string::npos);
+}
+
+// The games file the pool's season came from gives the scores: the week page shows them beside the
+// teams; a game the file has no score for stays without one.
+TEST(ExportCommand, TheWeeksGamesShowTheScoresOfTheGamesFile) {
+  const ExportDirectory data;
+  auto pool = std::make_unique<PoolDataBase>();
+  ASSERT_EQ(LoadPoolFile(ShippedFile("DEMO1A.DAT"), *pool), PoolFileOutcome::OK);
+  // The teams of week 8's first two games take the names of four of the league's teams.
+  const auto& games = pool->Schedule[8];
+  const auto teams = LeagueTeams();
+  for (int slot = 0; slot < 4; ++slot) {
+    const std::int32_t team = games[static_cast<std::size_t>(1 + slot / 2)][static_cast<std::size_t>(1 + slot % 2)];
+    pool->TeamNames[static_cast<std::size_t>(team)] = std::string(teams[static_cast<std::size_t>(slot)].name);
+  }
+  data.directory.Write("WKCU01.DAT", WritePoolFile(*pool));
+  const int season = 2000 + pool->Schedule[1][1][3] % 100;
+  const auto row = [&](int slot, const std::string& scores) {
+    return "g," + std::to_string(season) + ",REG,8,2027-10-2" + std::to_string(slot) + ",Sunday,13:00," +
+           std::string(teams[static_cast<std::size_t>(2 * slot)].code) + "," + scores.substr(0, scores.find(',')) + "," +
+           std::string(teams[static_cast<std::size_t>(2 * slot + 1)].code) + "," + scores.substr(scores.find(',') + 1) +
+           ",x\n";
+  };
+  data.directory.Write("games.csv",
+                       "game_id,season,game_type,week,gameday,weekday,gametime,away_team,away_score,home_team,home_"
+                       "score,location\n" + row(0, "24,17") + row(1, ","));
+  const ExportRun run = data.Run({"--format", "html"});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::string page = data.Exported("week-8.html");
+  EXPECT_NE(page.find("<th class=\"n\">Score</th>"), std::string::npos);
+  const std::size_t first = page.find("<tr><td class=\"n\">1</td>");
+  const std::size_t second = page.find("<tr><td class=\"n\">2</td>");
+  ASSERT_NE(first, std::string::npos);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_NE(page.substr(first, second - first).find("<td class=\"n\">24&ndash;17</td>"), std::string::npos);
+  EXPECT_NE(page.substr(second, page.find("</tr>", second) - second).find("<td class=\"n\"></td><td>"), std::string::npos)
+      << "game 2 is not played yet in the file";
+  // Without the file there is no score column.
+  std::filesystem::remove(data.directory / "games.csv");
+  ASSERT_EQ(data.Run({"--format", "html"}).status, 0);
+  EXPECT_EQ(data.Exported("week-8.html").find("<th class=\"n\">Score</th>"), std::string::npos);
 }
 
 // A damaged history is named, on standard error and on the season page; the export goes on with

@@ -125,6 +125,22 @@ TEST_F(PickEntryScreenTest, AStoredEntryIsCorrectedInPlaceAndStoredAgain) {
   EXPECT_EQ(data.pool.PlayerEntryTexts[4][1], "45");
 }
 
+// A number typed over a field from its first key takes its place; after a cursor key it is edited
+// inside, as before.
+TEST_F(PickEntryScreenTest, TheGuessAndThePointsAreTypedOver) {
+  EXPECT_EQ(RunToEnd(4, DOWN * 4 + Typed("7\r") + F10), PickEntryOutcome::STORED);
+  EXPECT_EQ(data.pool.PlayerEntryTexts[4][1], "7") << "7 where 45 stood";
+  EXPECT_EQ(RunToEnd(4, DOWN * 4 + Pressed(scan::RIGHT) + Typed("1\r") + F10), PickEntryOutcome::STORED);
+  EXPECT_EQ(data.pool.PlayerEntryTexts[4][1], "71");
+
+  UsePointValues();
+  SetGames(5, {{1, 2, 4091227}, {3, 4, 4091227}, {5, 6, 4091227}, {1, 3, 4091227}, {2, 4, 4091227},
+               {5, 1, 4091227}, {6, 2, 4091227}, {3, 5, 4091227}, {4, 6, 4091227}, {2, 5, 4091227}});
+  data.pool.PlayerPicks[4][1] = {0, 10, 1};
+  RunUntilKeysRunOut(4, Pressed(scan::RIGHT) + Typed("\r7\r"));
+  EXPECT_TRUE(ShowsAt(FIRST_GAME_ROW, POINTS_COLUMN, "7 ")) << "7 where 10 stood";
+}
+
 struct RefusalCase {
   const char* name;
   bool points;

@@ -86,7 +86,7 @@ KeyScript EveryFieldTyped() {
 }
 
 TEST_F(PoolSetupScreenTest, F10StoresExactlyTheSettingsOfTheScreen) {
-  ASSERT_TRUE(Run(EveryFieldTyped() + F10));
+  ASSERT_TRUE(Run(EveryFieldTyped() + F10 + Typed("Y")));
   PoolDataBase expected = original;
   expected.PoolTexts[poolText::poolTitle] = "Main Office";
   std::array<std::int32_t, LAST_POOL_PARAMETER + 1>& parameters = expected.PoolParameters;
@@ -164,16 +164,16 @@ TEST_F(PoolSetupScreenTest, SharesAddingTo90AskWhetherTheRestStaysInThePot) {
   EXPECT_TRUE(ShowsAt(25, 2, "F10=CONTINUE"));
   EXPECT_EQ(data.pool, original);
 
-  // "Y": stored as typed.
-  ASSERT_TRUE(Run(shares + Typed("Y")));
+  // "Y", and "Y" to the changes shown: stored as typed.
+  ASSERT_TRUE(Run(shares + Typed("Y") + Typed("Y")));
   EXPECT_EQ(data.pool.PoolParameters[parameter::potOfGoldFirstPercent], 40);
 }
 
 TEST_F(PoolSetupScreenTest, WithoutAPotOfGoldTheSharesAreNotAdded) {
-  ASSERT_TRUE(Run(ENTER * 11 + Retyped("0") + Retyped("0") + F10));
+  ASSERT_TRUE(Run(ENTER * 11 + Retyped("0") + Retyped("0") + F10 + Typed("Y")));
   EXPECT_EQ(data.pool.PoolParameters[parameter::potOfGoldDeductionPercent], 0);
   EXPECT_EQ(data.pool.PoolParameters[parameter::potOfGoldFirstPercent], 0);
-  EXPECT_EQ(terminal.bellCount(), 0);
+  EXPECT_EQ(terminal.bellCount(), 1) << "only the tone of the question about the changes shown";
 }
 
 TEST_F(PoolSetupScreenTest, EscLeavesThePoolAndTheColoursAsTheyWere) {
@@ -185,7 +185,7 @@ TEST_F(PoolSetupScreenTest, EscLeavesThePoolAndTheColoursAsTheyWere) {
   EXPECT_EQ(data.pool, original);
   context.UseColours(14, 1);
 
-  ASSERT_TRUE(Run(changes + ESC));
+  ASSERT_TRUE(Run(changes + ESC + Typed("Y")));
   EXPECT_EQ(data.pool, original);
   EXPECT_EQ(console.colours().normalForeground, 14);
   EXPECT_EQ(data.normalBackground, 1);
@@ -212,6 +212,77 @@ TEST_F(PoolSetupScreenTest, F7RunsThePrinterSetupAndComesBackToTheSameField) {
   data.pool = original;
   ASSERT_TRUE(Run(epsonOnTheSecondPort + ESC));
   EXPECT_EQ(data.pool.PoolTexts[poolText::printerPort], "LPT2:") << "the printer is kept as chosen";
+}
+
+// Money typed is money meant: a number typed from a field's first key takes the place of the one
+// shown, and editing inside a field with the cursor keys works as it always has.
+TEST_F(PoolSetupScreenTest, ANumberTypedOverAFieldTakesItsPlace) {
+  const KeyScript typedOver =
+      ENTER + Typed("10\r") + ENTER + Typed("5\r") + ENTER * 7 + Pressed(scan::RIGHT) + Typed("5\r") + F10 + Typed("Y");
+  ASSERT_TRUE(Run(typedOver));
+  EXPECT_EQ(data.pool.PoolParameters[parameter::regularEntryFee], 1000) << "10 where 2.00 stood is 10.00";
+  EXPECT_EQ(data.pool.PoolParameters[parameter::regularSecondPlacePercent], 5) << "5 where 30 stood is 5";
+  EXPECT_EQ(data.pool.PoolParameters[parameter::potOfGoldDeductionPercent], 15) << "5 typed after the 1 of 10";
+}
+
+// F10 shows the money and percentages that change, old and new, and asks; "N" goes back to the
+// first of them with nothing stored, "Y" stores.
+TEST_F(PoolSetupScreenTest, F10ShowsTheMoneyAndPercentagesThatChangeAndAsks) {
+  const KeyScript changes = ENTER + Typed("10\r") + ENTER + Typed("5\r") + Retyped("N") + F10;
+  ASSERT_FALSE(Run(changes));
+  EXPECT_TRUE(ShowsAt(7, 17, "CHANGED                           OLD        NEW"));
+  EXPECT_TRUE(ShowsAt(8, 17, "Regular Entry Fee...........     2.00      10.00"));
+  EXPECT_TRUE(ShowsAt(9, 17, "2nd Place % of Regular......      30%         5%"));
+  EXPECT_TRUE(ShowsAt(6, 14, "\xC9\xCD"));
+  EXPECT_TRUE(ShowsAt(10, 66, "\xCD\xBC"));
+  const std::string question = " STORE THESE AMOUNTS AND PERCENTAGES? N (Y/N) ";
+  EXPECT_TRUE(ShowsAt(25, CentredColumn(static_cast<int>(question.size())), question));
+  EXPECT_EQ(console.cursor().column, CentredColumn(static_cast<int>(question.size())) + 38) << "on the proposed N";
+
+  ASSERT_FALSE(Run(changes + ENTER));
+  EXPECT_EQ(data.pool, original);
+  EXPECT_EQ(console.cursor().row, 5);
+  EXPECT_EQ(console.cursor().column, LEFT);
+  EXPECT_TRUE(ShowsAt(8, 2, "Point Values (Y/N).......... N")) << "the screen again, as typed";
+  EXPECT_TRUE(ShowsAt(25, 2, "F10=CONTINUE"));
+
+  ASSERT_TRUE(Run(changes + Typed("Y")));
+  EXPECT_EQ(data.pool.PoolParameters[parameter::regularEntryFee], 1000);
+  EXPECT_EQ(data.pool.PoolParameters[parameter::pointValuesInUse], 0);
+}
+
+// A change of anything but money and percentages, or the same amount typed another way, is stored
+// without the window.
+TEST_F(PoolSetupScreenTest, WithoutAChangeOfMoneyF10StoresAtOnce) {
+  ASSERT_TRUE(Run(Retyped("Main Office") + Typed("2\r") + F10));
+  EXPECT_EQ(data.pool.PoolTexts[poolText::poolTitle], "Main Office");
+  EXPECT_EQ(data.pool.PoolParameters[parameter::regularEntryFee], 200);
+  EXPECT_EQ(terminal.bellCount(), 0);
+}
+
+// Esc without a change leaves at once; with one it asks whether to drop it, "N" proposed, and "N"
+// goes on editing where Esc was pressed with what was typed.
+TEST_F(PoolSetupScreenTest, EscWithChangesAsksWhetherToDropThem) {
+  ASSERT_TRUE(Run(ENTER + Typed("2.0") + ESC));
+  EXPECT_EQ(terminal.bellCount(), 0) << "2.0 is the fee that is stored";
+
+  const KeyScript changed = ENTER + Typed("7") + ESC;
+  ASSERT_FALSE(Run(changed));
+  const std::string question = " DROP THE CHANGES? N (Y/N) ";
+  EXPECT_TRUE(ShowsAt(25, CentredColumn(static_cast<int>(question.size())), question));
+
+  ASSERT_FALSE(Run(changed + ENTER));
+  EXPECT_TRUE(ShowsAt(25, 2, "F10=CONTINUE"));
+  EXPECT_EQ(console.cursor().row, 5) << "still on the fee";
+  EXPECT_TRUE(ShowsAt(5, LEFT, "7   "));
+  EXPECT_EQ(data.pool, original);
+
+  ASSERT_TRUE(Run(changed + Typed("N") + F10 + Typed("Y")));
+  EXPECT_EQ(data.pool.PoolParameters[parameter::regularEntryFee], 700) << "what was typed is kept";
+
+  data.pool = original;
+  ASSERT_TRUE(Run(changed + Typed("Y")));
+  EXPECT_EQ(data.pool, original);
 }
 
 }  // namespace

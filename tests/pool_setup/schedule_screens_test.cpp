@@ -52,6 +52,11 @@ class ScheduleScreensTest : public SetupProgramTest {
     EXPECT_EQ(data.pool, original) << "nothing is stored";
   }
 
+  ::testing::AssertionResult AsksToDropTheChanges() const {
+    const std::string question = " DROP THE CHANGES? N (Y/N) ";
+    return ShowsAt(25, CentredColumn(static_cast<int>(question.size())), question);
+  }
+
   const PoolDataBase original = PoolToSetUp();
 };
 
@@ -186,8 +191,36 @@ TEST_F(ScheduleScreensTest, AProcessedWeekIsChangedOnlyAfterTheQuestion) {
   EXPECT_EQ(data.pool.Schedule[1][1][GAME_DATE_FIELD], 7091127);
 }
 
-TEST_F(ScheduleScreensTest, EscLeavesTheWeekAsItWas) {
-  ASSERT_TRUE(Run(WeekScheduleScreen, Retyped("3") + Retyped("") + ESC + ESC));
+// Esc on a screen of the schedule: at once without changes; with changes it asks, "N" goes on
+// editing with what was typed and "Y" leaves with the pool as it was.
+TEST_F(ScheduleScreensTest, EscOnAWeekWithChangesAsksWhetherToDropThem) {
+  ASSERT_TRUE(Run(WeekScheduleScreen, Retyped("3") + Typed("6") + ESC + ESC));
+  EXPECT_EQ(terminal.bellCount(), 0) << "6 is the team that is stored";
+
+  const KeyScript emptied = Retyped("3") + Retyped("") + ESC;
+  ASSERT_FALSE(Run(WeekScheduleScreen, emptied));
+  EXPECT_TRUE(AsksToDropTheChanges());
+  ASSERT_FALSE(Run(WeekScheduleScreen, emptied + ENTER));
+  EXPECT_TRUE(ShowsAt(25, 2, "F10=STORE WEEK"));
+  EXPECT_EQ(console.cursor().row, 6) << "the first game, where the typing had gone back to";
+  EXPECT_TRUE(ShowsAt(7, AWAY, "   ")) << "the games after the emptied one stay emptied";
+  EXPECT_EQ(data.pool, original);
+
+  ASSERT_TRUE(Run(WeekScheduleScreen, emptied + Typed("Y") + ESC));
+  EXPECT_EQ(data.pool, original);
+}
+
+TEST_F(ScheduleScreensTest, EscOnTheCountsWithChangesAsksWhetherToDropThem) {
+  ASSERT_TRUE(Run(ScheduleCountsScreen, Typed("03") + ESC));
+  EXPECT_EQ(terminal.bellCount(), 0);
+
+  const KeyScript fiveWeeks = Retyped("5") + ESC;
+  ASSERT_FALSE(Run(ScheduleCountsScreen, fiveWeeks));
+  EXPECT_TRUE(AsksToDropTheChanges());
+  ASSERT_FALSE(Run(ScheduleCountsScreen, fiveWeeks + ENTER));
+  EXPECT_EQ(console.cursor().row, 8) << "still on the game slots";
+  EXPECT_TRUE(ShowsAt(6, COUNT, "5 "));
+  ASSERT_TRUE(Run(ScheduleCountsScreen, fiveWeeks + Typed("Y")));
   EXPECT_EQ(data.pool, original);
 }
 
@@ -223,9 +256,18 @@ TEST_F(ScheduleScreensTest, TheTeamCountIsTheHighestNameInUse) {
   ExpectToLoadAgain();
 }
 
-TEST_F(ScheduleScreensTest, EscLeavesTheTeamNamesAsTheyWere) {
-  ASSERT_TRUE(Run(TeamNamesScreen, Retyped("Cubs") + ESC));
+TEST_F(ScheduleScreensTest, EscOnTheTeamNamesWithChangesAsksWhetherToDropThem) {
+  ASSERT_TRUE(Run(TeamNamesScreen, ENTER + ESC));
+  EXPECT_EQ(terminal.bellCount(), 0);
+
+  ASSERT_FALSE(Run(TeamNamesScreen, Typed("Cubs") + ESC));
+  EXPECT_TRUE(AsksToDropTheChanges()) << "a name typed and not yet left counts";
+  ASSERT_TRUE(Run(TeamNamesScreen, Typed("Cubs") + ESC + Typed("Y")));
   EXPECT_EQ(data.pool, original);
+
+  ASSERT_TRUE(Run(TeamNamesScreen, Retyped("Cubs") + Typed("Tigers") + ESC + ENTER + F10));
+  EXPECT_EQ(data.pool.TeamNames[1], "Cubs");
+  EXPECT_EQ(data.pool.TeamNames[2], "Tigers") << "the name typed before Esc stays in its field";
 }
 
 struct DateCase {

@@ -126,9 +126,33 @@ TEST_F(ResultsEntryTest, F10NamesTheFirstEmptyFieldAndGoesThere) {
   EXPECT_TRUE(files.files.empty());
 }
 
-TEST_F(ResultsEntryTest, EscHandsBackToTvrWithNothingChanged) {
+TEST_F(ResultsEntryTest, EscWithoutResultsTypedHandsBackAtOnce) {
   const SharedData before = data;
-  ASSERT_EQ(Run(WEEK_TYPED + ESC), Stop::HANDED_TO_TVR);
+  ASSERT_EQ(Run(Typed("\r\r") + ESC), Stop::HANDED_TO_TVR);
+  EXPECT_EQ(handedOver(), before);
+  EXPECT_EQ(terminal.bellCount(), 0);
+}
+
+// Results typed and not processed are dropped only after the question, "N" proposed; "N" goes on
+// where Esc was pressed with what was typed there.
+TEST_F(ResultsEntryTest, EscWithResultsTypedAsksWhetherToDropThem) {
+  const std::string question = " DROP THE RESULTS TYPED? N (Y/N) ";
+  for (const KeyScript& typed : {WEEK_TYPED, Typed("2")}) {
+    ASSERT_EQ(Run(typed + ESC), Stop::WAITING_FOR_A_KEY);
+    EXPECT_TRUE(ShowsAt(25, CentredColumn(static_cast<int>(question.size())), question));
+  }
+  ASSERT_EQ(Run(Typed("1\r2") + ESC + ENTER), Stop::WAITING_FOR_A_KEY);
+  EXPECT_TRUE(ShowsAt(25, 2, "F10=CONTINUE"));
+  EXPECT_EQ(console.cursor().row, 5) << "still on game 2";
+  EXPECT_TRUE(ShowsAt(5, 52, "2"));
+
+  const SharedData before = data;
+  ASSERT_EQ(Run(Typed("1\r2") + ESC + ENTER + Typed("\r1\r40\r") + F10 + Typed("Y")), Stop::HANDED_TO_TVR);
+  EXPECT_EQ(files.files[RESULTS], WriteResultsFile(Expected(before.pool)->results)) << "the 2 typed was kept";
+
+  data = before;
+  files.files.clear();
+  ASSERT_EQ(Run(WEEK_TYPED + ESC + Typed("Y")), Stop::HANDED_TO_TVR);
   EXPECT_EQ(handedOver(), before);
   EXPECT_TRUE(files.files.empty());
 }
@@ -140,7 +164,7 @@ TEST_F(ResultsEntryTest, F10ShowsTheWeeksMoneyAndAnsweringNChangesNothing) {
   EXPECT_TRUE(ShowsAt(21, 3, "COLLECTED $10.00"));
   EXPECT_TRUE(ShowsAt(22, 3, "1ST $7.00   2ND $3.00   EXPENSES $0.00"));
   EXPECT_NE(Row(25).find(" PROCESS RESULTS FOR WEEK 1 ? (Y/N)N"), std::string::npos) << "N is proposed";
-  ASSERT_EQ(Run(WEEK_TYPED + F10 + ENTER + ESC), Stop::HANDED_TO_TVR);
+  ASSERT_EQ(Run(WEEK_TYPED + F10 + ENTER + ESC + Typed("Y")), Stop::HANDED_TO_TVR);
   EXPECT_EQ(handedOver(), before);
   EXPECT_TRUE(files.files.empty());
 }
@@ -198,7 +222,7 @@ TEST_F(ResultsEntryTest, InDemonstrationModeF10WarnsAndNothingIsProcessed) {
   const SharedData before = data;
   ASSERT_EQ(Run(WEEK_TYPED + F10), Stop::WAITING_FOR_A_KEY);
   EXPECT_NE(Row(25).find("THIS OPTION IS NOT VALID IN DEMO MODE - PRESS ANY KEY"), std::string::npos);
-  ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed(" ") + ESC), Stop::HANDED_TO_TVR);
+  ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed(" ") + ESC + Typed("Y")), Stop::HANDED_TO_TVR);
   EXPECT_EQ(handedOver(), before);
   EXPECT_TRUE(files.files.empty());
 }

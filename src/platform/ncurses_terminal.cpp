@@ -540,4 +540,21 @@ void NcursesTerminal::SuspendForProgramStart() {
   session_->suspended = true;
 }
 
+void PutTerminalBackAfterLostProgram(const termios& shellModes) {
+  // The library is asked only for the terminal's strings: the screen it makes is never drawn.
+  // Without a terminal entry only the line modes can be put back.
+  SCREEN* screen = sessionExists ? nullptr : newterm(nullptr, stdout, stdin);
+  if (screen != nullptr) {
+    std::string bytes;
+    for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+      if (const char* sequence = StringCapability(name)) bytes += WithoutDelays(sequence);
+    }
+    bytes += DefaultCursorShapeSequence();
+    delscreen(screen);
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    std::fflush(stdout);
+  }
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &shellModes);
+}
+
 }  // namespace talvora

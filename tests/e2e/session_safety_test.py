@@ -152,17 +152,6 @@ def test_ctrl_c_leaves_a_window_too_small_from_the_start(context):
     check_equal(saved_week(data), " 4", "the saved week")
 
 
-harness.main([
-    test_a_second_session_on_the_same_directory_is_refused,
-    test_closing_the_window_saves_the_pool_as_x_does,
-    test_termination_while_tvd_runs_saves_the_pool_tvd_has,
-    test_a_lost_terminal_saves_the_pool,
-    test_a_demonstration_is_never_saved_on_a_hang_up,
-    test_a_window_of_80_by_24_says_how_to_leave_and_esc_leaves_as_x_does,
-    test_ctrl_c_leaves_a_window_too_small_from_the_start,
-])
-
-
 def test_signal_keys_typed_during_a_program_switch_never_end_the_suite(context):
     """Ctrl+C and Ctrl+\\ typed while one program hands the terminal to the next reach the next
     program as keys: the terminal stays in program mode across the switch."""
@@ -180,3 +169,15 @@ def test_signal_keys_typed_during_a_program_switch_never_end_the_suite(context):
             check(not screen.program_ended(), f"the suite ended on the way back, switch {switch + 1}")
         pools_support.leave_and_check(screen)
         check_equal(screen.terminal_modes_after(), screen.terminal_modes_before(), "line modes")
+
+
+harness.main([
+    test_a_second_session_on_the_same_directory_is_refused,
+    test_closing_the_window_saves_the_pool_as_x_does,
+    test_termination_while_tvd_runs_saves_the_pool_tvd_has,
+    test_a_lost_terminal_saves_the_pool,
+    test_a_demonstration_is_never_saved_on_a_hang_up,
+    test_a_window_of_80_by_24_says_how_to_leave_and_esc_leaves_as_x_does,
+    test_ctrl_c_leaves_a_window_too_small_from_the_start,
+    test_signal_keys_typed_during_a_program_switch_never_end_the_suite,
+])

@@ -115,6 +115,8 @@ def _sections(demonstration):
                   "WKRS01.DAT    the results of pool 1's last processed week",
                   "WKHS01.DAT    the week history: every processed week of the season",
                   "WKHS01-2027.DAT  a finished season's history, kept under its year",
+                  "WKLG01.DAT    the ledger: the money received and the prizes paid out",
+                  "WKLG01-2027.DAT  a finished season's ledger, kept under its year",
                   "MULTI.DAT     the list of pools 2 to 9, when you keep more than one",
                   "DEFAULT.DAT   the default pool, used to add a pool and to reset one",
                   "DEMO1A.DAT    the demonstration pools and their results",
@@ -301,6 +303,8 @@ def _sections(demonstration):
                   "Background Colour (0-7)",
                   "Warning Tone (Y/N)         the bell on refusals and questions; N: silent",
                   "Reports to Files (Y/N)     reports to files under the report path",
+                  "Prizes Settled Net (Y/N)   a prize counts against what a player owes",
+                  "                           (see COLLECTING THE MONEY); N by default",
                   "Report Path                the folder of the report files"),
             Paragraph("Fees are typed as dollars and cents, from 0 to 9999.99. F10 refuses, with "
                       "the tone, a message on the bottom line and the cursor on the field: a "
@@ -413,12 +417,19 @@ def _sections(demonstration):
                       "them only to correct them (amounts in cents). F10 finishes the record. Esc "
                       "on the record asks whether to delete the player; only Y deletes. Esc on "
                       "the number field goes back to the menu."),
+            Paragraph("F5 on the record shows the player's ledger: what he owes and the payments "
+                      "recorded for him (see COLLECTING THE MONEY); Esc there comes back to the "
+                      "record."),
             Heading("2 - Print Player List and 3 - Print Player Labels"),
             Paragraph("The player list shows every player with department, paid-through week, "
                       "individual results flag, notes, addresses and phones, in the order of "
                       "name, of department and name, or of player number. The labels print one "
                       "address label per player in the same orders; give the lines from the top "
                       "of one label to the top of the next, 4 to 14."),
+            Heading("4 - Print Balance List"),
+            Paragraph("The balance list prints every player's fees, payments, prizes and what he "
+                      "owes, those who owe most first, and the pool's own account (see "
+                      "COLLECTING THE MONEY)."),
         ]),
         ("ENTERING THE PICKS", [
             Paragraph("Main Menu 1 starts TVA, \"ENTER PLAYER PICKS\", for the pool's current "
@@ -465,7 +476,11 @@ def _sections(demonstration):
             Heading("Who is still missing"),
             Paragraph("F2 on the player number lists the active players by name, those without "
                       "picks first, those with picks marked with a check, and the count of "
-                      "each; PgDn and PgUp turn the pages and Esc goes back."),
+                      "each; PgDn and PgUp turn the pages and Esc goes back. When the pool keeps "
+                      "a ledger, a $ before the number marks a player who owes money from the "
+                      "weeks processed, and the list counts them; the number screen says how "
+                      "many owe, and after a sheet of one of them, what he owes. His picks are "
+                      "stored all the same."),
             Paragraph("Esc on the player number goes back to the Main Menu. The picks are saved "
                       "with the pool when you leave with X; in the demonstration they last until "
                       "TALVORA ends. When the current week is past the last week of the schedule, "
@@ -670,11 +685,67 @@ def _sections(demonstration):
                       "are deleted. The season's week history is kept under the season's year "
                       "(WKHS01-2027.DAT for pool 1's 2027 season; a second season of the same "
                       "year gets -2) and the new season starts a history of its own; the fifth "
-                      "and the last choice do this. The last choice replaces the whole pool by the default pool, "
+                      "and the last choice do this. The pool's ledger is kept beside it in the "
+                      "same way (WKLG01-2027.DAT), also when all players are cleared, and the new "
+                      "season's ledger starts empty, with only the setting for prizes settled "
+                      "net. Putting back the prior week leaves the ledger alone: a payment is not "
+                      "undone with a week. The last choice replaces the whole pool by the default pool, "
                       "keeping only its number and printer. Then load the new schedule (Setup "
                       "Menu 4) or enter it (Setup Menu 2), check the pool setup and print the new "
                       "season's pick sheets. The signup forms of Setup Menu 8 help to enrol the "
                       "players."),
+        ]),
+        ("COLLECTING THE MONEY", [
+            Paragraph("Each pool can keep a ledger of the money: every payment received from a "
+                      "player and every prize handed to one, a line each, with its date, in the "
+                      "file WKLG01.DAT beside the pool (WKLG02.DAT for pool 2). Nothing else "
+                      "writes to it, and each line reaches the disk as soon as it is recorded: "
+                      "the file is put in place whole, so a power cut never leaves half a line. "
+                      "The pool keeps a ledger from its first payment on."),
+            Heading("What a player owes"),
+            Paragraph("Every week processed charges each player who played the regular entry "
+                      "fee, and each option's fee for the options he was in; it pays him what he "
+                      "won in the regular game and the options, and at the season's end his share "
+                      "of the pot of gold. What he owes is his fees less what he has paid. A pool "
+                      "that pays its prizes apart (the default) holds his prizes for him until "
+                      "they are handed over; a pool whose setup says Y to \"Prizes Settled Net\" "
+                      "counts a prize against what he owes, so a winner may owe nothing or have "
+                      "money in hand."),
+            Paragraph("The fees and prizes come from the week history, week by week, at the fees "
+                      "each week was played for. When the history does not hold every week of "
+                      "the season (a pool that processed weeks before it kept one), they come "
+                      "from the players' year-to-date figures at the fees as they stand now, and "
+                      "the balance list says so."),
+            Heading("Recording a payment"),
+            Paragraph("Main Menu 4, 1 - Maintain Player Records: type the player's number, and on "
+                      "his record press F5. The ledger screen shows his fees due, prizes won, "
+                      "money received, prizes paid out and what he owes (or what the pool holds "
+                      "for him), his week prepaid through and his latest lines. Type the amount "
+                      "in dollars and cents (25 or 25.00), Enter, a short note if you like "
+                      "(\"cash\", a cheque number), then F10: the payment is recorded with "
+                      "today's date and the screen shows it. A minus sign records a prize handed "
+                      "to the player (-12.50). An amount that is not dollars and cents, such as "
+                      "12.345, is refused with the tone. Esc goes back to the record."),
+            Paragraph("A payment moves \"Week Prepaid Thru\" on: once the player owes nothing, "
+                      "the weeks processed are paid for, and each whole regular entry fee left "
+                      "in hand pays one more week, up to the season's last. It never moves back, "
+                      "and it can still be typed on the record as before."),
+            Heading("Who owes, and the pool's account"),
+            Paragraph("Main Menu 4, 4 - Print Balance List prints, like the player list, a line "
+                      "for every player: fees due, received, prizes, paid out and what he owes, "
+                      "those who owe most first; then the totals and the pool's account: the "
+                      "fees charged and the pot of gold brought in, which add up to the prizes "
+                      "won, the processing expenses and the pot of gold held, to the cent; and "
+                      "the money received less the prizes paid out, the cash in hand. With "
+                      "reports to files it is PLYRBAL.RPT."),
+            Paragraph("In TVA, F2 on the player number marks with a $ every player who owes "
+                      "money from the weeks processed; a player who owes is never refused a "
+                      "sheet. The export writes money.csv with every player's balance, and the "
+                      "week's page shows who owed what once the week was processed."),
+            Paragraph("A damaged line of the ledger is named on the bottom line (\"LEDGER "
+                      "WKLG01.DAT LINE 7 IS DAMAGED: LEFT OUT\") and left out; the other lines "
+                      "count as before, and the damaged line stays in the file as it was. A "
+                      "demonstration records no payments."),
         ]),
         _first_season_chapter(),
         ("DOCUMENTS", [
@@ -694,8 +765,8 @@ def _sections(demonstration):
                       "writes them into that folder, which must exist. Each report replaces its "
                       "file of the last time. Besides the result reports listed above there are "
                       "PLYRLST.RPT (player list), PLYRLBS.RPT (labels), PKSHT1.RPT to PKSHT5.RPT "
-                      "(pick and result sheets of layouts 1 to 5) and, for the documents, "
-                      "COMMENT.RPT, SCHEDULE.RPT, MANUAL.RPT and SIGNUP.RPT."),
+                      "(pick and result sheets of layouts 1 to 5), PLYRBAL.RPT (balance list) "
+                      "and, for the documents, COMMENT.RPT, SCHEDULE.RPT, MANUAL.RPT and SIGNUP.RPT."),
             Paragraph("The files hold the control codes of the pool's printer type; choose "
                       "printer type 3, all other printers, for files that are plain text with a "
                       "form feed at the end of each page."),
@@ -718,7 +789,8 @@ def _sections(demonstration):
                   "week-W-monday.csv      the Monday night option, or",
                   "week-W-tiebreaker.csv  the tie breaker option, when the pool runs it",
                   "standings.csv          the year-to-date standings, when kept",
-                  "players.csv            the players, their phones and their year's figures"),
+                  "players.csv            the players, their phones and their year's figures",
+                  "money.csv              every player's fees, payments, prizes and balance"),
             Heading("The week's page"),
             Paragraph("The week's page gives the pool's title, the week and its date. At the "
                       "season's last week its headline names the pot of gold's winners and what "
@@ -765,7 +837,8 @@ def _sections(demonstration):
             Heading("Choices"),
             Lines("--pool N          pool N, 1 to 9, or DEMO1 or DEMO2 (demonstration)",
                   "--week W          week W of the season, from the week history, in place",
-                  "                  of the last week (players.csv is then left out)",
+                  "                  of the last week (players.csv and money.csv are then",
+                  "                  left out)",
                   "--out DIR         write into DIR instead of export",
                   "--format html     only the pages",
                   "--format csv      only the spreadsheet files",

@@ -8,6 +8,7 @@
 
 #include "export/exported_season.h"
 #include "export/exported_week.h"
+#include "export/money_csv.h"
 #include "export/players_csv.h"
 #include "export/ranked_list_figures.h"
 #include "export/ranked_list_csv.h"
@@ -120,7 +121,10 @@ std::vector<ExportFile> FilesOfWeek(const ExportedWeek& week, ExportFormat forma
       files.push_back({RankedListCsvName(week, list), RankedListCsv(week, list)});
     }
   }
-  if (players == PoolFigures::WRITTEN) files.push_back({PLAYERS_CSV_NAME, PlayersCsv(week)});
+  if (players == PoolFigures::WRITTEN) {
+    files.push_back({PLAYERS_CSV_NAME, PlayersCsv(week)});
+    files.push_back({MONEY_CSV_NAME, MoneyCsv(week)});
+  }
   return files;
 }
 
@@ -171,9 +175,10 @@ std::string ExportUsage() {
   return "usage: talvora export [--pool N] [--week W] [--out DIR] [--format html|csv|picks|all]\n"
          "Writes the last processed week of pool N (1 to 9, DEMO1 or DEMO2; default 1) of the\n"
          "current directory as week-W.html, standings.csv, week-W-regular.csv, one file for\n"
-         "each option in use, and players.csv, and the season so far as season.html and\n"
-         "season.csv, into DIR (default: export/). --week W writes week W of the season, as the\n"
-         "pool's week history keeps it, in place of the last week (without players.csv).\n"
+         "each option in use, players.csv and money.csv, and the season so far as season.html\n"
+         "and season.csv, into DIR (default: export/). --week W writes week W of the season, as\n"
+         "the pool's week history keeps it, in place of the last week (without players.csv and\n"
+         "money.csv).\n"
          "With picks or all, also week-W-picks.csv of the week to come, for the players to fill\n"
          "with their picks; picks alone needs no processed week.\n";
 }

@@ -70,15 +70,31 @@ std::string ResultsFileRefusal(WeekResultsOutcome outcome, const std::string& na
                             dataPath);
 }
 
+// A file the export can do without: the ledger and the week history. One that cannot be read is
+// taken as not there, so that the week's results still go out.
+std::optional<std::string> ReadFileIfThere(FileSystem& files, const std::string& dataPath, const std::string& name) {
+  if (name.empty()) return std::nullopt;
+  try {
+    if (!files.FileExists(dataPath + name)) return std::nullopt;
+    return files.ReadFile(dataPath + name);
+  } catch (const Failure&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<std::string_view> ViewOf(const std::optional<std::string>& bytes) {
+  return bytes ? std::optional<std::string_view>(*bytes) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<ExportedPoolFiles> ExportedPoolFilesOf(std::string_view choice) {
   const std::string name = UpperCaseLetters(choice);
-  if (name == "DEMO1" || name == "DEMO2") return ExportedPoolFiles{name + "A.DAT", name + "B.DAT", "", 0};
+  if (name == "DEMO1" || name == "DEMO2") return ExportedPoolFiles{name + "A.DAT", name + "B.DAT", "", 0, name + "L.DAT"};
   if (name.size() == 1 && name[0] >= '1' && name[0] <= '9') {
     const int poolNumber = name[0] - '0';
     return ExportedPoolFiles{"WKCU0" + name + ".DAT", "WKRS0" + name + ".DAT", WeekHistoryFileName(poolNumber),
-                             poolNumber};
+                             poolNumber, LedgerFileName(poolNumber)};
   }
   return std::nullopt;
 }
@@ -114,6 +130,9 @@ ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath
   }
 
   week->dateText = ReportDateText(week->results, week->pool);
+  const std::optional<std::string> ledger = ReadFileIfThere(files, dataPath, names.ledger);
+  const std::optional<std::string> history = ReadFileIfThere(files, dataPath, names.history);
+  week->money = PoolMoneyOf(week->pool, ReadLedger(ViewOf(ledger)), ledger.has_value(), names.ledger, ViewOf(history));
   return {std::move(week), {}};
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "games_file/week_results_from_games.h"
+#include "ledger/pool_money.h"
 #include "platform/file_system.h"
 #include "shared/pool_data_base.h"
 #include "shared/week_results.h"
@@ -20,6 +21,8 @@ struct ExportedWeek {
   std::string dateText;
   // The scores of the week's games, game by game, where the pool's games file gives them.
   std::array<std::optional<GameScore>, LAST_GAME + 1> scores{};
+  // The pool's money: its ledger (when it keeps one) and the weeks processed.
+  PoolMoney money;
 };
 
 // The two files a pool's week is read from: a pool's own, or a demonstration's.
@@ -30,6 +33,8 @@ struct ExportedPoolFiles {
   std::string history;
   // 1 to 9; 0 for a demonstration, which has no games file of its own.
   int poolNumber = 0;
+  // The pool's ledger: "WKLG0n.DAT", or a demonstration's "DEMOnL.DAT".
+  std::string ledger = {};
 };
 // "1" to "9" name a pool, "DEMO1" and "DEMO2" (in any case) the demonstration pools; anything
 // else names none.

@@ -37,6 +37,7 @@ tr.paid td{background:#fff4cc;font-weight:600}
 .picks td.total{font-weight:700}
 .picks small{color:#4a5563}
 .picks td.wrong small{color:#8a1c14}
+tr.owes td{color:#8a1c1c}
 @media print{tr.paid td{background:none}}
 )";
 
@@ -97,6 +98,13 @@ class WeekPageWriter {
   void RegularGameAverages();
   void MoneyShared();
   void MoneyRow(std::string_view label, const std::string& amount, std::string_view rowClass = {});
+  // The pool keeps a ledger, and its weeks give this week's balances: one by one, or as a sum
+  // whose last week is this one.
+  bool OwedIsKnown() const {
+    return week_.money.kept && (week_.money.source == WeeksSource::WEEK_BY_WEEK ||
+                                results_.resultsWeek == pool_.PoolParameters[parameter::currentWeek] - 1);
+  }
+  void Owed();
   void PotOfGold();
   void Standings();
 
@@ -118,6 +126,7 @@ std::string WeekPageWriter::Write() {
     if (WeekListInUse(results_, list)) RankedList(list);
   }
   MoneyShared();
+  if (OwedIsKnown()) Owed();
   if (PotOfGoldKept()) PotOfGold();
   if (StandingsKept()) Standings();
   page_ += "</main>\n";
@@ -163,6 +172,7 @@ void WeekPageWriter::Navigation() {
              std::string(WeekListTitle(results_, list)) + "</a>\n";
   }
   links += "<a href=\"#money\">Money</a>\n";
+  if (OwedIsKnown()) links += "<a href=\"#owed\">Who owes</a>\n";
   if (PotOfGoldKept()) links += "<a href=\"#pot\">Pot of gold</a>\n";
   if (StandingsKept()) links += "<a href=\"#standings\">Standings</a>\n";
   page_ += PageNavigation(links);
@@ -270,6 +280,26 @@ void WeekPageWriter::MoneyShared() {
     MoneyRow("1st place (100%)", Money(results_.mondayTieTotal), "total");
   }
   page_ += "</table></div>\n</section>\n";
+}
+
+// Each player's balance once the week was processed: the fees and prizes of the weeks up to it,
+// and the payments recorded before it was processed.
+void WeekPageWriter::Owed() {
+  const MoneyAccounts accounts = AccountsOf(week_.money.weeks, week_.money.ledger, results_.resultsWeek);
+  page_ += "<section id=\"owed\">\n<h2>Who owes</h2>\n";
+  page_ += "<div class=\"scroll\"><table>\n<thead><tr><th>Player</th><th class=\"n\">Owes</th></tr></thead>\n<tbody>\n";
+  int owing = 0;
+  for (const int player : PlayersByWhatTheyOwe(pool_, accounts)) {
+    const std::int64_t owes = accounts.players[static_cast<std::size_t>(player)].Owes(accounts.settlement);
+    if (owes > 0) ++owing;
+    page_ += owes > 0 ? "<tr class=\"owes\">" : "<tr>";
+    page_ += "<td class=\"name\">" + Name(player) + "</td><td class=\"n\">" + Money(owes) + "</td></tr>\n";
+  }
+  page_ += "</tbody>\n</table></div>\n<p class=\"out\">After week " + std::to_string(results_.resultsWeek) +
+           ", with the payments recorded before it was processed; below zero, what the pool holds for the player. " +
+           (accounts.settlement == Settlement::NET ? "Prizes count against what a player owes."
+                                                   : "Prizes are paid apart.") +
+           " Players who owe: " + std::to_string(owing) + ".</p>\n</section>\n";
 }
 
 void WeekPageWriter::PotOfGold() {

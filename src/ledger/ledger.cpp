@@ -236,6 +236,17 @@ std::string SeasonLedgerFileName(int poolNumber, int year, int seasonOfYear) {
   return name + ".DAT";
 }
 
+bool IsLedgerFileOf(int poolNumber, std::string_view fileName) {
+  if (fileName == LedgerFileName(poolNumber)) return true;
+  const std::string prefix = "WKLG0" + std::to_string(poolNumber) + "-";
+  constexpr std::string_view SUFFIX = ".DAT";
+  if (!fileName.starts_with(prefix) || !fileName.ends_with(SUFFIX)) return false;
+  const std::string_view middle =
+      fileName.substr(prefix.size(), fileName.size() - prefix.size() - SUFFIX.size());
+  return !middle.empty() && middle.front() != '-' &&
+         middle.find_first_not_of("0123456789-") == std::string_view::npos;
+}
+
 std::string LedgerDamageNotice(const LedgerRead& ledger, std::string_view fileName) {
   const std::size_t count = ledger.damage.size();
   if (count == 0) return {};

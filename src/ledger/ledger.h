@@ -80,6 +80,8 @@ bool SettlesNet(const LedgerRead& ledger);
 // "WKLG0n-2026.DAT" (a second season of the same year "WKLG0n-2026-2.DAT", and so on).
 std::string LedgerFileName(int poolNumber);
 std::string SeasonLedgerFileName(int poolNumber, int year, int seasonOfYear = 1);
+// Whether a file name is one of pool n's ledgers, the current season's or one kept under its year.
+bool IsLedgerFileOf(int poolNumber, std::string_view fileName);
 
 // The words row 25 names a damaged ledger with: "LEDGER WKLG01.DAT LINE 7 IS DAMAGED: LEFT OUT",
 // or with more than one line "... LINES 7, 9 AND 2 MORE ARE DAMAGED: LEFT OUT". Empty when

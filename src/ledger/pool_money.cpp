@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/replacement_file.h"
+#include "report/report_fields.h"
 #include "results_file/results_file_reader.h"
 #include "results_file/week_history.h"
 
@@ -71,6 +72,22 @@ std::optional<std::string_view> ViewOf(const std::optional<std::string>& bytes) 
 }
 
 }  // namespace
+
+std::vector<int> PlayersByWhatTheyOwe(const PoolDataBase& pool, const MoneyAccounts& accounts) {
+  std::vector<std::pair<std::string, int>> keyed;
+  for (int player = 1; player <= PlayerSlotsInTable(pool); ++player) {
+    if (pool.Players[player].InUse())
+      keyed.emplace_back(PlayerSortKey(pool.Players[player], player), player);
+  }
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<int> players;
+  for (const auto& entry : keyed) players.push_back(entry.second);
+  std::stable_sort(players.begin(), players.end(), [&](int one, int other) {
+    return accounts.players[static_cast<std::size_t>(one)].Owes(accounts.settlement) >
+           accounts.players[static_cast<std::size_t>(other)].Owes(accounts.settlement);
+  });
+  return players;
+}
 
 bool PlayerOwes(const PoolMoney& money, int player) {
   if (player < 1 || player > LAST_PLAYER) return false;

@@ -47,6 +47,9 @@ PoolMoney PoolMoneyOf(const PoolDataBase& pool, LedgerRead ledger, bool kept,
 std::optional<std::vector<WeekMoney>> WeeksOfHistory(const PoolDataBase& pool,
                                                      std::string_view history);
 
+// The players in use, those who owe most first; equal balances in name order.
+std::vector<int> PlayersByWhatTheyOwe(const PoolDataBase& pool, const MoneyAccounts& accounts);
+
 // Whether the player owes the pool money from the weeks processed, as the pool settles prizes.
 bool PlayerOwes(const PoolMoney& money, int player);
 

@@ -9,6 +9,7 @@
 #include "main/pool_file_operations.h"
 #include "main/pool_screens.h"
 #include "main/season_history_files.h"
+#include "main/season_ledger_files.h"
 #include "report/report_date_text.h"
 
 namespace talvora {
@@ -189,6 +190,11 @@ void CarryOut(TvrContext& context, const Answers& answers) {
   if (chosen(CLEAR_TEAM_NAMES)) pool.Clear(ClearPart::TEAM_NAMES);
   if (chosen(RESET_FOR_NEW_SEASON)) ResetForNewSeason(context, seasonYear);
   if (chosen(RESET_TO_DEFAULT)) ResetToDefaultPoolFile(context, seasonYear);
+  // The money of players who are gone, or of a season that is over, would otherwise be taken for
+  // that of the next season's players of the same numbers.
+  if (chosen(CLEAR_ALL_PLAYERS) || chosen(RESET_FOR_NEW_SEASON) || chosen(RESET_TO_DEFAULT)) {
+    KeepLedgerOfFinishedSeason(context, seasonYear);
+  }
 }
 
 }  // namespace

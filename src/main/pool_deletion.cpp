@@ -7,6 +7,7 @@
 #include "main/pool_file_names.h"
 #include "main/pool_screens.h"
 #include "main/season_history_files.h"
+#include "main/season_ledger_files.h"
 
 namespace talvora {
 namespace {
@@ -37,6 +38,7 @@ void DeletePoolFiles(TvrContext& context, int poolNumber) {
     DeleteFileIfPresent(context, dataPath + name);
   }
   DeleteHistoryOfPool(context, poolNumber);
+  DeleteLedgerOfPool(context, poolNumber);
 }
 
 }  // namespace

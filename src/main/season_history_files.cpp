@@ -41,12 +41,10 @@ void RemoveRestoredWeeksFromHistory(TvrContext& context, int week) {
   if (!history.notice.empty()) ShowBottomLineMessageUntilKey(context.console, context.bottomLine, history.notice);
 }
 
-void KeepHistoryOfFinishedSeason(TvrContext& context, int seasonYear) {
-  if (!KeepsHistory(context)) return;
-  const int pool = SelectedPool(context);
+bool KeepFileOfFinishedSeason(TvrContext& context, const std::string& current, const SeasonFileName& seasonName,
+                              int seasonYear) {
   const std::string& dataPath = context.handOff().dataPath;
-  const std::string current = WeekHistoryFileName(pool);
-  if (!FileIsPresent(context, dataPath + current)) return;
+  if (!FileIsPresent(context, dataPath + current)) return false;
   std::string bytes;
   context.errors.workFileName = current;
   bool read = false;
@@ -54,25 +52,37 @@ void KeepHistoryOfFinishedSeason(TvrContext& context, int seasonYear) {
     bytes = context.files.ReadFile(dataPath + current);
     read = true;
   });
-  // The history stays where it is when it cannot be read: the next season's first week then
-  // names it as it goes on.
-  if (!read) return;
+  // The file stays where it is when it cannot be read: the next season then names it as it
+  // goes on.
+  if (!read) return false;
   const int year = seasonYear > 0 ? seasonYear : context.console.Today().year;
   int season = 1;
-  while (FileIsPresent(context, dataPath + SeasonHistoryFileName(pool, year, season))) ++season;
-  // The season's copy is whole before the current history goes.
-  if (SaveUnderHandler(context, SeasonHistoryFileName(pool, year, season), bytes)) {
-    DeleteFileIfPresent(context, dataPath + current);
-  }
+  while (FileIsPresent(context, dataPath + seasonName(year, season))) ++season;
+  // The season's copy is whole before the current file goes.
+  if (!SaveUnderHandler(context, seasonName(year, season), bytes)) return false;
+  DeleteFileIfPresent(context, dataPath + current);
+  return true;
 }
 
-void DeleteHistoryOfPool(TvrContext& context, int poolNumber) {
+void DeleteFilesOfPool(TvrContext& context, const std::function<bool(std::string_view)>& isFileOfPool) {
   const std::string& dataPath = context.handOff().dataPath;
   std::vector<std::string> names;
   context.errors.Run([&] { names = context.files.ListFiles(dataPath); });
   for (const std::string& name : names) {
-    if (IsWeekHistoryFileOf(poolNumber, name)) DeleteFileIfPresent(context, dataPath + name);
+    if (isFileOfPool(name)) DeleteFileIfPresent(context, dataPath + name);
   }
+}
+
+void KeepHistoryOfFinishedSeason(TvrContext& context, int seasonYear) {
+  if (!KeepsHistory(context)) return;
+  const int pool = SelectedPool(context);
+  KeepFileOfFinishedSeason(
+      context, WeekHistoryFileName(pool),
+      [pool](int year, int season) { return SeasonHistoryFileName(pool, year, season); }, seasonYear);
+}
+
+void DeleteHistoryOfPool(TvrContext& context, int poolNumber) {
+  DeleteFilesOfPool(context, [poolNumber](std::string_view name) { return IsWeekHistoryFileOf(poolNumber, name); });
 }
 
 }  // namespace talvora

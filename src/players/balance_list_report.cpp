@@ -182,15 +182,6 @@ class BalanceListPrintout {
 
 }  // namespace
 
-std::vector<int> PlayersByWhatTheyOwe(const PoolDataBase& pool, const MoneyAccounts& accounts) {
-  std::vector<int> players = PlayersInSequence(pool, PlayerSequence::BY_NAME);
-  std::stable_sort(players.begin(), players.end(), [&](int one, int other) {
-    return accounts.players[static_cast<std::size_t>(one)].Owes(accounts.settlement) >
-           accounts.players[static_cast<std::size_t>(other)].Owes(accounts.settlement);
-  });
-  return players;
-}
-
 void PrintBalanceList(TvdContext& context) {
   const PoolMoney money = LoadPoolMoney(context);
   if (!money.notice.empty())

@@ -2,15 +2,9 @@
 // players who owe most first, and the pool's own account at the end.
 #pragma once
 
-#include <vector>
-
-#include "ledger/money_accounts.h"
 #include "players/tvd_context.h"
 
 namespace talvora {
-
-// The players in use, those who owe most first; equal balances in name order.
-std::vector<int> PlayersByWhatTheyOwe(const PoolDataBase& pool, const MoneyAccounts& accounts);
 
 // Option 4 of the records and lists menu: prints the list. Returns to the menu, which asks its
 // option again without being drawn anew.

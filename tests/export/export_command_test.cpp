@@ -79,15 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FilesCase{{},
                   {"week-8.html", "standings.csv", "week-8-regular.csv", "week-8-right.csv",
-                   "week-8-monday.csv", "players.csv", "season.html", "season.csv", "week-9-picks.csv"}},
+                   "week-8-monday.csv", "players.csv", "money.csv", "season.html", "season.csv", "week-9-picks.csv"}},
         FilesCase{{"--pool", "demo2"},
                   {"week-11.html", "standings.csv", "week-11-regular.csv",
-                   "week-11-tiebreaker.csv", "players.csv", "season.html", "season.csv", "week-12-picks.csv"}},
+                   "week-11-tiebreaker.csv", "players.csv", "money.csv", "season.html", "season.csv", "week-12-picks.csv"}},
         FilesCase{{"--format", "picks"}, {"week-9-picks.csv"}},
         FilesCase{{"--pool", "DEMO1", "--format", "html"}, {"week-8.html", "season.html"}},
         FilesCase{{"--format", "csv", "--pool", "1"},
                   {"standings.csv", "week-8-regular.csv", "week-8-right.csv",
-                   "week-8-monday.csv", "players.csv", "season.csv"}},
+                   "week-8-monday.csv", "players.csv", "money.csv", "season.csv"}},
         FilesCase{{"--week", "8", "--format", "html"}, {"week-8.html", "season.html"}}));
 
 TEST(ExportCommand, PoolOneIsTheDataDirectorysOwnPool) {
@@ -129,7 +129,7 @@ TEST(ExportCommand, AnotherRunReplacesTheFiles) {
   const std::string first = data.Exported("players.csv");
   ASSERT_EQ(data.Run({"--format", "csv"}).status, 0);
   EXPECT_EQ(data.Exported("players.csv"), first);
-  EXPECT_EQ(FilesIn(data.directory / "export").size(), 6u);
+  EXPECT_EQ(FilesIn(data.directory / "export").size(), 7u);
 }
 
 // The out directory may be shared: a link planted at the name of an exported file is replaced by
@@ -155,7 +155,7 @@ TEST(ExportCommand, AWeekWithoutOptionsHasOnlyTheRegularGame) {
   const ExportRun run = data.Run({});
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(FilesIn(data.directory / "export"),
-            (std::vector<std::string>{"players.csv", "season.csv", "season.html", "standings.csv",
+            (std::vector<std::string>{"money.csv", "players.csv", "season.csv", "season.html", "standings.csv",
                                       "week-8-regular.csv", "week-8.html", "week-9-picks.csv"}));
   const std::string page = data.Exported("week-8.html");
   EXPECT_EQ(page.find("Games right option"), std::string::npos);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "console/program_flow.h"
+#include "ledger/ledger.h"
 #include "pools_test_support.h"
 
 namespace talvora {
@@ -95,6 +96,35 @@ TEST_F(ClearAndResetTest, TheFinishedSeasonsHistoryIsKeptUnderItsYear) {
   EXPECT_EQ(FileBytes("WKHS03-2025.DAT"), "history of 2025");
   EXPECT_EQ(FileBytes("WKHS03-2025-2.DAT"), "second season");
   ExpectAllKeysRead();
+}
+
+// The season's money is kept beside its history; the next season's ledger keeps only the pool's
+// setting for prizes, and a clear that keeps the season keeps its ledger where it is.
+TEST_F(ClearAndResetTest, TheFinishedSeasonsLedgerIsKeptUnderItsYearWithItsSettingCarriedOn) {
+  std::string ledger = LedgerWithLineAdded(std::nullopt, {LedgerKind::SETTLE_NET, {2025, 9, 1}, 1, 0, 1, ""});
+  ledger = LedgerWithLineAdded(ledger, {LedgerKind::RECEIVED, {2025, 9, 2}, 1, 4, 2500, "season fee"});
+  PutFile("WKLG03.DAT", ledger);
+  Keys(F10_KEY + Typed("Y"));
+
+  ClearAndResetPool(context);
+
+  EXPECT_EQ(FileBytes("WKLG03-2025.DAT"), ledger);
+  const LedgerRead next = ReadLedger(FileBytes("WKLG03.DAT"));
+  ASSERT_EQ(next.lines.size(), 1u);
+  EXPECT_TRUE(SettlesNet(next));
+  ExpectAllKeysRead();
+}
+
+TEST_F(ClearAndResetTest, ClearingTheYearToDateAloneKeepsTheLedger) {
+  const std::string ledger = LedgerWithLineAdded(std::nullopt, {LedgerKind::RECEIVED, {2025, 9, 2}, 1, 4, 2500, ""});
+  PutFile("WKLG03.DAT", ledger);
+  // Only the first answer stays Y.
+  Keys(DOWN_KEY + DOWN_KEY + Typed("N") + DOWN_KEY + Typed("N") + F10_KEY + Typed("Y"));
+
+  ClearAndResetPool(context);
+
+  EXPECT_EQ(FileBytes("WKLG03.DAT"), ledger);
+  EXPECT_FALSE(HasFile("WKLG03-2025.DAT"));
 }
 
 // Without a date in the schedule the season counts as this year's.

@@ -222,6 +222,7 @@ TEST_F(PoolSelectionTest, DeletingOnePoolOfSeveralRewritesTheDirectory) {
   PutFile("WKPR03.DAT", "prior week");
   PutFile("WKRS03.DAT", "results");
   for (const char* history : {"WKHS03.DAT", "WKHS03.BAD", "WKHS03-2025.DAT", "WKHS02.DAT"}) PutFile(history, "history");
+  for (const char* ledger : {"WKLG03.DAT", "WKLG03-2025.DAT", "WKLG03-2025-2.DAT", "WKLG02.DAT"}) PutFile(ledger, "ledger");
   Pool1InMemory();
   Keys(F8 + Typed("3") + F10_KEY + Typed("y") + Typed("2"));
 
@@ -235,6 +236,10 @@ TEST_F(PoolSelectionTest, DeletingOnePoolOfSeveralRewritesTheDirectory) {
   EXPECT_FALSE(HasFile("WKHS03.BAD"));
   EXPECT_FALSE(HasFile("WKHS03-2025.DAT"));
   EXPECT_TRUE(HasFile("WKHS02.DAT")) << "another pool's history stays";
+  EXPECT_FALSE(HasFile("WKLG03.DAT"));
+  EXPECT_FALSE(HasFile("WKLG03-2025.DAT"));
+  EXPECT_FALSE(HasFile("WKLG03-2025-2.DAT"));
+  EXPECT_TRUE(HasFile("WKLG02.DAT")) << "another pool's ledger stays";
   ExpectSelected(2);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "console/program_flow.h"
+#include "ledger/ledger.h"
 #include "pools_test_support.h"
 #include "results_file/results_file_writer.h"
 #include "results_file/week_history.h"
@@ -79,6 +80,19 @@ TEST_F(RestorePriorWeekTest, TheWeekPutBackLeavesTheHistory) {
 
   EXPECT_EQ(FileBytes("WKHS01.DAT"), WriteWeekHistory(HistoryOfWeeks(4)));
   EXPECT_EQ(data.pool.PoolParameters[parameter::currentWeek], 5);
+}
+
+// Payments are not undone with a week: the ledger stays as it was.
+TEST_F(RestorePriorWeekTest, TheLedgerIsKeptAsItWas) {
+  PutPool("WKPR01.DAT", prior);
+  const std::string ledger = LedgerWithLineAdded(std::nullopt, {LedgerKind::RECEIVED, {2027, 10, 6}, 6, 2, 500, ""});
+  PutFile("WKLG01.DAT", ledger);
+  Keys(Typed("Y"));
+
+  RestorePriorWeek(context);
+
+  EXPECT_EQ(data.pool.PoolParameters[parameter::currentWeek], 5);
+  EXPECT_EQ(FileBytes("WKLG01.DAT"), ledger);
 }
 
 // A damaged history is kept aside and named; the restore itself is done.

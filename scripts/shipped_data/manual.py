@@ -128,11 +128,23 @@ def _sections(demonstration):
             Paragraph("Keep a copy of the WKCU files: they are your pools. File names are in "
                       "capital letters and must stay so."),
             Heading("Leaving, and one session at a time"),
-            Paragraph("Leave with X on the Main Menu: it saves the pool. Should the window be "
-                      "closed or the computer shut down while TALVORA runs, the pool is saved the "
-                      "same way before the program ends (a demonstration is never saved). Only one "
-                      "TALVORA may work on a data directory at a time: a second start says that "
-                      "the pool is in use by another session, and which process that is."),
+            Paragraph("Every change you store is saved at once: a player stored, a sheet of picks "
+                      "stored, a setup or schedule screen left with F10, the printer setup, a "
+                      "schedule loaded or imported, a restore or a reset are in the pool's file "
+                      "before the next screen shows, so that a power cut or a crash loses none of "
+                      "them. A processed week goes in as one: its results file, its prior-week "
+                      "copy and the pool moved on are all written, or, if the computer stops half "
+                      "way, none of them; the next start finishes or undoes the week by itself, "
+                      "and the Main Menu shows which week the pool is at."),
+            Paragraph("Leave with X on the Main Menu: it saves the pool once more. Should the "
+                      "window be closed or the computer shut down while TALVORA runs, the pool is "
+                      "saved the same way before the program ends (a demonstration is never "
+                      "saved). Should TALVORA be ended outright (kill -9, or the system running "
+                      "out of memory), the talvora command, which waits while the suite runs, "
+                      "puts the terminal back and says so; the pool is as it was last stored. "
+                      "Only one TALVORA may work on a data directory at a time: a second start "
+                      "says that the pool is in use by another session, and which process that "
+                      "is."),
         ]),
         ("SETTINGS OF THIS COMPUTER", [
             Paragraph("Four settings of the environment tell TALVORA where its printers and its "
@@ -284,8 +296,8 @@ def _sections(demonstration):
                       "percentage changes, F10 first shows in a window each one that changes, "
                       "the old value and the new, and asks \"STORE THESE AMOUNTS AND "
                       "PERCENTAGES? N (Y/N)\": Y keeps the screen, N or Enter goes back to the "
-                      "first of them. Back on the Setup Menu the new rules are in use; they reach the pool "
-                      "file when the pool is saved (\"X\" on the Main Menu)."),
+                      "first of them. Back on the Setup Menu the new rules are in use and already "
+                      "saved in the pool's file."),
             Lines("Pool Title                 up to 45 characters, on the reports",
                   "Regular Entry Fee          the regular game's entry, as 12.50 or 5",
                   "Processing Expense %       kept back from the regular game's money",
@@ -512,9 +524,9 @@ def _sections(demonstration):
                       "weeks processed, and the list counts them; the number screen says how "
                       "many owe, and after a sheet of one of them, what he owes. His picks are "
                       "stored all the same."),
-            Paragraph("Esc on the player number goes back to the Main Menu. The picks are saved "
-                      "with the pool when you leave with X; in the demonstration they last until "
-                      "TALVORA ends. When the current week is past the last week of the schedule, "
+            Paragraph("Esc on the player number goes back to the Main Menu. Each sheet is saved "
+                      "in the pool's file as soon as it says PICKS STORED; in the demonstration "
+                      "the picks last until TALVORA ends. When the current week is past the last week of the schedule, "
                       "the screen says that the season is over; when the week has no games yet "
                       "(a new season before its schedule is entered), it says so. Esc goes "
                       "back."),
@@ -572,8 +584,8 @@ def _sections(demonstration):
             Item("", "Processing first keeps a copy of the pool as it is (the prior week), then "
                      "scores and ranks the players, works out the prizes, adds the week to the "
                      "year-to-date figures and the pot of gold, writes the results file, clears "
-                     "the week's entries, moves the pool on to the next week and saves it at "
-                     "once. A week in which nobody played is processed too: nothing is paid and "
+                     "the week's entries and moves the pool on to the next week: the copy, the "
+                     "results file and the pool are saved together, at once. A week in which nobody played is processed too: nothing is paid and "
                      "the pot of gold is carried."),
             Item("5.", "Print the results: Main Menu 3 (see THE RESULT REPORTS), pay the winners, "
                        "and leave with X to save."),
@@ -951,8 +963,13 @@ def _sections(demonstration):
                   "    No week has been processed since the pool was made or reset.",
                   "THIS OPTION IS NOT VALID IN DEMO MODE",
                   "    The choice is not offered in the demonstration."),
-            Paragraph("When TALVORA ends because of an error, whatever changed since the pool was "
-                      "last saved is lost; the pool's file itself stays as it was."),
+            Paragraph("When TALVORA ends because of an error, what you had stored is in the "
+                      "pool's file; only a change not yet stored (a screen left half typed) is "
+                      "lost."),
+            Lines("RESULTS FILE WKRS01.DAT IS OF WEEK n, THE POOL IS AT WEEK m",
+                  "    The results file is not of the week the pool was moved on from",
+                  "    (a file copied in by hand): nothing is printed or exported from",
+                  "    the two. Process the week again, or restore the prior week."),
         ]),
     ]
 

@@ -1,6 +1,9 @@
 // Choosing an entry of a menu table and running it.
 #include "main/menu_entry.h"
 
+#include <memory>
+
+#include "console/pool_store.h"
 #include "console/screen_helpers.h"
 #include "main/demonstration_warning.h"
 
@@ -19,7 +22,12 @@ std::optional<MenuChoice> RunMenuEntry(TvrContext& context, const MenuEntry& ent
     DemonstrationWarning(context);
     return std::nullopt;
   }
-  if (entry.operation != nullptr) entry.operation(context);
+  if (entry.operation == nullptr) return entry.menuAfter;
+  // What an entry changed (a restore, a reset, a schedule loaded, another pool) is in the pool's
+  // file before the menu is drawn again.
+  const auto before = std::make_unique<PoolDataBase>(context.pool());
+  entry.operation(context);
+  if (context.pool() != *before) StorePool(context);
   return entry.menuAfter;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/program_context.h"
+#include "console/pool_store.h"
 #include "console/screen_helpers.h"
 #include "console/bottom_line_message.h"
 #include "ledger/pool_money.h"
@@ -170,7 +171,10 @@ class NumberScreen {
       refusal_.Refuse(" PLAYER # " + std::to_string(player) + " IS NOT AN ACTIVE PLAYER ");
       return NumberScreenStep::ASK_AGAIN;
     }
-    outcome_ = OutcomeText(PickEntryScreen(context_, week_, player), player);
+    const PickEntryOutcome outcome = PickEntryScreen(context_, week_, player);
+    // "PICKS STORED" is shown only once the sheet is in the pool's file.
+    if (outcome != PickEntryOutcome::LEFT_UNCHANGED) StorePool(context_);
+    outcome_ = OutcomeText(outcome, player);
     lastPlayer_ = player;
     DrawHeader(context_);
     return NumberScreenStep::DRAW_AGAIN;

@@ -20,6 +20,7 @@
 #include "platform/code_page_437.h"
 #include "platform/key_decoder.h"
 #include "platform/screen_changes.h"
+#include "platform/shell_modes_hand_over.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_restoration.h"
 #include "platform/terminal_type_check.h"
@@ -183,11 +184,17 @@ std::string DefaultCursorShapeSequence() {
   return sequence == nullptr ? std::string() : std::string(sequence);
 }
 
+// The line modes the shell had before the session's first program took the terminal. A program
+// started by another finds the terminal still in program mode, so the library's own idea of the
+// shell's modes is wrong after the first program: these are put back instead.
+termios shellModesOfSession{};
+
 // Undoes what the library did to the terminal, through the library; used on exit and terminate.
 void EndTerminalMode() {
   const std::string defaultCursorShape = DefaultCursorShapeSequence();
   if (!defaultCursorShape.empty()) SendNow(defaultCursorShape.c_str());
   endwin();
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &shellModesOfSession);
 }
 
 // A colour-blind screen where the operator asks for one (NO_COLOR set and not empty).
@@ -280,7 +287,12 @@ void NcursesTerminal::Session::Start() {
   }
   RefuseTerminalThatCannotPlaceTheCursor();
   termios shellModes{};
-  tcgetattr(STDIN_FILENO, &shellModes);
+  if (const std::optional<termios> handedOver = HandedOverShellModes()) {
+    shellModes = *handedOver;
+  } else {
+    tcgetattr(STDIN_FILENO, &shellModes);
+  }
+  shellModesOfSession = shellModes;
   screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     const char* type = std::getenv("TERM");
@@ -530,10 +542,30 @@ std::optional<KeyPress> NcursesTerminal::PollKeyPress() {
 
 void NcursesTerminal::Bell() { beep(); }
 
+// The terminal stays in program mode while the next program replaces this one: no echo, and no
+// signal from Ctrl+C or Ctrl+\ typed meanwhile (they reach the next program as keys). The next
+// program takes the shell's modes from the hand-over, to put them back at the end.
 void NcursesTerminal::SuspendForProgramStart() {
   refresh();
-  reset_shell_mode();
+  HandShellModesToNextProgram(shellModesOfSession);
   session_->suspended = true;
+}
+
+void PutTerminalBackAfterLostProgram(const termios& shellModes) {
+  // The library is asked only for the terminal's strings: the screen it makes is never drawn.
+  // Without a terminal entry only the line modes can be put back.
+  SCREEN* screen = sessionExists ? nullptr : newterm(nullptr, stdout, stdin);
+  if (screen != nullptr) {
+    std::string bytes;
+    for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+      if (const char* sequence = StringCapability(name)) bytes += WithoutDelays(sequence);
+    }
+    bytes += DefaultCursorShapeSequence();
+    delscreen(screen);
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    std::fflush(stdout);
+  }
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &shellModes);
 }
 
 }  // namespace talvora

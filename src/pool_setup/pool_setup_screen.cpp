@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/pool_store.h"
 #include "console/screen_helpers.h"
 #include "ledger/pool_money.h"
 #include "pool_setup/setup_screen_support.h"
@@ -271,6 +272,7 @@ class PoolSetup {
       }
       if (key == ExitKey::KEY_F7) {
         PrinterSetupScreen(context_);
+        StorePool(context_);
         Draw();
         continue;
       }
@@ -285,6 +287,7 @@ class PoolSetup {
           continue;
         }
         Store();
+        StorePool(context_);
         return;
       }
       field = key == ExitKey::KEY_UP ? PreviousField(field) : NextField(field);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "console/pool_store.h"
 #include "console/screen_helpers.h"
 #include "pool_setup/games_file_load_screen.h"
 #include "pool_setup/schedule_rules.h"
@@ -76,6 +77,8 @@ class ScheduleCounts {
         } else {
           WeekScheduleScreen(context_);
         }
+        // The counts and what the screen stored are in the pool's file before this screen returns.
+        StorePool(context_);
         Draw();
         continue;
       }

@@ -2,6 +2,7 @@
 #include "launcher/held_pool.h"
 
 #include "console/pool_store.h"
+#include "console/pool_store.h"
 #include "platform/data_directory_lock.h"
 #include "platform/failure.h"
 #include "shared/pool_file_reader.h"

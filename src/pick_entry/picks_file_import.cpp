@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "console/pool_store.h"
 #include "console/screen_helpers.h"
 #include "picks/picks_file.h"
 #include "platform/failure.h"
@@ -66,6 +67,8 @@ std::vector<std::string> OutcomeLines(ProgramContext& context, const std::string
     return lines;
   }
   const PicksStored stored = StoreImportedPicks(context.pool(), read);
+  // The window says the sheets are stored only once they are in the pool's file.
+  StorePool(context);
   return {"PICKS IMPORTED FROM " + fileName, PicksStoredSummary(context.pool(), stored)};
 }
 

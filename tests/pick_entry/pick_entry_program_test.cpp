@@ -86,6 +86,7 @@ TEST_F(EnterPlayerPicksTest, F5ImportsTheWeeksPickFileAndF2ThenShowsWhoIsMissing
   EXPECT_TRUE(ShowsAt(8, 4, "2 sheets stored; still without picks: Di Dunn."));
   EXPECT_EQ(data.pool.PlayerPicks[1][2][2], 2);
   EXPECT_EQ(data.pool.PlayerEntryTexts[7], (std::array<std::string, 4>{"", "40", "Y", "N"}));
+  EXPECT_EQ(files.files["/pool/WKCU02.DAT"], WritePoolFile(data.pool)) << "the imported sheets are stored at once";
   RunUntilKeysRunOut(F5 + Typed(" "));
   EXPECT_TRUE(ShowsAt(16, 10, "Picks entered for 3 of 4 active players"));
   RunUntilKeysRunOut(F5 + Typed(" ") + F2);

@@ -128,11 +128,23 @@ def _sections(demonstration):
             Paragraph("Keep a copy of the WKCU files: they are your pools. File names are in "
                       "capital letters and must stay so."),
             Heading("Leaving, and one session at a time"),
-            Paragraph("Leave with X on the Main Menu: it saves the pool. Should the window be "
-                      "closed or the computer shut down while TALVORA runs, the pool is saved the "
-                      "same way before the program ends (a demonstration is never saved). Only one "
-                      "TALVORA may work on a data directory at a time: a second start says that "
-                      "the pool is in use by another session, and which process that is."),
+            Paragraph("Every change you store is saved at once: a player stored, a sheet of picks "
+                      "stored, a setup or schedule screen left with F10, the printer setup, a "
+                      "schedule loaded or imported, a restore or a reset are in the pool's file "
+                      "before the next screen shows, so that a power cut or a crash loses none of "
+                      "them. A processed week goes in as one: its results file, its prior-week "
+                      "copy and the pool moved on are all written, or, if the computer stops half "
+                      "way, none of them; the next start finishes or undoes the week by itself, "
+                      "and the Main Menu shows which week the pool is at."),
+            Paragraph("Leave with X on the Main Menu: it saves the pool once more. Should the "
+                      "window be closed or the computer shut down while TALVORA runs, the pool is "
+                      "saved the same way before the program ends (a demonstration is never "
+                      "saved). Should TALVORA be ended outright (kill -9, or the system running "
+                      "out of memory), the talvora command, which waits while the suite runs, "
+                      "puts the terminal back and says so; the pool is as it was last stored. "
+                      "Only one TALVORA may work on a data directory at a time: a second start "
+                      "says that the pool is in use by another session, and which process that "
+                      "is."),
         ]),
         ("SETTINGS OF THIS COMPUTER", [
             Paragraph("Four settings of the environment tell TALVORA where its printers and its "
@@ -284,8 +296,8 @@ def _sections(demonstration):
                       "percentage changes, F10 first shows in a window each one that changes, "
                       "the old value and the new, and asks \"STORE THESE AMOUNTS AND "
                       "PERCENTAGES? N (Y/N)\": Y keeps the screen, N or Enter goes back to the "
-                      "first of them. Back on the Setup Menu the new rules are in use; they reach the pool "
-                      "file when the pool is saved (\"X\" on the Main Menu)."),
+                      "first of them. Back on the Setup Menu the new rules are in use and already "
+                      "saved in the pool's file."),
             Lines("Pool Title                 up to 45 characters, on the reports",
                   "Regular Entry Fee          the regular game's entry, as 12.50 or 5",
                   "Processing Expense %       kept back from the regular game's money",
@@ -442,7 +454,8 @@ def _sections(demonstration):
             Paragraph("The player's number and name stand at the top, then the week's games in "
                       "the order of the pick sheet: game number, day, first (away) team, second "
                       "(home) team, the TEAM field and, when the pool uses point values, the "
-                      "POINTS field. Below them come the guess of the total points of the Monday "
+                      "POINTS field, then the name of the team picked, so that a sheet is checked "
+                      "against the paper at a glance. Below them come the guess of the total points of the Monday "
                       "night or tie breaker game (0 to 998, required) and Y or N for the games "
                       "right option and the Monday night or tie breaker option, each when the "
                       "pool runs it. The fields start with what the player entered already; a "
@@ -473,6 +486,36 @@ def _sections(demonstration):
                       "sheet. A value that no sheet can hold, from an old or damaged file (a team "
                       "7, points 40, a guess that is no number), shows blank and must be typed "
                       "again."),
+            Heading("Picks from a spreadsheet or a form"),
+            Paragraph("Players can send their picks as a file instead of a paper sheet. "
+                      "\"talvora export --format picks\" (in the data directory) writes "
+                      "export/week-W-picks.csv for the current week W: a header row, then one row "
+                      "per active player with his number and name. Its columns are player, name, "
+                      "\"game 1: AWAY AT HOME\" and so on for each game, points 1 to points n "
+                      "when the pool uses point values, guess, and right and monday (or tie "
+                      "breaker) for the options the pool runs. A player who has already entered "
+                      "picks has them filled in. Share the file as a spreadsheet, or title the "
+                      "questions of a web form so; a form's other columns (its time stamp, an "
+                      "e-mail address) are left alone, and the columns may come in any order."),
+            Paragraph("In each row a pick is 1 or 2, the name of one of the game's teams or the "
+                      "league's code of it (CHI, GB); the points each value from 1 to n once; the "
+                      "guess 0 to 998; an option Y or N. A row without the player's number is "
+                      "found by his name (\"Bob J Baker\", \"Bob Baker\" or \"BAKER, BOB\"), "
+                      "which must name one active player. A row without any pick is a player "
+                      "without picks and is left out; when a player sent several rows, the last "
+                      "counts."),
+            Paragraph("F5 on the player number imports week-W-picks.csv of the data directory. "
+                      "Every row is checked as a typed sheet is. When all pass, the sheets are "
+                      "stored as typed sheets are, and a window says how many were stored, how "
+                      "many of them replaced earlier picks, and who is still without picks. When "
+                      "any row fails, nothing is stored and the window lists each problem with "
+                      "its line, player and column, in the words of the pick entry screen "
+                      "(\"POINTS 4 USED TWICE\", \"GAME 2 IS NOT PICKED\"). Correct the file "
+                      "and press F5 again. The same is done outside TVA by:"),
+            Lines("talvora import picks export/week-W-picks.csv [--pool N]"),
+            Paragraph("which prints the summary line, or every problem and \"nothing was "
+                      "stored\" with exit status 1. It is refused while a session of TALVORA "
+                      "works on the data directory: leave it with X first."),
             Heading("Who is still missing"),
             Paragraph("F2 on the player number lists the active players by name, those without "
                       "picks first, those with picks marked with a check, and the count of "
@@ -481,9 +524,9 @@ def _sections(demonstration):
                       "weeks processed, and the list counts them; the number screen says how "
                       "many owe, and after a sheet of one of them, what he owes. His picks are "
                       "stored all the same."),
-            Paragraph("Esc on the player number goes back to the Main Menu. The picks are saved "
-                      "with the pool when you leave with X; in the demonstration they last until "
-                      "TALVORA ends. When the current week is past the last week of the schedule, "
+            Paragraph("Esc on the player number goes back to the Main Menu. Each sheet is saved "
+                      "in the pool's file as soon as it says PICKS STORED; in the demonstration "
+                      "the picks last until TALVORA ends. When the current week is past the last week of the schedule, "
                       "the screen says that the season is over; when the week has no games yet "
                       "(a new season before its schedule is entered), it says so. Esc goes "
                       "back."),
@@ -541,8 +584,8 @@ def _sections(demonstration):
             Item("", "Processing first keeps a copy of the pool as it is (the prior week), then "
                      "scores and ranks the players, works out the prizes, adds the week to the "
                      "year-to-date figures and the pot of gold, writes the results file, clears "
-                     "the week's entries, moves the pool on to the next week and saves it at "
-                     "once. A week in which nobody played is processed too: nothing is paid and "
+                     "the week's entries and moves the pool on to the next week: the copy, the "
+                     "results file and the pool are saved together, at once. A week in which nobody played is processed too: nothing is paid and "
                      "the pot of gold is carried."),
             Item("5.", "Print the results: Main Menu 3 (see THE RESULT REPORTS), pay the winners, "
                        "and leave with X to save."),
@@ -744,8 +787,9 @@ def _sections(demonstration):
                       "week's page shows who owed what once the week was processed."),
             Paragraph("A damaged line of the ledger is named on the bottom line (\"LEDGER "
                       "WKLG01.DAT LINE 7 IS DAMAGED: LEFT OUT\") and left out; the other lines "
-                      "count as before, and the damaged line stays in the file as it was. A "
-                      "demonstration records no payments."),
+                      "count as before, and the damaged line stays in the file as it was. "
+                      "Deleting a player closes his lines: whoever takes the number next starts "
+                      "with nothing paid and nothing owed. A demonstration records no payments."),
         ]),
         _first_season_chapter(),
         ("DOCUMENTS", [
@@ -790,7 +834,9 @@ def _sections(demonstration):
                   "week-W-tiebreaker.csv  the tie breaker option, when the pool runs it",
                   "standings.csv          the year-to-date standings, when kept",
                   "players.csv            the players, their phones and their year's figures",
-                  "money.csv              every player's fees, payments, prizes and balance"),
+                  "money.csv              every player's fees, payments, prizes and balance",
+                  "week-W-picks.csv       the pick file of the week to come, for the players",
+                  "                       to fill (see ENTERING THE PICKS)"),
             Heading("The week's page"),
             Paragraph("The week's page gives the pool's title, the week and its date. At the "
                       "season's last week its headline names the pot of gold's winners and what "
@@ -842,7 +888,9 @@ def _sections(demonstration):
                   "--out DIR         write into DIR instead of export",
                   "--format html     only the pages",
                   "--format csv      only the spreadsheet files",
-                  "--format all      both (the default)",
+                  "--format picks    only the pick file of the week to come (this needs",
+                  "                  no processed week)",
+                  "--format all      all of them (the default)",
                   "--help            these choices"),
             Heading("Mailing the page"),
             Paragraph("With a mail program of the command line: mail of the s-nail or bsd-mailx "
@@ -915,8 +963,13 @@ def _sections(demonstration):
                   "    No week has been processed since the pool was made or reset.",
                   "THIS OPTION IS NOT VALID IN DEMO MODE",
                   "    The choice is not offered in the demonstration."),
-            Paragraph("When TALVORA ends because of an error, whatever changed since the pool was "
-                      "last saved is lost; the pool's file itself stays as it was."),
+            Paragraph("When TALVORA ends because of an error, what you had stored is in the "
+                      "pool's file; only a change not yet stored (a screen left half typed) is "
+                      "lost."),
+            Lines("RESULTS FILE WKRS01.DAT IS OF WEEK n, THE POOL IS AT WEEK m",
+                  "    The results file is not of the week the pool was moved on from",
+                  "    (a file copied in by hand): nothing is printed or exported from",
+                  "    the two. Process the week again, or restore the prior week."),
         ]),
     ]
 

@@ -49,6 +49,7 @@ class ErrorHandler {
   // pool was saved after all once the operator had made room on a full disk.
   EndProgram Ending() const { return EndProgram{endMessage_, endStatus_}; }
   void SetVariant(ErrorHandlerVariant variant) { variant_ = variant; }
+  ErrorHandlerVariant variant() const { return variant_; }
 
   // The file or program that the next operation acts on, as the messages name it.
   std::string workFileName;

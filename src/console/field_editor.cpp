@@ -372,4 +372,19 @@ void ResetFieldKeys(FieldEditor& editor) {
 
 void EditField(FieldEditor& editor, Console& console) { FieldEditSession(editor, console).Run(); }
 
+ExitKey EditFieldAt(FieldEditor& editor, Console& console, const FieldPlace& place, const std::string& value,
+                    std::initializer_list<ExitKey> keys, FieldEnd end, NumberTyping typing) {
+  editor.row = place.row;
+  editor.column = place.column;
+  editor.kind = place.kind;
+  editor.length = place.length;
+  ResetFieldKeys(editor);
+  editor.autoExit = end == FieldEnd::WHEN_FULL;
+  editor.typeOverNumbers = typing == NumberTyping::TYPED_OVER;
+  for (ExitKey key : keys) editor.enabledKeys.Enable(key);
+  editor.value = value;
+  EditField(editor, console);
+  return editor.exitKey;
+}
+
 }  // namespace talvora

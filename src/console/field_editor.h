@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "console/console.h"
@@ -86,5 +87,24 @@ void ResetFieldKeys(FieldEditor& editor);
 
 // Edits the field the request describes until an enabled exit key ends it.
 void EditField(FieldEditor& editor, Console& console);
+
+// Where and how one field is edited.
+struct FieldPlace {
+  int row;
+  int column;
+  FieldKind kind;
+  int length;
+};
+
+// Whether a field ends on an exit key alone, or also when its last cell is typed (autoExit).
+enum class FieldEnd { ON_EXIT_KEY, WHEN_FULL };
+// Whether a number field is edited in place, or typed over from its first key (typeOverNumbers).
+enum class NumberTyping { EDITED, TYPED_OVER };
+
+// The one way to edit a field at a place: edits it from `value` with the given exit keys, the
+// highlight not kept, and returns the key that ended it; the edited text is in editor.value.
+ExitKey EditFieldAt(FieldEditor& editor, Console& console, const FieldPlace& place, const std::string& value,
+                    std::initializer_list<ExitKey> keys, FieldEnd end = FieldEnd::ON_EXIT_KEY,
+                    NumberTyping typing = NumberTyping::EDITED);
 
 }  // namespace talvora

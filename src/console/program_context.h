@@ -1,6 +1,7 @@
 // What every screen and report of a program works on: the shared data, the console and the devices.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "console/console.h"
@@ -47,8 +48,14 @@ class ProgramContext {
   // Takes the pool's colours for the screens and remembers them with the shared data.
   void UseColours(int foreground, int background);
   // Replaces this program by another of the suite (by name, from programPath), handing over the
-  // shared data. A program that is not there goes to the error handler like any failure.
+  // shared data. A pool changed since this program took it over is stored first, so that nothing
+  // a screen changed waits in memory for the next program. A program that is not there goes to
+  // the error handler like any failure.
   [[noreturn]] void StartSuiteProgram(const std::string& name);
+
+ private:
+  // The pool as this program took it over from another of the suite: on disk already.
+  std::unique_ptr<PoolDataBase> poolTakenOver_;
 };
 
 }  // namespace talvora

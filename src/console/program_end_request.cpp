@@ -4,7 +4,7 @@
 #include <csignal>
 
 #include "platform/failure.h"
-#include "shared/pool_file_writer.h"
+#include "console/pool_store.h"
 
 namespace talvora {
 
@@ -14,7 +14,7 @@ int SavePoolAsExitDoes(const SharedData& data, FileSystem& files, const std::str
   if (!handOff.initialised || handOff.demoMode || handOff.currentPoolFile.empty()) return 0;
   const std::string path = handOff.dataPath + handOff.currentPoolFile;
   try {
-    files.SaveFile(path, WritePoolFile(data.pool), LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
+    ReplacePoolFile(files, handOff.dataPath, handOff.currentPoolFile, data.pool);
     return 0;
   } catch (const Failure& failure) {
     errors << programName << " could not save the pool to " << path << " on its way out (failure "

@@ -16,6 +16,8 @@ namespace talvora {
 constexpr int BOTTOM_LINE_ROW = SCREEN_ROWS;
 // The header's "WEEK" starts here on every screen.
 constexpr int HEADER_WEEK_COLUMN = 72;
+// The legend "ESC=EXIT" ends row 25 from this column.
+constexpr int EXIT_LEGEND_COLUMN = 71;
 
 // The alert tone: rejected input, and before a question or warning on row 25.
 void SoundAlert(Console& console);
@@ -48,6 +50,9 @@ void PrintMenuHeader(Console& console, int poolNumber, int week, std::string_vie
 
 // Blanks row 25 in the current colours and leaves the cursor hidden at its first column.
 void ClearBottomLine(Console& console);
+
+// "ESC=EXIT" at its place on row 25, in the colours in use.
+void PrintExitLegend(Console& console);
 
 // The error handler keeps its own copy of row 25, so that an error reported while a screen has
 // saved the row does not destroy the screen's copy.
@@ -87,5 +92,9 @@ enum class YesNoAnswer { NO, YES };
 YesNoAnswer AskBottomLineQuestion(Console& console, FieldEditor& editor, BottomLineSave& save,
                                   std::string_view question, int answerColumn,
                                   YesNoAnswer proposed);
+
+// Where the proposed answer stands in a row-25 question that is centred and ends "N (Y/N) ": on
+// the "N" itself.
+int AnswerColumnOf(std::string_view question);
 
 }  // namespace talvora

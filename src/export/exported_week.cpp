@@ -9,6 +9,7 @@
 #include "results_file/results_file_reader.h"
 #include "results_file/week_history.h"
 #include "shared/pool_file_reader.h"
+#include "shared/results_week.h"
 #include "shared/text_toolbox.h"
 
 namespace talvora {
@@ -121,6 +122,11 @@ ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath
   const WeekResultsOutcome resultsOutcome = LoadWeekResults(*results.bytes, week->results);
   if (resultsOutcome != WeekResultsOutcome::OK) {
     return {nullptr, ResultsFileRefusal(resultsOutcome, names.results, dataPath)};
+  }
+  // The reports refuse such a pair too: every heading and year-to-date figure would be wrong.
+  if (!ResultsBelongToPool(week->results, week->pool)) {
+    return {nullptr, ResultsOfAnotherWeekText(names.results, week->results, week->pool) +
+                         ": nothing is exported from the two until the week is processed again or restored"};
   }
 
   week->dateText = ReportDateText(week->results, week->pool);

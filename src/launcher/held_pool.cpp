@@ -1,10 +1,10 @@
 // A pool of the data directory held by an import command while it changes it.
 #include "launcher/held_pool.h"
 
+#include "console/pool_store.h"
 #include "platform/data_directory_lock.h"
 #include "platform/failure.h"
 #include "shared/pool_file_reader.h"
-#include "shared/pool_file_writer.h"
 
 namespace talvora {
 
@@ -39,7 +39,7 @@ HeldPool::~HeldPool() {
 
 std::optional<std::string> HeldPool::Store() {
   try {
-    files_.SaveFile(dataPath_ + fileName_, WritePoolFile(*pool_), LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
+    ReplacePoolFile(files_, dataPath_, fileName_, *pool_);
   } catch (const Failure& failure) {
     return fileName_ + " was not written: " + failure.what();
   }

@@ -1,4 +1,5 @@
-// Starting the installed suite: TVR in the current directory, from the programs' own directory.
+// Starting the installed suite: TVR in the current directory, from the programs' own directory, with
+// the talvora command waiting for it.
 #pragma once
 
 #include <optional>
@@ -13,8 +14,11 @@ namespace talvora {
 // Nothing when TVR is in neither.
 std::optional<std::string> ProgramDirectoryOf(const std::string& commandDirectory);
 
-// Replaces this process by TVR with the arguments (DEMO1, DEMO2); returns 1 after saying why on
-// `errors` when TVR cannot be started.
+// Starts TVR with the arguments (DEMO1, DEMO2) in a child process and waits until the suite ends,
+// returning its exit status (128 + the signal for a suite ended by a signal). When a signal that
+// no program can catch (SIGKILL, as the out-of-memory killer sends) ends the suite, the terminal
+// is put back as it was found and `errors` says so. Returns 1 after saying why on `errors` when
+// TVR cannot be started.
 int StartSuiteCommand(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors);
 
 }  // namespace talvora

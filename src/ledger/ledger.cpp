@@ -18,9 +18,9 @@ struct KindName {
   LedgerKind kind;
   std::string_view name;
 };
-constexpr std::array KIND_NAMES{KindName{LedgerKind::RECEIVED, "RECEIVED"},
-                                KindName{LedgerKind::PAID_OUT, "PAIDOUT"},
-                                KindName{LedgerKind::SETTLE_NET, "SETTLENET"}};
+constexpr std::array KIND_NAMES{
+    KindName{LedgerKind::RECEIVED, "RECEIVED"}, KindName{LedgerKind::PAID_OUT, "PAIDOUT"},
+    KindName{LedgerKind::CLOSED, "CLOSED"}, KindName{LedgerKind::SETTLE_NET, "SETTLENET"}};
 
 std::string_view NameOf(LedgerKind kind) {
   for (const KindName& entry : KIND_NAMES) {
@@ -139,6 +139,7 @@ std::string_view TakeField(std::string_view& rest) {
 bool FitsItsKind(const LedgerLine& line) {
   if (line.kind == LedgerKind::SETTLE_NET)
     return line.player == 0 && (line.cents == 0 || line.cents == 1);
+  if (line.kind == LedgerKind::CLOSED && line.cents != 0) return false;
   return line.player >= 1 && line.player <= LAST_PLAYER_NUMBER;
 }
 
@@ -215,7 +216,12 @@ std::string LedgerWithLineAdded(std::optional<std::string_view> bytes, const Led
     file = std::string(LEDGER_FILE_HEADING) + std::string(LINE_END);
   } else {
     file = std::string(*bytes);
-    if (file.back() != '\n') file += LINE_END;
+    // A last line without its line end gets one; a carriage return already there stays its own.
+    if (file.back() == '\r') {
+      file += '\n';
+    } else if (file.back() != '\n') {
+      file += LINE_END;
+    }
   }
   return file + LedgerLineText(line) + std::string(LINE_END);
 }

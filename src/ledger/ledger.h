@@ -5,8 +5,10 @@
 // feed. Its first line is LEDGER_FILE_HEADING; each further line is one record:
 //   KIND DATE WEEK PLAYER CENTS CHECK NOTE
 // KIND is RECEIVED (money from the player; CENTS may be negative for money handed back),
-// PAIDOUT (a prize handed to the player) or SETTLENET (the pool's setting for prizes: CENTS 1
-// counts a prize against what a player owes, 0 keeps the two apart; PLAYER 0); DATE is YYYYMMDD;
+// PAIDOUT (a prize handed to the player), CLOSED (the player was deleted: what the number owed
+// or held before this line, and the fees and prizes of the weeks before WEEK, are no longer its;
+// CENTS 0) or SETTLENET (the pool's setting for prizes: CENTS 1 counts a prize against what a
+// player owes, 0 keeps the two apart; PLAYER 0); DATE is YYYYMMDD;
 // WEEK the pool's current week when the line was written; CHECK eight hexadecimal digits that
 // sum up the rest of the line, so that a line changed by a damaged disk is found and left out
 // rather than taken for a different amount; NOTE the rest of the line, possibly empty.
@@ -28,7 +30,7 @@ inline constexpr std::string_view LEDGER_FILE_HEADING = "TALVORA LEDGER";
 // A note is cut to this many characters.
 inline constexpr int LEDGER_NOTE_WIDTH = 30;
 
-enum class LedgerKind { RECEIVED, PAID_OUT, SETTLE_NET };
+enum class LedgerKind { RECEIVED, PAID_OUT, CLOSED, SETTLE_NET };
 
 struct LedgerDate {
   int year = 2000;

@@ -162,11 +162,4 @@ std::optional<LedgerCents> TypedCents(std::string_view typed) {
   return negative ? -amount : amount;
 }
 
-std::string MoneyText(LedgerCents cents) {
-  const LedgerCents size = cents < 0 ? -cents : cents;
-  std::string hundredths = std::to_string(size % 100);
-  if (hundredths.size() < 2) hundredths.insert(0, "0");
-  return (cents < 0 ? "-" : "") + std::to_string(size / 100) + "." + hundredths;
-}
-
 }  // namespace talvora

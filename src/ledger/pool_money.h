@@ -72,7 +72,4 @@ LedgerDate LedgerDateOf(const CalendarDate& date);
 // nothing for any other text, so that no typing slip is taken for money.
 std::optional<LedgerCents> TypedCents(std::string_view typed);
 
-// Dollars and cents with a minus sign for a negative amount: "12.50", "-3.05", "0.00".
-std::string MoneyText(LedgerCents cents);
-
 }  // namespace talvora

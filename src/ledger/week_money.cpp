@@ -121,6 +121,7 @@ WeekMoney SeasonMoneyOfYearToDate(const PoolDataBase& pool) {
   WeekMoney money;
   const auto& parameters = pool.PoolParameters;
   money.week = parameters[parameter::currentWeek] - 1;
+  money.yearToDate = true;
   for (int player = 1; player <= LAST_PLAYER; ++player) {
     const PlayerRecord& record = pool.Players[player];
     if (!record.InUse()) continue;

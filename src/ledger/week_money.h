@@ -14,6 +14,8 @@ using LedgerCents = std::int64_t;
 
 struct WeekMoney {
   int week = 0;
+  // The season so far as one sum from the players' year-to-date figures, not one week.
+  bool yearToDate = false;
   // By player number: the entry fees of the games he was in, and what he won (the pot of gold
   // included, in the week that pays it out).
   std::array<LedgerCents, LAST_PLAYER + 1> fees{};

@@ -1,6 +1,9 @@
 // Choosing an entry of a menu table and running it.
 #include "main/menu_entry.h"
 
+#include <memory>
+
+#include "console/pool_store.h"
 #include "console/screen_helpers.h"
 #include "main/demonstration_warning.h"
 
@@ -19,7 +22,12 @@ std::optional<MenuChoice> RunMenuEntry(TvrContext& context, const MenuEntry& ent
     DemonstrationWarning(context);
     return std::nullopt;
   }
-  if (entry.operation != nullptr) entry.operation(context);
+  if (entry.operation == nullptr) return entry.menuAfter;
+  // What an entry changed (a restore, a reset, a schedule loaded, another pool) is in the pool's
+  // file before the menu is drawn again.
+  const auto before = std::make_unique<PoolDataBase>(context.pool());
+  entry.operation(context);
+  if (context.pool() != *before) StorePool(context);
   return entry.menuAfter;
 }
 
@@ -29,18 +37,13 @@ int NumberOfChoice(const std::string& choice) {
 }
 
 ExitKey ReadMenuChoice(TvrContext& context, const MenuField& field, std::string& choice) {
-  FieldEditor& editor = context.editor;
-  editor.row = field.row;
-  editor.column = field.column;
-  editor.kind = field.kind;
-  editor.length = 1;
-  ResetFieldKeys(editor);
-  editor.autoExit = true;
-  if (field.escape == MenuEscape::LEAVES_MENU) editor.enabledKeys.Enable(ExitKey::KEY_ESC);
-  editor.value = choice;
-  EditField(editor, context.console);
-  choice = editor.value;
-  return editor.exitKey;
+  const FieldPlace place{field.row, field.column, field.kind, 1};
+  const ExitKey key =
+      field.escape == MenuEscape::LEAVES_MENU
+          ? EditFieldAt(context.editor, context.console, place, choice, {ExitKey::KEY_ESC}, FieldEnd::WHEN_FULL)
+          : EditFieldAt(context.editor, context.console, place, choice, {}, FieldEnd::WHEN_FULL);
+  choice = context.editor.value;
+  return key;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "main/pool_file_names.h"
 #include "main/pool_screens.h"
+#include "games_file/remembered_games_file.h"
 #include "main/season_history_files.h"
 #include "main/season_ledger_files.h"
 
@@ -34,7 +35,10 @@ std::optional<int> ReadPoolToDelete(TvrContext& context, const PoolDirectory& di
 void DeletePoolFiles(TvrContext& context, int poolNumber) {
   const PoolFileNames names = FileNamesOfPool(poolNumber);
   const std::string& dataPath = context.handOff().dataPath;
-  for (const std::string& name : {names.dataBase, names.priorWeek, names.results}) {
+  // The games file the pool's season came from is the pool's own choice: a new pool of the number
+  // must not fill its weeks from it.
+  for (const std::string& name :
+       {names.dataBase, names.priorWeek, names.results, RememberedGamesFileName(poolNumber)}) {
     DeleteFileIfPresent(context, dataPath + name);
   }
   DeleteHistoryOfPool(context, poolNumber);

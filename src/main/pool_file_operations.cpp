@@ -1,14 +1,11 @@
-// Loading and saving the pool data base file, with the screens and the failures around the bytes.
+// Loading the pool data base file, with the screens and the failures around the bytes.
 #include "main/pool_file_operations.h"
 
-#include <functional>
 #include <optional>
-#include <utility>
 
 #include "printer_setup/printer_setup_screen.h"
 #include "platform/failure.h"
 #include "shared/pool_file_reader.h"
-#include "shared/pool_file_writer.h"
 #include "shared/printer_settings.h"
 
 namespace talvora {
@@ -17,7 +14,6 @@ namespace {
 constexpr int LOADING_ROW = 24;
 constexpr int LOADING_COLUMN = 3;
 constexpr char LOADING_MESSAGE[] = "LOADING.......";
-constexpr char SAVING_MESSAGE[] = " SAVING........         ";
 
 FailureCode FailureCodeOf(PoolFileOutcome outcome) {
   switch (outcome) {
@@ -55,6 +51,7 @@ void SetUpPrinter(TvrContext& context) {
   // Demonstration mode always asks, so that whoever tries the suite sees where the printer is set.
   if (notSetUp || context.handOff().demoMode) {
     PrinterSetupScreen(context);
+    context.printerChosenAtLoad = true;
   } else {
     DeriveControlStrings(context.data.printer, context.pool());
   }
@@ -68,26 +65,6 @@ void ShowLoadingMessage(Console& console) {
 void TakePoolColours(TvrContext& context) {
   const PoolColours colours = ColoursOfPool(context.pool());
   context.UseColours(colours.foreground, colours.background);
-}
-
-// Clears the handler's second save once this save is over, so that a full disk met later by
-// something else (a report file) never writes the pool under that file's name.
-class SaveAgainWhileSaving {
- public:
-  SaveAgainWhileSaving(TvrContext& context, std::function<void()> saveAgain) : context_(context) {
-    context_.errors.saveAgain = std::move(saveAgain);
-  }
-  ~SaveAgainWhileSaving() { context_.errors.saveAgain = nullptr; }
-  SaveAgainWhileSaving(const SaveAgainWhileSaving&) = delete;
-  SaveAgainWhileSaving& operator=(const SaveAgainWhileSaving&) = delete;
-
- private:
-  TvrContext& context_;
-};
-
-void WritePoolDataBaseFile(TvrContext& context, const std::string& fileName) {
-  context.files.SaveFile(context.handOff().dataPath + fileName, WritePoolFile(context.pool()),
-                         LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
 }
 
 }  // namespace
@@ -115,17 +92,6 @@ void LoadPoolDataBase(TvrContext& context, const std::string& fileName, LoadSect
   if (body != PoolFileOutcome::OK) EndWithUnusableFile(context, fileName, body);
 
   if (colours == ColourChoice::TAKE_POOL_COLOURS) TakePoolColours(context);
-}
-
-void SavePoolDataBase(TvrContext& context, const std::string& fileName) {
-  context.errors.workFileName = fileName;
-  // After a full disk answered "Y" the handler writes the file once more itself and decides
-  // about any failure of that second save.
-  SaveAgainWhileSaving saveAgain(context, [&context, fileName] { WritePoolDataBaseFile(context, fileName); });
-  context.console.UseNormalColours();
-  context.console.Print(BOTTOM_LINE_ROW, 1, SAVING_MESSAGE);
-  context.console.Refresh();
-  context.errors.Run([&] { WritePoolDataBaseFile(context, fileName); });
 }
 
 }  // namespace talvora

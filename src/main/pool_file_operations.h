@@ -1,9 +1,10 @@
-// TVR's load and save of a pool data base file: the messages, the printer setup and the failures
-// that go with reading and writing the bytes.
+// TVR's load of a pool data base file: the messages, the printer setup and the failures that go
+// with reading the bytes. Saving is the suite's one writer of the file (console/pool_store.h).
 #pragma once
 
 #include <string>
 
+#include "console/pool_store.h"
 #include "main/tvr_context.h"
 #include "shared/pool_file_format.h"
 
@@ -25,9 +26,5 @@ enum class ColourChoice { TAKE_POOL_COLOURS, KEEP_COLOURS };
 void LoadPoolDataBase(TvrContext& context, const std::string& fileName, LoadSections sections,
                       ColourChoice colours);
 
-// Writes the pool to dataPath + fileName, replacing the file as a whole: a save that fails leaves
-// the previous file as it was. " SAVING........         " stays on row 25; the caller redraws.
-// Failures go to the error handler, whose "Y" after a full disk saves the same file again.
-void SavePoolDataBase(TvrContext& context, const std::string& fileName);
 
 }  // namespace talvora

@@ -36,7 +36,7 @@ void ShowLoadHeader(TvrContext& context) {
   console.Clear();
   PrintEntryScreenHeader(console, context.Parameter(parameter::poolNumber),
                          context.Parameter(parameter::currentWeek), LOAD_TITLE);
-  console.Print(BOTTOM_LINE_ROW, 71, "ESC=EXIT");
+  PrintExitLegend(console);
 }
 
 // The drive letter, or nothing when Esc leaves.

@@ -15,7 +15,6 @@ namespace {
 constexpr int OPTION_ROW = 20;
 constexpr int OPTION_COLUMN = 15;
 constexpr int CHOICE_COLUMN = 22;
-constexpr int ESCAPE_LEGEND_COLUMN = 71;
 
 constexpr std::array<const char*, 8> ENTRY_TEXTS = {
     " 1 - Pool Setup",
@@ -58,7 +57,7 @@ void DrawSetupMenu(TvrContext& context) {
   DrawMenuScreen(context, "SETUP MENU", ENTRY_TEXTS);
   Console& console = context.console;
   console.Print(OPTION_ROW, OPTION_COLUMN, "Option ");
-  console.Print(BOTTOM_LINE_ROW, ESCAPE_LEGEND_COLUMN, "ESC=EXIT");
+  PrintExitLegend(console);
 }
 
 }  // namespace

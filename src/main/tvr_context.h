@@ -15,6 +15,8 @@ class TvrContext : public ProgramContext {
   // The printer a pool made from "DEFAULT.DAT" takes over: pool 1's as the pool directory found
   // it, or the current pool's just before a reset to the defaults.
   std::optional<RememberedPrinter> rememberedPrinter;
+  // Set when a load ran the printer setup screen: the printer chosen there is stored with the pool.
+  bool printerChosenAtLoad = false;
 };
 
 }  // namespace talvora

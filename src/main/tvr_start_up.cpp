@@ -49,8 +49,10 @@ void LoadDemonstrationPool(TvrContext& context) {
 
 void FirstStart(TvrContext& context, const StartingDirectories& directories) {
   TakeStartingDirectories(context, directories);
-  // A save killed half way left its temporary file; its pool file is whole, the old or the new.
-  context.files.RemoveAbandonedSaves(context.handOff().dataPath);
+  // A save killed half way left its temporary file, its pool file whole, the old or the new; a
+  // week killed while its files went in is completed or undone here, before any file is read, so
+  // that the pool and its results file show the same week.
+  context.files.FinishInterruptedSaves(context.handOff().dataPath);
   KeepStartingColours(context);
   context.data.pool = PoolDataBase{};
   context.data.weekResults = WeekResults{};
@@ -60,6 +62,9 @@ void FirstStart(TvrContext& context, const StartingDirectories& directories) {
     SelectFirstPool(context);
   }
   context.handOff().initialised = true;
+  // A printer chosen for the first pool is stored at once, as the setup screen stores it later.
+  if (context.printerChosenAtLoad) StorePool(context);
+  context.printerChosenAtLoad = false;
 }
 
 }  // namespace

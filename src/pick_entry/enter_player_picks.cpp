@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "console/program_context.h"
+#include "console/pool_store.h"
 #include "console/screen_helpers.h"
 #include "console/bottom_line_message.h"
 #include "ledger/pool_money.h"
+#include "shared/number_text.h"
 #include "pick_entry/entry_status_list.h"
 #include "pick_entry/pick_entry_screen.h"
 #include "pick_entry/picks_file_import.h"
@@ -55,7 +57,7 @@ int PlayersOwing(const ProgramContext& context, const PoolMoney& money) {
 std::string OwesText(const PoolMoney& money, int player) {
   if (!money.kept || !PlayerOwes(money, player)) return {};
   const PlayerAccount& account = money.accounts.players[static_cast<std::size_t>(player)];
-  return " $ PLAYER # " + std::to_string(player) + " OWES " + MoneyText(account.Owes(money.accounts.settlement)) +
+  return " $ PLAYER # " + std::to_string(player) + " OWES " + CentsText(account.Owes(money.accounts.settlement)) +
          " ";
 }
 
@@ -80,7 +82,7 @@ void DrawNumberScreen(ProgramContext& context, const std::string& outcome, const
   console.Print(BOTTOM_LINE_ROW, 2, "F2=ENTRY STATUS");
   console.Print(BOTTOM_LINE_ROW, 20, "F9=NAME LOOKUP");
   console.Print(BOTTOM_LINE_ROW, 38, "F5=IMPORT PICKS");
-  console.Print(BOTTOM_LINE_ROW, 71, "ESC=EXIT");
+  PrintExitLegend(console);
 }
 
 std::string OutcomeText(PickEntryOutcome outcome, int player) {
@@ -107,7 +109,7 @@ void ShowNothingToPick(ProgramContext& context, const EntryWeek& week) {
   console.UseHighlightColours();
   console.Print(SEASON_OVER_ROW, column, message);
   console.UseNormalColours();
-  console.Print(BOTTOM_LINE_ROW, 71, "ESC=EXIT");
+  PrintExitLegend(console);
   SoundAlert(console);
   FieldEditor& editor = context.editor;
   editor.kind = FieldKind::FIELD_KEY_WAIT;
@@ -169,7 +171,10 @@ class NumberScreen {
       refusal_.Refuse(" PLAYER # " + std::to_string(player) + " IS NOT AN ACTIVE PLAYER ");
       return NumberScreenStep::ASK_AGAIN;
     }
-    outcome_ = OutcomeText(PickEntryScreen(context_, week_, player), player);
+    const PickEntryOutcome outcome = PickEntryScreen(context_, week_, player);
+    // "PICKS STORED" is shown only once the sheet is in the pool's file.
+    if (outcome != PickEntryOutcome::LEFT_UNCHANGED) StorePool(context_);
+    outcome_ = OutcomeText(outcome, player);
     lastPlayer_ = player;
     DrawHeader(context_);
     return NumberScreenStep::DRAW_AGAIN;

@@ -1,25 +1,11 @@
-// TVA from its start to its hand-back: the check that TVR started it, and the return to TVR.
+// TVA from its start to its hand-back: the player picks, then TVR again.
 #include "pick_entry/pick_entry_program.h"
 
-#include "console/program_context.h"
-#include "console/program_flow.h"
+#include "console/sibling_program.h"
 #include "pick_entry/enter_player_picks.h"
 
 namespace talvora {
 
-void RunPickEntryProgram(ProgramContext& context) {
-  // Only TVR hands over a pool to enter picks into; started any other way there is none.
-  if (!context.handOff().initialised) throw EndProgram{"TVA is started from TVR.", 0};
-  context.console.HideCursor();
-  context.console.UseNormalColours();
-  for (;;) {
-    EnterPlayerPicks(context);
-    try {
-      context.StartSuiteProgram("TVR");
-    } catch (const ReturnToMenu&) {
-      // TVR could not be started; the error handler has said so, and the picks go on.
-    }
-  }
-}
+void RunPickEntryProgram(ProgramContext& context) { RunSiblingProgram(context, "TVA", EnterPlayerPicks); }
 
 }  // namespace talvora

@@ -50,7 +50,6 @@ constexpr int POINTS_COLUMN = 53;
 constexpr int PICKED_TEAM_COLUMN = 57;
 constexpr int GUESS_LENGTH = 3;
 constexpr int CLEAR_LEGEND_COLUMN = 20;
-constexpr int EXIT_LEGEND_COLUMN = 71;
 // Up to nine games the points take one digit, and the field moves on as soon as it is typed.
 constexpr int GAMES_WITH_ONE_DIGIT_POINTS = 9;
 
@@ -235,7 +234,7 @@ class EntryScreen {
     for (const EntryField& field : fields_) ShowField(field);
     console_.Print(BOTTOM_LINE_ROW, 2, "F10=CONTINUE");
     console_.Print(BOTTOM_LINE_ROW, CLEAR_LEGEND_COLUMN, "F8=CLEAR PICKS");
-    console_.Print(BOTTOM_LINE_ROW, EXIT_LEGEND_COLUMN, "ESC=EXIT");
+    PrintExitLegend(console_);
   }
 
   void DrawGame(int game) {

@@ -208,20 +208,43 @@ struct CellProblem {
   std::string message;
 };
 
+// The names of each game's two teams as the file shows them, found once for the whole file.
+struct GameTeams {
+  std::string first;
+  std::string second;
+};
+using WeekTeams = std::array<GameTeams, LAST_GAME + 1>;
+
+WeekTeams TeamsOfWeek(const PoolDataBase& pool, const EntryWeek& week) {
+  WeekTeams teams{};
+  for (int game = 1; game <= week.gameCount; ++game) {
+    const auto& slot = GameSlot(pool, week, game);
+    teams[static_cast<std::size_t>(game)] = {TeamText(pool, slot[AWAY_TEAM_FIELD]), TeamText(pool, slot[HOME_TEAM_FIELD])};
+  }
+  return teams;
+}
+
+bool EqualIgnoringCase(std::string_view one, std::string_view other) {
+  return one.size() == other.size() &&
+         std::equal(one.begin(), one.end(), other.begin(), [](char left, char right) {
+           return std::toupper(static_cast<unsigned char>(left)) == std::toupper(static_cast<unsigned char>(right));
+         });
+}
+
+// Two teams of one name are told apart by their number only.
+bool NamesTellApart(const GameTeams& teams) { return !EqualIgnoringCase(teams.first, teams.second); }
+
 // The team a pick cell names: 1 or 2, one of the game's teams by name, or by the league's code.
-std::optional<int> TeamPicked(const PoolDataBase& pool, const EntryWeek& week, int game, std::string_view cell) {
+std::optional<int> TeamPicked(const GameTeams& teams, std::string_view cell) {
   if (cell == "1" || cell == "2") return cell[0] - '0';
-  const auto& slot = GameSlot(pool, week, game);
-  const std::string first = UpperCase(TeamText(pool, slot[AWAY_TEAM_FIELD]));
-  const std::string second = UpperCase(TeamText(pool, slot[HOME_TEAM_FIELD]));
-  const auto teamNamed = [&](const std::string& name) -> std::optional<int> {
-    if (first == second) return std::nullopt;
-    if (name == first) return 1;
-    if (name == second) return 2;
+  const auto teamNamed = [&](std::string_view name) -> std::optional<int> {
+    if (!NamesTellApart(teams)) return std::nullopt;
+    if (EqualIgnoringCase(name, teams.first)) return 1;
+    if (EqualIgnoringCase(name, teams.second)) return 2;
     return std::nullopt;
   };
-  if (const std::optional<int> team = teamNamed(UpperCase(cell))) return team;
-  if (const std::optional<std::string_view> league = LeagueTeamNameOf(cell)) return teamNamed(UpperCase(*league));
+  if (const std::optional<int> team = teamNamed(cell)) return team;
+  if (const std::optional<std::string_view> league = LeagueTeamNameOf(cell)) return teamNamed(*league);
   return std::nullopt;
 }
 
@@ -241,7 +264,7 @@ struct RowEntry {
 std::string GameColumnName(int game) { return "game " + std::to_string(game); }
 std::string PointsColumnName(int game) { return "points " + std::to_string(game); }
 
-RowEntry EntryOfRow(const PoolDataBase& pool, const EntryWeek& week, const PicksColumns& columns,
+RowEntry EntryOfRow(const EntryWeek& week, const WeekTeams& teams, const PicksColumns& columns,
                     const CsvRecord& record) {
   RowEntry row;
   const auto cell = [&](const std::optional<std::size_t>& column) {
@@ -250,7 +273,7 @@ RowEntry EntryOfRow(const PoolDataBase& pool, const EntryWeek& week, const Picks
   for (int game = 1; game <= week.gameCount; ++game) {
     const std::string_view pick = cell(columns.game[static_cast<std::size_t>(game)]);
     if (pick.empty()) continue;
-    if (const std::optional<int> team = TeamPicked(pool, week, game, pick)) {
+    if (const std::optional<int> team = TeamPicked(teams[static_cast<std::size_t>(game)], pick)) {
       row.entry.team[static_cast<std::size_t>(game)] = *team;
     } else {
       row.problems.push_back({GameColumnName(game), "\"" + std::string(pick) + "\" IS NOT 1, 2 OR A TEAM OF GAME " +
@@ -319,22 +342,19 @@ struct PlayerRow {
   int rows = 0;
 };
 
-std::string PickText(const PoolDataBase& pool, const EntryWeek& week, int game, int team) {
+std::string PickText(const GameTeams& teams, int team) {
   if (team != 1 && team != 2) return {};
-  const auto& slot = GameSlot(pool, week, game);
-  const std::string first = TeamText(pool, slot[AWAY_TEAM_FIELD]);
-  const std::string second = TeamText(pool, slot[HOME_TEAM_FIELD]);
-  // Two teams of one name are told apart by their number only.
-  if (UpperCase(first) == UpperCase(second)) return std::to_string(team);
-  return team == 1 ? first : second;
+  if (!NamesTellApart(teams)) return std::to_string(team);
+  return team == 1 ? teams.first : teams.second;
 }
 
-std::vector<std::string> RowOfPlayer(const PoolDataBase& pool, const EntryWeek& week, int player) {
+std::vector<std::string> RowOfPlayer(const PoolDataBase& pool, const EntryWeek& week, const WeekTeams& teams,
+                                     int player) {
   std::vector<std::string> row{std::to_string(player), PlayerText(pool.Players[static_cast<std::size_t>(player)])};
   const bool entered = PlaysThisWeek(pool, player);
   const WeekEntry entry = StoredWeekEntry(pool, week, player);
   for (int game = 1; game <= week.gameCount; ++game) {
-    row.push_back(entered ? PickText(pool, week, game, entry.team[static_cast<std::size_t>(game)]) : "");
+    row.push_back(entered ? PickText(teams[static_cast<std::size_t>(game)], entry.team[static_cast<std::size_t>(game)]) : "");
   }
   if (week.pointValues) {
     for (int game = 1; game <= week.gameCount; ++game) {
@@ -371,8 +391,9 @@ std::vector<std::string> PicksFileHeader(const PoolDataBase& pool, const EntryWe
 std::string WritePicksFile(const PoolDataBase& pool) {
   const EntryWeek week = EntryWeekOf(pool);
   CsvTable table(PicksFileHeader(pool, week));
+  const WeekTeams teams = TeamsOfWeek(pool, week);
   for (int player = 1; player <= PlayerSlotsInTable(pool); ++player) {
-    if (pool.Players[static_cast<std::size_t>(player)].InUse()) table.AddRow(RowOfPlayer(pool, week, player));
+    if (pool.Players[static_cast<std::size_t>(player)].InUse()) table.AddRow(RowOfPlayer(pool, week, teams, player));
   }
   return table.Text();
 }
@@ -396,6 +417,7 @@ PicksRead ReadPicksFile(const PoolDataBase& pool, std::string_view bytes) {
     read.refusal = *found.refusal;
     return read;
   }
+  const WeekTeams teams = TeamsOfWeek(pool, week);
   std::map<int, PlayerRow> lastRows;
   for (CsvRecord record; reader.Next(record);) {
     if (HasNoPicks(found.columns, week, record)) continue;
@@ -405,7 +427,7 @@ PicksRead ReadPicksFile(const PoolDataBase& pool, std::string_view bytes) {
       continue;
     }
     PlayerRow& last = lastRows[player.number];
-    last = {record.line, player.label, EntryOfRow(pool, week, found.columns, record), last.rows + 1};
+    last = {record.line, player.label, EntryOfRow(week, teams, found.columns, record), last.rows + 1};
   }
   if (reader.Problem()) {
     read.refusal = "line " + std::to_string(reader.Problem()->line) + ": " + reader.Problem()->reason;

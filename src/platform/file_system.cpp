@@ -16,6 +16,7 @@
 #include "platform/file_descriptor.h"
 #include "platform/paths.h"
 #include "platform/replacement_file.h"
+#include "platform/replacement_set.h"
 #include "platform/report_file.h"
 
 namespace talvora {
@@ -99,9 +100,29 @@ void DiskFileSystem::SaveFile(const std::string& path, std::string_view bytes, L
   if (int error = file.Commit(); error != 0) RaiseForErrno(error, location, "cannot write");
 }
 
-void DiskFileSystem::RemoveAbandonedSaves(const std::string& directory) {
-  const FileLocation location = Locate(directory, DriveEntry::DIRECTORY);
-  RemoveAbandonedReplacements(location.path);
+void DiskFileSystem::SaveFilesAsOne(const std::vector<FileToSave>& files) {
+  ReplacementSet set;
+  for (const FileToSave& file : files) {
+    const FileLocation location = Locate(file.path, DriveEntry::FILE);
+    if (int error = set.Add(location.path, file.bytes, file.link); error != 0) RaiseForErrno(error, location, "cannot write");
+  }
+  const ReplacementSet::Problem problem = set.Commit();
+  if (problem.error == 0) return;
+  const FileLocation location{problem.path, ""};
+  if (!problem.committed) RaiseForErrno(problem.error, location, "cannot write");
+  throw SetCompletedAtNextStart{"cannot put " + problem.path + " in place now (" + std::strerror(problem.error) +
+                                "); the next start puts it and the files saved with it in place"};
+}
+
+void DiskFileSystem::FinishInterruptedSaves(const std::string& directory) {
+  try {
+    const FileLocation location = Locate(directory, DriveEntry::DIRECTORY);
+    // The sets first: their temporary files are the ones a completed set puts in place.
+    FinishInterruptedReplacementSets(location.path);
+    RemoveAbandonedReplacements(location.path);
+  } catch (const Failure&) {
+    // A drive that is not ready has nothing of ours to finish.
+  }
 }
 
 std::vector<std::string> DiskFileSystem::ListFiles(const std::string& directory) {

@@ -12,6 +12,19 @@
 
 namespace talvora {
 
+// One file of a set saved as one (FileSystem::SaveFilesAsOne).
+struct FileToSave {
+  std::string path;
+  std::string bytes;
+  LinkAtPath link = LinkAtPath::REPLACE_THE_LINK;
+};
+
+// Raised by SaveFilesAsOne when the set was committed but a file could not be put in its place
+// now: the next start of the suite puts it there, and nothing may write the set's files before.
+struct SetCompletedAtNextStart {
+  std::string message;
+};
+
 // Every operation takes a path as the programs build it: a directory with its trailing "/" and a
 // file name ("/home/pool/" + "WKCU01.DAT"). A path that starts with "A:" or "B:" names a file on
 // that drive ("A:SCHLIST.SCH", "A:\SCHLIST.SCH" and "A:/SCHLIST.SCH" are the same file); on a
@@ -46,8 +59,15 @@ class FileSystem {
   // Whether report files can be written into the directory: it is there and this user may create
   // files in it. Never raises: a drive, a missing or unreadable path is simply not such a directory.
   virtual bool IsWritableDirectory(const std::string& path) = 0;
-  // Removes the temporary files that saves in the directory left when they were killed.
-  virtual void RemoveAbandonedSaves(const std::string& directory) = 0;
+  // Replaces the files (all in one directory) as one: after a failure, a kill at any instant or
+  // a power cut, either every file is the new one or every file is as it was. A failure before
+  // the commit is raised as SaveFile raises it, with every file as it was, so that a retry can
+  // save the set again; after the commit, SetCompletedAtNextStart.
+  virtual void SaveFilesAsOne(const std::vector<FileToSave>& files) = 0;
+  // At the start of a session: completes the sets of files that a kill or a power cut
+  // interrupted after their commit, undoes the others, and removes the temporary files that saves
+  // in the directory left when they were killed. Never raises.
+  virtual void FinishInterruptedSaves(const std::string& directory) = 0;
 };
 
 // Nothing the suite reads comes near this; a larger file is damaged or not one of ours.
@@ -63,7 +83,8 @@ class DiskFileSystem : public FileSystem {
   std::vector<std::string> ListFiles(const std::string& directory) override;
   std::unique_ptr<OutputDevice> CreateReportFile(const std::string& path) override;
   bool IsWritableDirectory(const std::string& path) override;
-  void RemoveAbandonedSaves(const std::string& directory) override;
+  void SaveFilesAsOne(const std::vector<FileToSave>& files) override;
+  void FinishInterruptedSaves(const std::string& directory) override;
 };
 
 }  // namespace talvora

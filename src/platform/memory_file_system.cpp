@@ -74,6 +74,12 @@ void MemoryFileSystem::SaveFile(const std::string& path, std::string_view bytes,
   files[key] = std::string(bytes);
 }
 
+void MemoryFileSystem::SaveFilesAsOne(const std::vector<FileToSave>& set) {
+  for (const FileToSave& file : set) RaiseAnyFailureFor(KeyOf(file.path));
+  for (const FileToSave& file : set) files[KeyOf(file.path)] = file.bytes;
+  ++setsSaved;
+}
+
 std::vector<std::string> MemoryFileSystem::ListFiles(const std::string& directory) {
   std::string prefix = KeyOf(directory);
   RaiseAnyFailureFor(prefix);

@@ -34,9 +34,13 @@ class MemoryFileSystem : public FileSystem {
   std::vector<std::string> ListFiles(const std::string& directory) override;
   std::unique_ptr<OutputDevice> CreateReportFile(const std::string& path) override;
   bool IsWritableDirectory(const std::string& path) override;
+  // Every file of the set, or none: a failure given for any of them comes before any is saved.
+  void SaveFilesAsOne(const std::vector<FileToSave>& files) override;
   // Memory holds no temporary files; the directories asked about are kept for the tests.
-  void RemoveAbandonedSaves(const std::string& directory) override { abandonedSavesRemovedIn.push_back(directory); }
-  std::vector<std::string> abandonedSavesRemovedIn;
+  void FinishInterruptedSaves(const std::string& directory) override { interruptedSavesFinishedIn.push_back(directory); }
+  std::vector<std::string> interruptedSavesFinishedIn;
+  // How many sets SaveFilesAsOne saved.
+  int setsSaved = 0;
 
   // Raises the next failure given for this key, if there is one (also used by its report files).
   void RaiseAnyFailureFor(const std::string& key);

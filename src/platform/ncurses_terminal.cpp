@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "platform/code_page_437.h"
 #include "platform/key_decoder.h"
 #include "platform/screen_changes.h"
+#include "platform/shell_modes_hand_over.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_restoration.h"
 #include "platform/terminal_type_check.h"
@@ -33,6 +35,9 @@ namespace {
 
 // Long enough for an escape sequence to arrive in one piece, short enough that Esc acts at once.
 constexpr int ESCAPE_DELAY_MILLISECONDS = 25;
+
+// How often a job's Esc checks look at the terminal.
+constexpr std::chrono::microseconds INPUT_LOOK_INTERVAL{1000};
 
 // The cursor shapes of the DECSCUSR sequence behind the terminfo string Ss. Shape 0 is the one
 // the operator chose for the terminal; the entry's own reset string (Se) sets a steady block.
@@ -179,11 +184,17 @@ std::string DefaultCursorShapeSequence() {
   return sequence == nullptr ? std::string() : std::string(sequence);
 }
 
+// The line modes the shell had before the session's first program took the terminal. A program
+// started by another finds the terminal still in program mode, so the library's own idea of the
+// shell's modes is wrong after the first program: these are put back instead.
+termios shellModesOfSession{};
+
 // Undoes what the library did to the terminal, through the library; used on exit and terminate.
 void EndTerminalMode() {
   const std::string defaultCursorShape = DefaultCursorShapeSequence();
   if (!defaultCursorShape.empty()) SendNow(defaultCursorShape.c_str());
   endwin();
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &shellModesOfSession);
 }
 
 // A colour-blind screen where the operator asks for one (NO_COLOR set and not empty).
@@ -251,6 +262,8 @@ struct NcursesTerminal::Session {
   // of what came with a key it returned, and keys it was given back. False once a read found
   // none.
   bool libraryMayHoldKeys = true;
+  // When the terminal was last asked whether input is waiting.
+  std::chrono::steady_clock::time_point lastLookAtInput{};
 
   void Start();
   RestorationPlan Plan(const termios& shellModes) const;
@@ -264,7 +277,7 @@ struct NcursesTerminal::Session {
   std::optional<CursesRead> Read(KeyWait wait);
   bool DropEscapeSequence();
   std::optional<KeyPress> ReadKey(KeyWait wait);
-  bool KeysMayBeWaiting() const;
+  bool KeysMayBeWaiting();
 };
 
 void NcursesTerminal::Session::Start() {
@@ -274,7 +287,12 @@ void NcursesTerminal::Session::Start() {
   }
   RefuseTerminalThatCannotPlaceTheCursor();
   termios shellModes{};
-  tcgetattr(STDIN_FILENO, &shellModes);
+  if (const std::optional<termios> handedOver = HandedOverShellModes()) {
+    shellModes = *handedOver;
+  } else {
+    tcgetattr(STDIN_FILENO, &shellModes);
+  }
+  shellModesOfSession = shellModes;
   screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     const char* type = std::getenv("TERM");
@@ -504,10 +522,15 @@ KeyPress NcursesTerminal::WaitForKeyPress() {
   }
 }
 
-// A job checks for Esc before each line it prints: with no key in the library and no input on
-// the terminal, that costs one system call and leaves the library alone.
-bool NcursesTerminal::Session::KeysMayBeWaiting() const {
+// A job checks for Esc before each line or sheet it prints: with no key in the library, the
+// terminal is asked at most once a millisecond, by one system call, and the library is left
+// alone. A key is seen within that millisecond, far inside the tenth of a second in which Esc
+// must act.
+bool NcursesTerminal::Session::KeysMayBeWaiting() {
   if (libraryMayHoldKeys || suspended || !shown) return true;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastLookAtInput < INPUT_LOOK_INTERVAL) return false;
+  lastLookAtInput = now;
   pollfd input{STDIN_FILENO, POLLIN, 0};
   return poll(&input, 1, 0) != 0;
 }
@@ -519,10 +542,30 @@ std::optional<KeyPress> NcursesTerminal::PollKeyPress() {
 
 void NcursesTerminal::Bell() { beep(); }
 
+// The terminal stays in program mode while the next program replaces this one: no echo, and no
+// signal from Ctrl+C or Ctrl+\ typed meanwhile (they reach the next program as keys). The next
+// program takes the shell's modes from the hand-over, to put them back at the end.
 void NcursesTerminal::SuspendForProgramStart() {
   refresh();
-  reset_shell_mode();
+  HandShellModesToNextProgram(shellModesOfSession);
   session_->suspended = true;
+}
+
+void PutTerminalBackAfterLostProgram(const termios& shellModes) {
+  // The library is asked only for the terminal's strings: the screen it makes is never drawn.
+  // Without a terminal entry only the line modes can be put back.
+  SCREEN* screen = sessionExists ? nullptr : newterm(nullptr, stdout, stdin);
+  if (screen != nullptr) {
+    std::string bytes;
+    for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+      if (const char* sequence = StringCapability(name)) bytes += WithoutDelays(sequence);
+    }
+    bytes += DefaultCursorShapeSequence();
+    delscreen(screen);
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    std::fflush(stdout);
+  }
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &shellModes);
 }
 
 }  // namespace talvora

@@ -1,6 +1,8 @@
 // The real terminal: the screen grid shown and the keyboard read through ncursesw.
 #pragma once
 
+#include <termios.h>
+
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -39,5 +41,10 @@ class NcursesTerminal : public Terminal {
   struct Session;
   std::unique_ptr<Session> session_;
 };
+
+// For the talvora command, which waits while the suite runs: puts the terminal back as the shell
+// had it (`shellModes`) after a program that could not do so itself (one ended by SIGKILL): the
+// shell's screen, the cursor, the keypad, the colours and the line modes.
+void PutTerminalBackAfterLostProgram(const termios& shellModes);
 
 }  // namespace talvora

@@ -14,6 +14,7 @@
 #include "platform/data_directory_lock.h"
 #include "platform/failure.h"
 #include "platform/file_descriptor.h"
+#include "platform/shell_modes_hand_over.h"
 #include "platform/terminal_restoration.h"
 
 namespace talvora {
@@ -76,6 +77,7 @@ void StartProgram(const std::string& programPath, const std::string& name, std::
   int error = errno;
   UnblockEndingSignals();
   unsetenv(HAND_OFF_SETTING);
+  KeepShellModesHere();
   KeepDataDirectoryLockHere();
   terminal.ResumeAfterFailedProgramStart();
   throw Failure(FailureCode::FILE_NOT_FOUND, device, program + " cannot be started: " + std::strerror(error));
@@ -83,10 +85,15 @@ void StartProgram(const std::string& programPath, const std::string& name, std::
 
 std::optional<std::string> TakeHandOff() {
   const char* setting = std::getenv(HAND_OFF_SETTING);
-  if (setting == nullptr) return std::nullopt;
+  if (setting == nullptr) {
+    TakeHandedOverShellModes(false);
+    return std::nullopt;
+  }
   std::optional<int> descriptor = DescriptorNumber(setting);
   unsetenv(HAND_OFF_SETTING);
-  if (!descriptor || !IsInMemoryFile(*descriptor)) return std::nullopt;
+  const bool handedOver = descriptor && IsInMemoryFile(*descriptor);
+  TakeHandedOverShellModes(handedOver);
+  if (!handedOver) return std::nullopt;
 
   FileDescriptor handOff(*descriptor);
   std::string bytes;

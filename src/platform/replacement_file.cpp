@@ -31,13 +31,6 @@ bool HasNoWriteBits(const struct stat& information) {
   return (information.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-// Makes the rename itself last through a power cut; a file system that cannot do this still
-// holds the complete new file, so a failure here is not reported.
-void SyncDirectory(const std::string& directory) {
-  FileDescriptor handle(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (handle.IsOpen()) fsync(handle.get());
-}
-
 // The batches open now, and the directories whose sync waits for the end of the outermost.
 int openBatches = 0;
 std::vector<std::string>& DirectoriesToSync() {
@@ -46,6 +39,7 @@ std::vector<std::string>& DirectoriesToSync() {
 }
 
 void SyncDirectoryNowOrAtBatchEnd(const std::string& directory) {
+  // A single file is whole either way: a directory that cannot be synced is not reported.
   if (openBatches == 0) {
     SyncDirectory(directory);
     return;
@@ -115,12 +109,27 @@ int ReplacementFile::Write(std::string_view bytes, std::size_t& written) {
 }
 
 int ReplacementFile::Commit() {
-  if (fsync(file_.get()) != 0) return errno;
-  if (int error = file_.Close(); error != 0) return error;
-  if (rename(temporaryPath_.c_str(), target_.c_str()) != 0) return errno;
-  temporaryPath_.clear();
+  if (int error = SyncAndClose(); error != 0) return error;
+  if (int error = PutInPlace(); error != 0) return error;
   SyncDirectoryNowOrAtBatchEnd(DirectoryOf(target_));
   return 0;
+}
+
+int ReplacementFile::SyncAndClose() {
+  if (fsync(file_.get()) != 0) return errno;
+  return file_.Close();
+}
+
+int ReplacementFile::PutInPlace() {
+  if (rename(temporaryPath_.c_str(), target_.c_str()) != 0) return errno;
+  temporaryPath_.clear();
+  return 0;
+}
+
+int SyncDirectory(const std::string& directory) {
+  FileDescriptor handle(open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!handle.IsOpen()) return errno;
+  return fsync(handle.get()) == 0 ? 0 : errno;
 }
 
 DirectorySyncBatch::DirectorySyncBatch() { ++openBatches; }

@@ -43,6 +43,18 @@ class ReplacementFile {
   // Syncs the new file and renames it over the old one.
   int Commit();
 
+  // The two halves of Commit, for a file that goes in with others (ReplacementSet): the new file
+  // synced and closed, still under its temporary name; then renamed over the old one, without
+  // the sync of the directory, which the set does once for all its files.
+  int SyncAndClose();
+  int PutInPlace();
+  // From here on the temporary file outlives this object: the set's record names it, and the
+  // next start of the suite puts it in place.
+  void KeepForRecovery() { temporaryPath_.clear(); }
+
+  const std::string& target() const { return target_; }
+  const std::string& temporaryPath() const { return temporaryPath_; }
+
  private:
   void GiveUp();
 
@@ -71,5 +83,10 @@ void RemoveAbandonedReplacements(const std::string& directory);
 
 // The process that wrote a temporary file of this pattern, or 0 for any other name.
 pid_t WriterOfReplacement(std::string_view name);
+
+// Makes the renames and new names in the directory last through a power cut; a file system that
+// cannot do this still holds the files, so a failure is only returned (0 or errno), for the
+// callers whose promise depends on it.
+int SyncDirectory(const std::string& directory);
 
 }  // namespace talvora

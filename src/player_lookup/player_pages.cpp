@@ -29,7 +29,6 @@ constexpr std::uint8_t OWING_MARK = '$';
 constexpr int LEGEND_COLUMN = 2;
 constexpr int PAGE_UP_COLUMN = 39;
 constexpr int PAGE_DOWN_COLUMN = 54;
-constexpr int EXIT_COLUMN = 71;
 constexpr std::string_view PAGE_UP_LEGEND = "PGUP=PAGE UP";
 constexpr std::string_view PAGE_DOWN_LEGEND = "PGDN=PAGE DOWN";
 
@@ -114,7 +113,7 @@ class PagedPlayerList {
 
   void ShowLegends() {
     if (!pages_.markLegend.empty()) console_.Print(BOTTOM_LINE_ROW, LEGEND_COLUMN, pages_.markLegend);
-    console_.Print(BOTTOM_LINE_ROW, EXIT_COLUMN, "ESC=EXIT");
+    PrintExitLegend(console_);
     console_.Print(
         BOTTOM_LINE_ROW, PAGE_DOWN_COLUMN,
         HasNextPage() ? std::string(PAGE_DOWN_LEGEND) : std::string(PAGE_DOWN_LEGEND.size(), ' '));

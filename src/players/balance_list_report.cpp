@@ -33,19 +33,6 @@ constexpr int AMOUNT_WIDTH = 9;
 constexpr int ACCOUNT_LABEL_COLUMN = 7;
 constexpr int ACCOUNT_AMOUNT_COLUMN = 35;
 
-std::string RightAligned(const std::string& text, int width) {
-  const auto size = static_cast<int>(text.size());
-  return size >= width ? text : std::string(static_cast<std::size_t>(width - size), ' ') + text;
-}
-
-std::string DateText(const CalendarDate& date) {
-  const auto two = [](int value) {
-    const int kept = ((value % 100) + 100) % 100;
-    return std::string{static_cast<char>('0' + kept / 10), static_cast<char>('0' + kept % 10)};
-  };
-  return two(date.month) + "-" + two(date.day) + "-" + two(date.year);
-}
-
 class BalanceListPrintout {
  public:
   BalanceListPrintout(TvdContext& context, const PoolMoney& money)
@@ -81,7 +68,7 @@ class BalanceListPrintout {
     const int lines = 1 + PrintPoolTitle(writer, context_.Text(poolText::poolTitle), LIST_WIDTH);
     PrintPoolLine(writer, LIST_POOL_LINE, context_.Parameter(parameter::poolNumber), LIST_TITLE,
                   context_.Parameter(parameter::currentWeek));
-    writer.PrintAt(RIGHT_COLUMN, DateText(today_));
+    writer.PrintAt(RIGHT_COLUMN, ListDateText(today_));
     writer.EndLine();
     writer.PrintAt(RIGHT_COLUMN, "PAGE");
     writer.PrintListNumber(page_);
@@ -104,7 +91,7 @@ class BalanceListPrintout {
                                    account.paidOut, account.Owes(money_.accounts.settlement)};
     int column = FIRST_AMOUNT_COLUMN;
     for (LedgerCents amount : amounts) {
-      writer.PrintAt(column, RightAligned(MoneyText(amount), AMOUNT_WIDTH));
+      writer.PrintAt(column, RightAligned(CentsText(amount), AMOUNT_WIDTH));
       column += AMOUNT_WIDTH;
     }
     writer.EndLine();
@@ -121,7 +108,7 @@ class BalanceListPrintout {
     run.BreakPageIfFull();
     ReportWriter& writer = run.writer();
     writer.PrintAt(ACCOUNT_LABEL_COLUMN, label);
-    writer.PrintAt(ACCOUNT_AMOUNT_COLUMN, RightAligned(MoneyText(amount), AMOUNT_WIDTH));
+    writer.PrintAt(ACCOUNT_AMOUNT_COLUMN, RightAligned(CentsText(amount), AMOUNT_WIDTH));
     writer.EndLine();
     run.CountLines();
   }

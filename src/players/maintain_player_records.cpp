@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "console/pool_store.h"
 #include "console/screen_helpers.h"
 #include "player_lookup/player_name_lookup.h"
 #include "player_lookup/player_number_window.h"
@@ -43,7 +44,7 @@ void DrawNumberScreen(Console& console) {
   DrawPlayerNumberWindow(console, HELP_LINES);
   ClearBottomLine(console);
   console.Print(BOTTOM_LINE_ROW, 2, "F9=NAME LOOKUP");
-  console.Print(BOTTOM_LINE_ROW, 71, "ESC=EXIT");
+  PrintExitLegend(console);
 }
 
 void ShowAllNumbersAssigned(Console& console) {
@@ -61,6 +62,13 @@ void PrepareNewPlayer(PlayerRecord& record) {
     if (std::holds_alternative<RecordText>(field.value)) StoreEditedValue(field, record, "");
   }
   record.printIndividual = -1;
+}
+
+// The pool data base file holds the players up to playerSlots, so the count follows every number
+// that was added or deleted before the record left on screen is stored.
+void StorePlayers(TvdContext& context) {
+  context.pool().PoolParameters[parameter::playerSlots] = HighestActivePlayer(context.pool());
+  StorePool(context);
 }
 
 enum class NumberScreenStep { ASK_AGAIN, DRAW_AGAIN, LEAVE };
@@ -85,6 +93,7 @@ NumberScreenStep OpenPlayer(TvdContext& context, const std::string& typed) {
   PlayerRecord& record = context.pool().Players[playerNumber];
   if (!record.InUse()) PrepareNewPlayer(record);
   PlayerRecordScreen(context, playerNumber);
+  StorePlayers(context);
   return NumberScreenStep::DRAW_AGAIN;
 }
 
@@ -127,8 +136,7 @@ void MaintainPlayerRecords(TvdContext& context) {
     while (step == NumberScreenStep::ASK_AGAIN) step = NumberScreenKey(context);
     if (step == NumberScreenStep::LEAVE) break;
   }
-  // The pool data base file holds the players up to this count, so it follows every number that
-  // was added or deleted here.
+  // A count that the file does not match (a pool that came with one) is put right on the way out.
   context.pool().PoolParameters[parameter::playerSlots] = HighestActivePlayer(context.pool());
 }
 

@@ -22,7 +22,6 @@ constexpr int PAPER_ROW = 20;
 constexpr int PAPER_COLUMN = 10;
 constexpr int LINES_PER_PAGE_ROW = 22;
 constexpr int LINES_PER_PAGE_COLUMN = 15;
-constexpr int KEY_LINE_EXIT_COLUMN = 71;
 
 struct MenuEntry {
   PickSheetChoice choice;
@@ -91,7 +90,7 @@ void DrawPickSheetMenu(TvdContext& context) {
   console.Print(PAPER_ROW, PAPER_COLUMN,
                 "All Pick Sheets are printed on Letter size Paper (8 1/2 x 11).");
   if (context.Parameter(parameter::printerType) == PRINTER_OTHER) DrawLinesPerPageReminder(console);
-  console.Print(BOTTOM_LINE_ROW, KEY_LINE_EXIT_COLUMN, "ESC=EXIT");
+  PrintExitLegend(console);
   DrawPickSheetCheckMark(context);
 }
 

@@ -31,7 +31,6 @@ constexpr int TEST_LINE_WIDTH = 79;
 constexpr int CUTTING_LINE_WIDTH = 80;
 constexpr int MOST_SHEETS_PER_WEEK = 99;
 constexpr int ANOTHER_LINE_ANSWER_COLUMN = 53;
-constexpr int ESC_LEGEND_COLUMN = 71;
 constexpr char ANOTHER_LINE_QUESTION[] = " PRINT ANOTHER LINE FOR ALIGNMENT   (Y/N) ";
 
 enum class SheetField { GENERIC_SHEETS, SHEETS_PER_WEEK, FROM_PLAYER, TO_PLAYER, FROM_WEEK, TO_WEEK };
@@ -132,7 +131,7 @@ class PickSheetRun {
                            context_.Parameter(parameter::currentWeek),
                            resultSheets() ? " PRINT GAME RESULT SHEETS " : " PRINT PLAYER PICK SHEETS ");
     console_.Print(BOTTOM_LINE_ROW, 2, "F10=CONTINUE");
-    console_.Print(BOTTOM_LINE_ROW, ESC_LEGEND_COLUMN, "ESC=EXIT");
+    PrintExitLegend(console_);
     if (!resultSheets()) {
       console_.Print(GENERIC_ROW, 19, "(Y/N) ");
       ShowLine(GENERIC_ROW, genericSheets_, "Generic Pick Sheets");
@@ -307,7 +306,7 @@ class PickSheetRun {
     console_.Print(TEST_LINE_ROW, 19, "(Y/N)    Print TEST LINE for Paper alignment");
     console_.Print(TEST_LINE_NOTE_ROW, 30, "(Recommended ONLY for Continuous Form Printers)");
     ClearBottomLine(console_);
-    console_.Print(BOTTOM_LINE_ROW, ESC_LEGEND_COLUMN, "ESC=EXIT");
+    PrintExitLegend(console_);
     const std::optional<std::string> answer = AskYesNo(TEST_LINE_ROW, VALUE_COLUMN);
     BlankTestLineRows();
     if (!answer) return TestLines::CANCELLED;
@@ -330,7 +329,7 @@ class PickSheetRun {
       }
       ClearBottomLine(console_);
       PrintCentred(console_, BOTTOM_LINE_ROW, ANOTHER_LINE_QUESTION);
-      console_.Print(BOTTOM_LINE_ROW, ESC_LEGEND_COLUMN, "ESC=EXIT");
+      PrintExitLegend(console_);
       const std::optional<std::string> answer = AskYesNo(BOTTOM_LINE_ROW, ANOTHER_LINE_ANSWER_COLUMN);
       if (!answer) {
         ClearBottomLine(console_);

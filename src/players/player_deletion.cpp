@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/screen_helpers.h"
+#include "ledger/pool_money.h"
 #include "players/tvd_context.h"
 
 namespace talvora {
@@ -11,24 +12,25 @@ namespace {
 
 constexpr std::string_view DELETE_QUESTION =
     " Are you SURE you want to DELETE this Player N (Y/N) ";
-// The proposed answer stands inside the question, just before " (Y/N)".
-constexpr std::string_view PROPOSED_ANSWER = "N (Y/N)";
-
-int AnswerColumn() {
-  const auto offset = DELETE_QUESTION.find(PROPOSED_ANSWER);
-  return CentredColumn(static_cast<int>(DELETE_QUESTION.size())) + static_cast<int>(offset);
-}
-
 bool IsPlayerNumber(int playerNumber) { return playerNumber >= 1 && playerNumber <= LAST_PLAYER; }
+
+// A player who comes to the number later starts with nothing paid and nothing owed. Only a pool
+// that keeps a ledger, outside a demonstration, gets the line.
+void CloseLedgerOfDeletedPlayer(TvdContext& context, int playerNumber) {
+  if (!IsPlayerNumber(playerNumber) || context.handOff().demoMode || !LoadPoolMoney(context).kept) return;
+  AddToLedger(context, {LedgerKind::CLOSED, LedgerDateOf(context.console.Today()),
+                        context.Parameter(parameter::currentWeek), playerNumber, 0, ""});
+}
 
 }  // namespace
 
 bool ConfirmPlayerDelete(TvdContext& context, int playerNumber) {
   const YesNoAnswer answer =
       AskBottomLineQuestion(context.console, context.editor, context.bottomLine, DELETE_QUESTION,
-                            AnswerColumn(), YesNoAnswer::NO);
+                            AnswerColumnOf(DELETE_QUESTION), YesNoAnswer::NO);
   if (answer != YesNoAnswer::YES) return false;
   DeletePlayer(context.pool(), playerNumber);
+  CloseLedgerOfDeletedPlayer(context, playerNumber);
   return true;
 }
 

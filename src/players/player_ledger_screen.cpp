@@ -10,6 +10,7 @@
 #include "ledger/pool_money.h"
 #include "players/player_list_report.h"
 #include "players/tvd_context.h"
+#include "report/report_fields.h"
 #include "shared/number_text.h"
 
 namespace talvora {
@@ -32,17 +33,8 @@ constexpr int FIELD_COLUMN = 25;
 constexpr int AMOUNT_LENGTH = 10;
 constexpr int OUTCOME_ROW = 23;
 
-std::string RightAligned(const std::string& text, int width) {
-  const auto size = static_cast<int>(text.size());
-  return size >= width ? text : std::string(static_cast<std::size_t>(width - size), ' ') + text;
-}
-
 std::string DateText(const LedgerDate& date) {
-  const auto two = [](int value) {
-    return std::string{static_cast<char>('0' + value / 10 % 10),
-                       static_cast<char>('0' + value % 10)};
-  };
-  return two(date.month) + "-" + two(date.day) + "-" + two(date.year % 100);
+  return ListDateText({date.year, date.month, date.day});
 }
 
 std::string_view KindText(LedgerKind kind) {
@@ -99,7 +91,7 @@ class LedgerScreen {
     ShowField(NOTE_ROW, LEDGER_NOTE_WIDTH, note_);
     ClearBottomLine(console_);
     console_.Print(BOTTOM_LINE_ROW, 2, "F10=RECORD PAYMENT");
-    console_.Print(BOTTOM_LINE_ROW, 71, "ESC=EXIT");
+    PrintExitLegend(console_);
   }
 
   void DrawTotals() {
@@ -121,13 +113,13 @@ class LedgerScreen {
     for (const Total& total : totals) {
       console_.ClearRow(row);
       console_.Print(row, LABEL_COLUMN, total.label);
-      console_.Print(row++, FIGURE_COLUMN, RightAligned(MoneyText(total.cents), FIGURE_WIDTH));
+      console_.Print(row++, FIGURE_COLUMN, RightAligned(CentsText(total.cents), FIGURE_WIDTH));
     }
     console_.ClearRow(row);
     if (settlement == Settlement::GROSS) {
       console_.Print(row, LABEL_COLUMN, "Prize still due.....");
       console_.Print(row, FIGURE_COLUMN,
-                     RightAligned(MoneyText(account.PrizeDue(settlement)), FIGURE_WIDTH));
+                     RightAligned(CentsText(account.PrizeDue(settlement)), FIGURE_WIDTH));
     }
     console_.Print(
         FIRST_TOTAL_ROW, SETTLEMENT_COLUMN,
@@ -142,7 +134,13 @@ class LedgerScreen {
   void DrawLines() {
     std::vector<const LedgerLine*> lines;
     for (const LedgerLine& line : money_.ledger.lines) {
-      if (line.player == player_ && line.kind != LedgerKind::SETTLE_NET) lines.push_back(&line);
+      if (line.player != player_) continue;
+      // The lines before a deletion were another player's.
+      if (line.kind == LedgerKind::CLOSED) {
+        lines.clear();
+      } else {
+        lines.push_back(&line);
+      }
     }
     for (int row = LINES_HEADING_ROW; row < FIRST_LINE_ROW + LINES_SHOWN; ++row)
       console_.ClearRow(row);
@@ -158,7 +156,7 @@ class LedgerScreen {
       console_.Print(row++, LABEL_COLUMN,
                      DateText(line.date) + "  " + RightAligned(std::to_string(line.week), 4) +
                          "  " + std::string(KindText(line.kind)) +
-                         RightAligned(MoneyText(line.cents), 10) + "  " + line.note);
+                         RightAligned(CentsText(line.cents), 10) + "  " + line.note);
     }
   }
 
@@ -212,7 +210,7 @@ class LedgerScreen {
     PrintCentred(
         console_, OUTCOME_ROW,
         std::string(line.kind == LedgerKind::RECEIVED ? " PAYMENT OF " : " PRIZE PAID OUT ") +
-            MoneyText(line.cents) + " RECORDED ");
+            CentsText(line.cents) + " RECORDED ");
     console_.UseNormalColours();
     return true;
   }

@@ -106,14 +106,17 @@ void StartSequenceField(TvdContext& context, SequenceQuestion question) {
   }
 }
 
-// MM-DD-YY.
-std::string DateText(const CalendarDate& date) {
+}  // namespace
+
+std::string ListDateText(const CalendarDate& date) {
   const auto twoDigits = [](int value) {
     const int kept = ((value % 100) + 100) % 100;
     return std::string(1, static_cast<char>('0' + kept / 10)) + static_cast<char>('0' + kept % 10);
   };
   return twoDigits(date.month) + "-" + twoDigits(date.day) + "-" + twoDigits(date.year);
 }
+
+namespace {
 
 // One run of the player list: its heading, its pages and the lines of each player.
 class PlayerListPrintout {
@@ -157,7 +160,7 @@ class PlayerListPrintout {
     int lines = 1 + PrintPoolTitle(writer, context_.Text(poolText::poolTitle), LIST_WIDTH);
     PrintPoolLine(writer, LIST_POOL_LINE, context_.Parameter(parameter::poolNumber), LIST_TITLE,
                   context_.Parameter(parameter::currentWeek));
-    writer.PrintAt(RIGHT_COLUMN, DateText(today_));
+    writer.PrintAt(RIGHT_COLUMN, ListDateText(today_));
     writer.EndLine();
     writer.PrintAt(46, "PAID");
     writer.PrintAt(51, "PRINT");
@@ -254,7 +257,7 @@ void ShowSequenceChoices(TvdContext& context, std::string_view title) {
   console.Print(FIRST_CHOICE_ROW + 2, 21, " 3 - PLAYER #");
   SaveBottomLine(console, context.bottomLine, BottomLineSlot::SLOT_SCREENS);
   console.Print(BOTTOM_LINE_ROW, 2, "F10=CONTINUE");
-  console.Print(BOTTOM_LINE_ROW, 71, "ESC=EXIT");
+  PrintExitLegend(console);
   console.Print(OPTION_ROW, 14, "Option");
 }
 

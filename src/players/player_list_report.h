@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/clock.h"
 #include "players/tvd_context.h"
 #include "report/report_framework.h"
 #include "shared/pool_data_base.h"
@@ -27,6 +28,9 @@ std::vector<int> PlayersInSequence(const PoolDataBase& pool, PlayerSequence sequ
 // The last name and the first name without their trailing blanks, each followed by a blank, and
 // the middle initial as stored: "SMITH JOHN Q", or "SMITH JOHN " without an initial.
 std::string ListedName(const PlayerRecord& player);
+
+// A date as the player program's lists print it: MM-DD-YY.
+std::string ListDateText(const CalendarDate& date);
 
 // The two questions below the records and lists menu: the player list's and the labels'.
 enum class SequenceQuestion { PLAYER_LIST, LABELS };

@@ -20,7 +20,6 @@ constexpr int ENTRY_COLUMN = 21;
 constexpr int OPTION_ROW = 12;
 constexpr int OPTION_PROMPT_COLUMN = 14;
 constexpr int KEY_LINE_PRINT_OPTIONS_COLUMN = 2;
-constexpr int KEY_LINE_EXIT_COLUMN = 71;
 constexpr std::int32_t LEGAL_PAPER = 2;
 
 // What the menu does once the operation of a choice is done.
@@ -71,7 +70,7 @@ void DrawKeyLine(TvdContext& context) {
   console.UseNormalColours();
   ClearBottomLine(console);
   console.Print(BOTTOM_LINE_ROW, KEY_LINE_PRINT_OPTIONS_COLUMN, PrintOptionsLegend(context));
-  console.Print(BOTTOM_LINE_ROW, KEY_LINE_EXIT_COLUMN, "ESC=EXIT");
+  PrintExitLegend(console);
 }
 
 void SetPrintOptionsOfMenu(TvdContext& context) {

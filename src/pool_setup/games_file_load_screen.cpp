@@ -27,7 +27,6 @@ constexpr int FIRST_NOTE_ROW = 11;
 constexpr int FIRST_REFUSAL_ROW = 16;
 constexpr int LAST_REFUSAL_ROW = 18;
 constexpr int TEXT_WIDTH = 72;
-constexpr int ESCAPE_LEGEND_COLUMN = 71;
 
 const FieldPlace FILE_FIELD{FILE_ROW, FIELD_COLUMN, FieldKind::FIELD_TEXT, FILE_LENGTH};
 const FieldPlace SEASON_FIELD{SEASON_ROW, FIELD_COLUMN, FieldKind::FIELD_DIGITS, 4};
@@ -124,7 +123,7 @@ class GamesFileLoad {
     DrawDoubleFrame(console_, 4, 2, 20, 79);
     ClearBottomLine(console_);
     console_.Print(BOTTOM_LINE_ROW, 2, "ENTER=LOAD");
-    console_.Print(BOTTOM_LINE_ROW, ESCAPE_LEGEND_COLUMN, "ESC=EXIT");
+    PrintExitLegend(console_);
   }
 
   std::string PathOfFile() const {

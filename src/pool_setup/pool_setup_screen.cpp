@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/pool_store.h"
 #include "console/screen_helpers.h"
 #include "ledger/pool_money.h"
 #include "pool_setup/setup_screen_support.h"
@@ -59,7 +60,6 @@ constexpr int REPORT_PATH_LENGTH = 60;
 constexpr int MONEY_LENGTH = 7;
 constexpr int PERCENT_LENGTH = 3;
 constexpr int PRINTER_LEGEND_COLUMN = 33;
-constexpr int ESCAPE_LEGEND_COLUMN = 71;
 
 constexpr int LAST_FOREGROUND = 15;
 constexpr int LAST_BACKGROUND = 7;
@@ -272,6 +272,7 @@ class PoolSetup {
       }
       if (key == ExitKey::KEY_F7) {
         PrinterSetupScreen(context_);
+        StorePool(context_);
         Draw();
         continue;
       }
@@ -286,6 +287,7 @@ class PoolSetup {
           continue;
         }
         Store();
+        StorePool(context_);
         return;
       }
       field = key == ExitKey::KEY_UP ? PreviousField(field) : NextField(field);
@@ -367,7 +369,7 @@ class PoolSetup {
     ClearBottomLine(console_);
     console_.Print(BOTTOM_LINE_ROW, 2, "F10=CONTINUE");
     console_.Print(BOTTOM_LINE_ROW, PRINTER_LEGEND_COLUMN, "F7=PRINTER SETUP");
-    console_.Print(BOTTOM_LINE_ROW, ESCAPE_LEGEND_COLUMN, "ESC=EXIT");
+    PrintExitLegend(console_);
   }
 
   std::string PrinterText() const {

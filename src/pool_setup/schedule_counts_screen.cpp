@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "console/pool_store.h"
 #include "console/screen_helpers.h"
 #include "pool_setup/games_file_load_screen.h"
 #include "pool_setup/schedule_rules.h"
@@ -27,7 +28,6 @@ constexpr int CHOICE_TEXT_COLUMN = 22;
 constexpr int OPTION_ROW = 16;
 constexpr int OPTION_COLUMN = 15;
 constexpr int CHOICE_COLUMN = 22;
-constexpr int ESCAPE_LEGEND_COLUMN = 71;
 constexpr int LOADED_ROW = 20;
 
 const FieldPlace WEEKS_FIELD{WEEKS_ROW, COUNT_COLUMN, FieldKind::FIELD_DIGITS, 2};
@@ -77,6 +77,8 @@ class ScheduleCounts {
         } else {
           WeekScheduleScreen(context_);
         }
+        // The counts and what the screen stored are in the pool's file before this screen returns.
+        StorePool(context_);
         Draw();
         continue;
       }
@@ -127,7 +129,7 @@ class ScheduleCounts {
     DrawDoubleFrame(console_, 4, 10, 18, 70);
     ClearBottomLine(console_);
     console_.Print(BOTTOM_LINE_ROW, 2, "F7=LOAD GAMES FILE");
-    console_.Print(BOTTOM_LINE_ROW, ESCAPE_LEGEND_COLUMN, "ESC=EXIT");
+    PrintExitLegend(console_);
   }
 
   ExitKey EditChoice() {

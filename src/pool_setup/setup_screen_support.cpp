@@ -7,22 +7,6 @@
 
 namespace talvora {
 
-ExitKey EditFieldAt(ProgramContext& context, const FieldPlace& place, const std::string& value,
-                    std::initializer_list<ExitKey> keys) {
-  FieldEditor& editor = context.editor;
-  editor.row = place.row;
-  editor.column = place.column;
-  editor.kind = place.kind;
-  editor.length = place.length;
-  ResetFieldKeys(editor);
-  // Money, percentages and counts are typed over: what is typed is what is meant.
-  editor.typeOverNumbers = true;
-  for (ExitKey key : keys) editor.enabledKeys.Enable(key);
-  editor.value = value;
-  EditField(editor, context.console);
-  return editor.exitKey;
-}
-
 std::string DottedLabel(std::string_view label, int width) {
   std::string text(label);
   if (static_cast<int>(text.size()) < width) text.append(static_cast<std::size_t>(width) - text.size(), '.');

@@ -13,19 +13,14 @@
 
 namespace talvora {
 
-// Where and how one field is edited.
-struct FieldPlace {
-  int row;
-  int column;
-  FieldKind kind;
-  int length;
-};
-
-// Edits the field from the given text with the given exit keys; returns the key that ended it,
-// the edited text being in the editor's value. A number typed from the field's first key takes
-// the place of the one shown.
-ExitKey EditFieldAt(ProgramContext& context, const FieldPlace& place, const std::string& value,
-                    std::initializer_list<ExitKey> keys);
+// Edits a field of a TVE screen (see the console's EditFieldAt) with the program's editor. Money,
+// percentages and counts are typed over: a number typed from the field's first key takes the place
+// of the one shown, so that what is typed is what is meant.
+inline ExitKey EditFieldAt(ProgramContext& context, const FieldPlace& place, const std::string& value,
+                           std::initializer_list<ExitKey> keys) {
+  return EditFieldAt(context.editor, context.console, place, value, keys, FieldEnd::ON_EXIT_KEY,
+                     NumberTyping::TYPED_OVER);
+}
 
 // A label followed by dots to the given width, so that the fields of a column line up.
 std::string DottedLabel(std::string_view label, int width);

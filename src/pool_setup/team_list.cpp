@@ -21,7 +21,6 @@ constexpr int PICK_ROW = 24;
 constexpr int PICK_LABEL_COLUMN = 28;
 constexpr int PICK_COLUMN = 44;
 constexpr int PAGE_LEGEND_COLUMN = 33;
-constexpr int ESCAPE_LEGEND_COLUMN = 71;
 
 struct ListedTeam {
   std::string name;
@@ -69,7 +68,7 @@ std::optional<int> PickTeamFromList(ProgramContext& context) {
     console.Print(PICK_ROW, PICK_LABEL_COLUMN, "Pick TEAM #");
     ClearBottomLine(console);
     if (pageCount > 1) console.Print(BOTTOM_LINE_ROW, PAGE_LEGEND_COLUMN, "PGUP/PGDN=PAGE");
-    console.Print(BOTTOM_LINE_ROW, ESCAPE_LEGEND_COLUMN, "ESC=EXIT");
+    PrintExitLegend(console);
     for (;;) {
       const ExitKey key =
           EditFieldAt(context, FieldPlace{PICK_ROW, PICK_COLUMN, FieldKind::FIELD_DIGITS, 3}, "",

@@ -26,7 +26,6 @@ constexpr int COLUMN_WIDTH = 20;
 constexpr int NUMBER_WIDTH = 4;
 constexpr int PAGE_ROW = 24;
 constexpr int PAGE_LEGEND_COLUMN = 33;
-constexpr int ESCAPE_LEGEND_COLUMN = 71;
 
 using TeamNameTable = std::array<std::string, LAST_TEAM_NAME + 1>;
 
@@ -131,7 +130,7 @@ class TeamNames {
     ClearBottomLine(console_);
     console_.Print(BOTTOM_LINE_ROW, 2, "F10=CONTINUE");
     console_.Print(BOTTOM_LINE_ROW, PAGE_LEGEND_COLUMN, "PGUP/PGDN=PAGE");
-    console_.Print(BOTTOM_LINE_ROW, ESCAPE_LEGEND_COLUMN, "ESC=EXIT");
+    PrintExitLegend(console_);
   }
 
   // A blank name for a team the schedule still plays is refused and the name stays.

@@ -27,7 +27,6 @@ constexpr int DATE_COLUMN = 60;
 constexpr int TEAM_NUMBER_LENGTH = 3;
 constexpr int DATE_LENGTH = 6;
 constexpr int SECOND_LEGEND_COLUMN = 33;
-constexpr int ESCAPE_LEGEND_COLUMN = 71;
 
 // The four fields of a game slot, in the order Enter walks through them.
 enum class GameColumn : int { AWAY, HOME, DAY, DATE };
@@ -124,8 +123,7 @@ class WeekSchedule {
 
   // The week's games as the pool holds them, as the fields show them.
   WeekTexts StoredTexts(int week) const {
-    // Default-initialised: every text starts empty. (Value-initialising this array of arrays of
-    // strings with {} crashes clang 14.)
+    // Every text starts empty. (An empty brace initialiser here crashes clang 14's parser.)
     WeekTexts stored;
     for (int game = 1; game <= WeekGameCount(pool_, week); ++game) {
       const auto& slot = pool_.Schedule[static_cast<std::size_t>(week)][static_cast<std::size_t>(game)];
@@ -179,7 +177,7 @@ class WeekSchedule {
     ClearBottomLine(console_);
     console_.Print(BOTTOM_LINE_ROW, 2, "ENTER=GAMES");
     console_.Print(BOTTOM_LINE_ROW, SECOND_LEGEND_COLUMN, "PGUP/PGDN=WEEK");
-    console_.Print(BOTTOM_LINE_ROW, ESCAPE_LEGEND_COLUMN, "ESC=EXIT");
+    PrintExitLegend(console_);
   }
 
   static std::string TwoDigitText(int number) {
@@ -203,7 +201,7 @@ class WeekSchedule {
     ClearBottomLine(console_);
     console_.Print(BOTTOM_LINE_ROW, 2, "F10=STORE WEEK");
     console_.Print(BOTTOM_LINE_ROW, SECOND_LEGEND_COLUMN, "F9=TEAM LIST");
-    console_.Print(BOTTOM_LINE_ROW, ESCAPE_LEGEND_COLUMN, "ESC=EXIT");
+    PrintExitLegend(console_);
   }
 
   void EditGames(int week) {

@@ -1,17 +1,24 @@
 // The missing-results screen: one message under the menu heading, every key but Esc ignored.
 #include "results/missing_results_screen.h"
 
+#include <string>
+
 #include "console/screen_helpers.h"
 #include "results/tvc_context.h"
+#include "shared/results_week.h"
 
 namespace talvora {
 namespace {
 
-void DrawMissingResults(Console& console) {
+constexpr int FIRST_LINE_ROW = 22;
+constexpr int LAST_LINE_ROW = 23;
+
+void DrawNothingToPrint(Console& console, const std::string& reason) {
   console.UseHighlightColours();
-  PrintCentred(console, 23, " There isn't any Results to Load & Print ");
+  if (!reason.empty()) PrintCentred(console, FIRST_LINE_ROW, " " + reason + " ");
+  PrintCentred(console, LAST_LINE_ROW, " There isn't any Results to Load & Print ");
   console.UseNormalColours();
-  console.Print(BOTTOM_LINE_ROW, 71, "ESC=EXIT");
+  PrintExitLegend(console);
 }
 
 void WaitForEsc(TvcContext& context) {
@@ -22,11 +29,9 @@ void WaitForEsc(TvcContext& context) {
   EditField(editor, context.console);
 }
 
-}  // namespace
-
-void MissingResultsScreen(TvcContext& context) {
+[[noreturn]] void NothingToPrintScreen(TvcContext& context, const std::string& reason) {
   for (;;) {
-    DrawMissingResults(context.console);
+    DrawNothingToPrint(context.console, reason);
     WaitForEsc(context);
     try {
       context.StartSuiteProgram("TVR");
@@ -37,6 +42,15 @@ void MissingResultsScreen(TvcContext& context) {
       DrawReportMenuHeading(context);
     }
   }
+}
+
+}  // namespace
+
+void MissingResultsScreen(TvcContext& context) { NothingToPrintScreen(context, ""); }
+
+void ResultsOfAnotherWeekScreen(TvcContext& context) {
+  NothingToPrintScreen(context, ResultsOfAnotherWeekText(context.errors.workFileName, context.data.weekResults,
+                                                         context.pool()));
 }
 
 }  // namespace talvora

@@ -184,7 +184,7 @@ void DrawReportMenuKeyLine(TvcContext& context) {
   }
   console.Print(BOTTOM_LINE_ROW, 2, printOptions);
   console.Print(BOTTOM_LINE_ROW, 34, "F9=Change REPORT STREAM");
-  console.Print(BOTTOM_LINE_ROW, 71, "ESC=EXIT");
+  PrintExitLegend(console);
 }
 
 void RunReportMenu(TvcContext& context) {

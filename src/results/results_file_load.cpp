@@ -9,6 +9,7 @@
 #include "platform/failure.h"
 #include "results/tvc_context.h"
 #include "results/week_results_loader.h"
+#include "shared/results_week.h"
 
 namespace talvora {
 namespace {
@@ -64,6 +65,7 @@ ResultsFileOutcome LoadResultsFileOfPool(TvcContext& context) {
 
   const WeekResultsOutcome outcome = LoadWeekResultsWithMessage(context, *bytes);
   if (outcome != WeekResultsOutcome::OK) HandBackAfterDamagedFile(context, outcome);
+  if (!ResultsBelongToPool(context.data.weekResults, context.pool())) return ResultsFileOutcome::OF_ANOTHER_WEEK;
   context.handOff().resultsLoaded = true;
   return ResultsFileOutcome::LOADED;
 }

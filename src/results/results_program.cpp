@@ -29,8 +29,10 @@ void RunResultsProgram(TvcContext& context) {
 
   // The demonstration's results are read at every start, so that they always match its pool.
   if (handOff.demoMode) handOff.resultsLoaded = false;
-  if (!handOff.resultsLoaded && LoadResultsFileOfPool(context) == ResultsFileOutcome::MISSING) {
-    MissingResultsScreen(context);
+  if (!handOff.resultsLoaded) {
+    const ResultsFileOutcome outcome = LoadResultsFileOfPool(context);
+    if (outcome == ResultsFileOutcome::MISSING) MissingResultsScreen(context);
+    if (outcome == ResultsFileOutcome::OF_ANOTHER_WEEK) ResultsOfAnotherWeekScreen(context);
   }
   context.reportState.reportDateText = ReportDateText(context.data.weekResults, context.pool());
   RunReportMenu(context);

@@ -48,7 +48,6 @@ constexpr int SUMMARY_WINDOW_TOP = 9;
 constexpr int SUMMARY_WINDOW_BOTTOM = 16;
 constexpr int SUMMARY_WINDOW_LEFT = 1;
 constexpr int SUMMARY_WINDOW_RIGHT = 80;
-constexpr int LEGEND_EXIT_COLUMN = 71;
 constexpr int FILL_LEGEND_COLUMN = 27;
 constexpr int HIGHEST_RESULT_CODE = 3;
 constexpr std::string_view DROP_RESULTS_QUESTION = " DROP THE RESULTS TYPED? N (Y/N) ";
@@ -164,7 +163,7 @@ class ResultsEntrySession {
     ClearBottomLine(console_);
     console_.Print(BOTTOM_LINE_ROW, 2, "F10=CONTINUE");
     console_.Print(BOTTOM_LINE_ROW, FILL_LEGEND_COLUMN, "F7=RESULTS FROM GAMES FILE");
-    console_.Print(BOTTOM_LINE_ROW, LEGEND_EXIT_COLUMN, "ESC=EXIT");
+    PrintExitLegend(console_);
     fillMessageShown_ = false;
   }
 
@@ -375,7 +374,7 @@ void ShowNothingToProcess(ProgramContext& context, const std::string& message) {
   PrintCentred(console, 12, message);
   console.UseNormalColours();
   DrawDoubleFrame(console, 10, 8, 14, 73);
-  console.Print(BOTTOM_LINE_ROW, LEGEND_EXIT_COLUMN, "ESC=EXIT");
+  PrintExitLegend(console);
   for (;;) {
     if (console.ReadKey() == KeyPress::Character(ascii::ESC)) return;
     SoundAlert(console);

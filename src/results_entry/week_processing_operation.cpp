@@ -1,7 +1,8 @@
-// The files of a processed week, written one after the other under the error handler.
+// The files of a processed week, saved as one under the error handler.
 #include "results_entry/week_processing_operation.h"
 
 #include <string>
+#include <vector>
 
 #include "console/bottom_line_message.h"
 #include "console/screen_helpers.h"
@@ -14,17 +15,21 @@ namespace {
 
 constexpr char PROCESSING_MESSAGE[] = " PROCESSING RESULTS........";
 
-// Writes one file; the handler's retry writes it again. Should the handler ever carry on past a
-// failed write, the week must not go on as though the file were there.
-void WriteFileOfWeek(ProgramContext& context, const std::string& fileName, const std::string& bytes,
-                     LinkAtPath link) {
-  context.errors.workFileName = fileName;
-  bool written = false;
-  context.errors.Run([&] {
-    context.files.SaveFile(context.handOff().dataPath + fileName, bytes, link);
-    written = true;
-  });
-  if (!written) throw ReturnToMenu{MenuChoice::OWN_MENU};
+// Every file of the week; a file that belongs to the week joins the list here.
+std::vector<FileToSave> FilesOfProcessedWeek(const ProgramContext& context, const ProcessedWeek& processed,
+                                             const std::string& resultsFile, const WeekHistoryFiles& history) {
+  const HandOffState& handOff = context.data.handOff;
+  // The prior-week copy, the results file and the history are written by the suite alone; only the
+  // pool's own data base may be a link its owner made.
+  std::vector<FileToSave> files{
+      {handOff.dataPath + handOff.priorWeekFile, WritePoolFile(context.data.pool), LinkAtPath::REPLACE_THE_LINK},
+      {handOff.dataPath + handOff.resultsFile, resultsFile, LinkAtPath::REPLACE_THE_LINK},
+  };
+  for (const HistoryFile& file : history.files)
+    files.push_back({handOff.dataPath + file.name, file.bytes, LinkAtPath::REPLACE_THE_LINK});
+  files.push_back(
+      {handOff.dataPath + handOff.currentPoolFile, WritePoolFile(processed.pool), LinkAtPath::REPLACE_THE_FILE_IT_NAMES});
+  return files;
 }
 
 }  // namespace
@@ -37,20 +42,27 @@ void WriteProcessedWeek(ProgramContext& context, const ProcessedWeek& processed)
   console.Refresh();
 
   HandOffState& handOff = context.handOff();
-  std::string resultsFile = WriteResultsFile(processed.results);
+  const std::string resultsFile = WriteResultsFile(processed.results);
   // The week is kept in the season's history exactly as its results file holds it.
   const WeekHistoryFiles history =
       HistoryFilesAfterProcessing(context.files, handOff.dataPath, context.Parameter(parameter::poolNumber),
                                   processed.results.resultsWeek, resultsFile);
-  // The prior-week copy, the results file and the history are written by the suite alone; only the
-  // pool's own data base may be a link its owner made.
-  WriteFileOfWeek(context, handOff.priorWeekFile, WritePoolFile(context.pool()), LinkAtPath::REPLACE_THE_LINK);
-  WriteFileOfWeek(context, handOff.resultsFile, resultsFile, LinkAtPath::REPLACE_THE_LINK);
-  for (const HistoryFile& file : history.files)
-    WriteFileOfWeek(context, file.name, file.bytes, LinkAtPath::REPLACE_THE_LINK);
-  // The pool on disk moves on with the results file, so that the two always agree.
-  WriteFileOfWeek(context, handOff.currentPoolFile, WritePoolFile(processed.pool),
-                  LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
+  const std::vector<FileToSave> files = FilesOfProcessedWeek(context, processed, resultsFile, history);
+  context.errors.workFileName = handOff.resultsFile;
+  bool saved = false;
+  try {
+    context.errors.Run([&] {
+      context.files.SaveFilesAsOne(files);
+      saved = true;
+    });
+  } catch (const SetCompletedAtNextStart& committed) {
+    throw EndProgram{"TVB processed week " + std::to_string(processed.results.resultsWeek) + " but " +
+                         committed.message + ". Start the suite again.",
+                     FAILURE_EXIT_STATUS};
+  }
+  // Should the handler ever carry on past a failed save, the week must not go on as though its
+  // files were there.
+  if (!saved) throw ReturnToMenu{MenuChoice::OWN_MENU};
   context.data.pool = processed.pool;
   context.data.weekResults = processed.results;
   handOff.resultsLoaded = false;

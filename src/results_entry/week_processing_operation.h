@@ -1,4 +1,4 @@
-// Writing a processed week: the prior-week copy, the results file and the pool, in that order.
+// Writing a processed week: the prior-week copy, the results file, the history and the pool, as one.
 #pragma once
 
 #include "console/program_context.h"
@@ -6,13 +6,19 @@
 
 namespace talvora {
 
-// Writes dataPath + priorWeekFile with the pool as it stands (so that the week can be put back),
-// then resultsFile with the week's results, then the season's week history with the same results
-// file added (a damaged history kept aside first and named on row 25 at the end), then takes the processed pool, the week's results
-// and resultsLoaded false, and saves the pool to currentPoolFile at once. Each file replaces the
-// old one whole. A failure goes to the error handler: a retry writes the same file again; a step
-// that is not retried leaves its file as it was and leaves by ReturnToMenu or EndProgram, with the
-// pool in memory as it was before the week.
+// Saves the files of the week as one (FileSystem::SaveFilesAsOne): dataPath + priorWeekFile with
+// the pool as it stands (so that the week can be put back), resultsFile with the week's results,
+// the season's week history with the same results file added (a damaged history kept aside first
+// and named on row 25 at the end) and currentPoolFile with the processed pool. After a failure or
+// a kill at any instant the data directory holds the week before or the week after, never a mix,
+// so the results file and the pool always agree on the week. Then takes the processed pool, the
+// week's results and resultsLoaded false.
+//
+// A failure before the files go in goes to the error handler: a retry saves the whole week
+// again; a step that is not retried leaves every file as it was and leaves by ReturnToMenu or
+// EndProgram, with the pool in memory as it was before the week. Once the week is committed, a
+// file that cannot be put in its place ends the program at once, saying so, without a further
+// save: the next start of the suite puts the week in place.
 void WriteProcessedWeek(ProgramContext& context, const ProcessedWeek& processed);
 
 }  // namespace talvora

@@ -4,6 +4,7 @@ shutdown or a window too small to work in end the suite as "X" does, saving the 
 import os
 import shutil
 import signal
+import time
 
 import harness
 import pools_support
@@ -19,8 +20,9 @@ def pool_at_week(context, name, week):
 
 
 def changed_in_memory(context, name):
-    """Pool 1 at week 6 with a prior-week copy at week 5, started and restored to week 5 in
-    memory: the file still says week 6 until the pool is saved."""
+    """Pool 1 at week 6 with a prior-week copy at week 5, started and restored to week 5. The
+    restore is stored at once; the file is then put back at week 6 behind the session's back, so
+    that only the save on the way out makes it week 5 again."""
     data = pool_at_week(context, name, 6)
     shutil.copyfile(os.path.join(data, "WKCU01.DAT"), os.path.join(data, "WKPR01.DAT"))
     pools_support.change_lines(os.path.join(data, "WKPR01.DAT"), {pools_support.CURRENT_WEEK: " 5"})
@@ -29,7 +31,8 @@ def changed_in_memory(context, name):
     screen.wait_for(" RESTORE TO WEEK # 5")
     screen.type("Y")
     screen.wait_for("MAIN MENU")
-    check_equal(saved_week(data), " 6", "the file before the end")
+    check_equal(saved_week(data), " 5", "the restore stored at once")
+    pools_support.change_lines(os.path.join(data, "WKCU01.DAT"), {pools_support.CURRENT_WEEK: " 6"})
     return data, screen
 
 
@@ -149,6 +152,25 @@ def test_ctrl_c_leaves_a_window_too_small_from_the_start(context):
     check_equal(saved_week(data), " 4", "the saved week")
 
 
+def test_signal_keys_typed_during_a_program_switch_never_end_the_suite(context):
+    """Ctrl+C and Ctrl+\\ typed while one program hands the terminal to the next reach the next
+    program as keys: the terminal stays in program mode across the switch."""
+    data = pool_at_week(context, "signal-keys", 3)
+    with pools_support.start_at_main_menu(context, data) as screen:
+        for switch in range(3):
+            screen.send("1")
+            for _ in range(15):
+                screen.send("C-c", "C-\\")
+                time.sleep(0.004)
+            screen.wait_for("ENTER PLAYER PICKS")
+            check(not screen.program_ended(), f"the suite ended during switch {switch + 1}")
+            screen.send("Escape")
+            screen.wait_for("MAIN MENU")
+            check(not screen.program_ended(), f"the suite ended on the way back, switch {switch + 1}")
+        pools_support.leave_and_check(screen)
+        check_equal(screen.terminal_modes_after(), screen.terminal_modes_before(), "line modes")
+
+
 harness.main([
     test_a_second_session_on_the_same_directory_is_refused,
     test_closing_the_window_saves_the_pool_as_x_does,
@@ -157,4 +179,5 @@ harness.main([
     test_a_demonstration_is_never_saved_on_a_hang_up,
     test_a_window_of_80_by_24_says_how_to_leave_and_esc_leaves_as_x_does,
     test_ctrl_c_leaves_a_window_too_small_from_the_start,
+    test_signal_keys_typed_during_a_program_switch_never_end_the_suite,
 ])

@@ -12,6 +12,7 @@
 #include "console/console.h"
 #include "platform/clock.h"
 #include "platform/ncurses_terminal.h"
+#include "platform/shell_modes_hand_over.h"
 
 namespace talvora {
 namespace {
@@ -106,6 +107,9 @@ void PollForAKey(Console& console) {
 }
 
 int Run(int generation) {
+  // As a program of the suite takes the hand-off: a later generation finds the terminal still in
+  // program mode and the shell's modes handed over.
+  TakeHandedOverShellModes(generation > 1);
   NcursesTerminal terminal;
   SystemClock clock;
   Console console(terminal, clock);

@@ -165,7 +165,34 @@ def test_the_last_week_pays_the_pot_of_gold_and_ends_the_season(context):
     check_equal(after.parameters[POT_OF_GOLD_BALANCE], 0, "the pot after the season")
 
 
+def test_links_at_the_weeks_files_are_replaced_and_never_written_through(context):
+    """Links planted at the prior-week copy and the results file, naming files outside the data
+    directory, are replaced by the files TVB writes, and the files they named stay as they were.
+    The pool's own data base may be a link its owner made: it is written through and stays a link."""
+    data = pool_with_picks(context, "links")
+    outside = os.path.join(context.scratch, "outside-the-data-directory")
+    os.makedirs(outside)
+    own_file = b"the user's own file\r\n"
+    for name in ("WKPR01.DAT", "WKRS01.DAT"):
+        with open(os.path.join(outside, name.lower()), "wb") as file:
+            file.write(own_file)
+        os.symlink(os.path.join(outside, name.lower()), os.path.join(data, name))
+    pool_behind_link = os.path.join(outside, "pool-one.dat")
+    os.rename(os.path.join(data, "WKCU01.DAT"), pool_behind_link)
+    os.symlink(pool_behind_link, os.path.join(data, "WKCU01.DAT"))
+    with pools_support.start_at_main_menu(context, data) as screen:
+        process_week(screen, 1)
+        pools_support.leave_and_check(screen)
+    for name in ("WKPR01.DAT", "WKRS01.DAT"):
+        check(not os.path.islink(os.path.join(data, name)), f"{name} is a file of its own")
+        with open(os.path.join(outside, name.lower()), "rb") as file:
+            check_equal(file.read(), own_file, f"the file the link at {name} named")
+    check(os.path.islink(os.path.join(data, "WKCU01.DAT")), "the pool's data base is still its owner's link")
+    check_equal(read_pool(pool_behind_link).parameters[CURRENT_WEEK], 2, "the pool behind the link moved on")
+
+
 harness.main([
     test_a_week_processed_printed_restored_and_processed_again,
     test_the_last_week_pays_the_pot_of_gold_and_ends_the_season,
+    test_links_at_the_weeks_files_are_replaced_and_never_written_through,
 ])

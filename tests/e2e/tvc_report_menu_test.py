@@ -126,9 +126,10 @@ def test_a_damaged_results_file_leads_back_to_the_main_menu(context):
     # The file one line short: its last line and the line end after it are gone.
     with open(results, "wb") as damaged:
         damaged.write(b"\r\n".join(lines[:-2]) + b"\r\n")
-    before = tvr_support.digests(data)
     with context.screen("TVR", directory=data) as screen:
         main = tvr_support.main_menu_of(screen)
+        # The printer chosen at the first start is stored at once; from here nothing is written.
+        before = tvr_support.digests(data)
         screen.send("3")
         screen.wait_for("POOL DATA BASE FILE IS CORRUPT")
         screen.wait_for("FILE WKRS01.DAT IS TO SHORT")

@@ -230,6 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "POOL DATA BASE FILE IS CORRUPT - FILE WKRS01.DAT IS TO SHORT /"},
         RefusalCase{"LongResults", "WKRS01.DAT", ShippedFile("DEMO1B.DAT") + "MORE\r\n", {},
                     "POOL DATA BASE FILE IS CORRUPT - FILE WKRS01.DAT IS TO LONG /"},
+        RefusalCase{"ResultsOfAnotherWeek", "WKCU01.DAT", WithLine(ShippedFile("DEMO1A.DAT"), parameter::currentWeek, " 12"), {},
+                    "RESULTS FILE WKRS01.DAT IS OF WEEK 8, THE POOL IS AT WEEK 12: nothing is exported"},
         RefusalCase{"DemoResultsMissing", "DEMO2B.DAT", std::nullopt, {"--pool", "DEMO2"},
                     "There isn't any Results to Load & Print: FILE DEMO2B.DAT IS NOT PRESENT"},
         RefusalCase{"PoolOutOfRange", "", std::nullopt, {"--pool", "10"},

@@ -156,6 +156,8 @@ TEST(WeekPage, WeeksOfSixteenAndEighteenGamesCountEveryGame) {
       text.replace(3, 2, half.size() < 2 ? " " + half : half);
     }
     MemoryFileSystem files;
+    // The pool on disk is at the week after its results, as a processed week leaves it.
+    data.pool.PoolParameters[parameter::currentWeek] = data.weekResults.resultsWeek + 1;
     files.files["/data/WKCU01.DAT"] = WritePoolFile(data.pool);
     files.files["/data/WKRS01.DAT"] = WriteResultsFile(data.weekResults);
     ExportedWeekLoad load = LoadExportedWeek(files, "/data/", *ExportedPoolFilesOf("1"));

@@ -49,6 +49,15 @@ TEST(LedgerFile, AddingKeepsTheBytesAsTheyStoodAndEndsAnUnendedLastLine) {
   EXPECT_EQ(read.damage[0].lineNumber, 2);
 }
 
+// A last line cut after its carriage return keeps reading as it did.
+TEST(LedgerFile, AddingAfterALoneCarriageReturnKeepsTheLastLine) {
+  const std::string file = "TALVORA LEDGER\r\n" + LedgerLineText(Payment(2, 300)) + "\r";
+  const LedgerRead read = ReadLedger(LedgerWithLineAdded(file, Payment(3, 100)));
+  ASSERT_EQ(read.lines.size(), 2u);
+  EXPECT_TRUE(read.damage.empty());
+  EXPECT_EQ(read.lines[0], Payment(2, 300));
+}
+
 TEST(LedgerFile, ANoteLosesControlCharactersAndIsCutToItsWidth) {
   const std::string text =
       LedgerLineText(Payment(4, 100, "tab\there\x1b[2J and a note far too long to keep"));

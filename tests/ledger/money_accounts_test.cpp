@@ -206,6 +206,26 @@ TEST(MoneyAccounts, TheYearToDateFiguresGiveTheSameBalances) {
   EXPECT_EQ(fromPool.accounts.pool.potOfGoldHeld, 0);
 }
 
+// Player 3 is deleted once week 2 is processed and someone new takes his number: the weeks before
+// and what was paid for them are not the newcomer's, while the pool's account keeps them.
+TEST(MoneyAccounts, ADeletedPlayersMoneyIsNotTheNextHoldersOfHisNumber) {
+  const PlayedSeason season = PlaySeason();
+  std::string file;
+  file = LedgerWithLineAdded(file, Line(LedgerKind::RECEIVED, 2, 3, 600));
+  file = LedgerWithLineAdded(file, Line(LedgerKind::CLOSED, 3, 3, 0));
+  file = LedgerWithLineAdded(file, Line(LedgerKind::RECEIVED, 3, 3, 200));
+  const MoneyAccounts accounts = AccountsOf(season.weeks, ReadLedger(file));
+  const PlayerAccount& newcomer = accounts.players[3];
+  EXPECT_EQ(newcomer.feesDue, 500);
+  EXPECT_EQ(newcomer.prizesWon, 600 + 120);
+  EXPECT_EQ(newcomer.received, 200);
+  EXPECT_EQ(newcomer.Owes(accounts.settlement), 300);
+  EXPECT_EQ(accounts.pool.received, 800);
+  EXPECT_EQ(accounts.pool.feesCharged, 8100);
+  // Before the deletion the number was still the first player's.
+  EXPECT_EQ(AccountsOf(season.weeks, ReadLedger(file), 2).players[3].feesDue, 1300);
+}
+
 // The pool's week history gives the weeks one by one when it holds all of them.
 TEST(MoneyAccounts, TheWeekHistoryGivesTheWeeksOneByOne) {
   const PlayedSeason season = PlaySeason();
@@ -251,13 +271,6 @@ TEST(MoneyAccounts, APaymentMovesTheWeekPrepaidThruByTheWholeFeesItCovers) {
     EXPECT_EQ(PrepaidThruAfterPayment(pool, sample.prepaid, sample.owes), sample.expected)
         << sample.prepaid << " " << sample.owes;
   }
-}
-
-TEST(MoneyAccounts, MoneyIsShownInDollarsAndCents) {
-  EXPECT_EQ(MoneyText(0), "0.00");
-  EXPECT_EQ(MoneyText(5), "0.05");
-  EXPECT_EQ(MoneyText(123456), "1234.56");
-  EXPECT_EQ(MoneyText(-305), "-3.05");
 }
 
 }  // namespace

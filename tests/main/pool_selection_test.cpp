@@ -221,6 +221,7 @@ TEST_F(PoolSelectionTest, DeletingOnePoolOfSeveralRewritesTheDirectory) {
   PutPools({1, 2, 3});
   PutFile("WKPR03.DAT", "prior week");
   PutFile("WKRS03.DAT", "results");
+  PutFile("WKGM03.DAT", "games.csv\r\n2024\r\n");
   for (const char* history : {"WKHS03.DAT", "WKHS03.BAD", "WKHS03-2025.DAT", "WKHS02.DAT"}) PutFile(history, "history");
   for (const char* ledger : {"WKLG03.DAT", "WKLG03-2025.DAT", "WKLG03-2025-2.DAT", "WKLG02.DAT"}) PutFile(ledger, "ledger");
   Pool1InMemory();
@@ -233,6 +234,7 @@ TEST_F(PoolSelectionTest, DeletingOnePoolOfSeveralRewritesTheDirectory) {
   EXPECT_FALSE(HasFile("WKPR03.DAT"));
   EXPECT_FALSE(HasFile("WKRS03.DAT"));
   EXPECT_FALSE(HasFile("WKHS03.DAT"));
+  EXPECT_FALSE(HasFile("WKGM03.DAT")) << "the games file the pool remembered";
   EXPECT_FALSE(HasFile("WKHS03.BAD"));
   EXPECT_FALSE(HasFile("WKHS03-2025.DAT"));
   EXPECT_TRUE(HasFile("WKHS02.DAT")) << "another pool's history stays";

@@ -130,11 +130,11 @@ TEST(TvrStartUp, OnlyAFirstStartClearsAbandonedSavesFromTheDataDirectory) {
   HeadlessTvr tvr;
   tvr.AddPool("WKCU01.DAT", SmallPool());
   ASSERT_EQ(tvr.Run(NO_KEYS).kind, RunStop::Kind::WAITING_FOR_A_KEY);
-  EXPECT_EQ(tvr.files.abandonedSavesRemovedIn, std::vector<std::string>{tvr.data().handOff.dataPath});
+  EXPECT_EQ(tvr.files.interruptedSavesFinishedIn, std::vector<std::string>{tvr.data().handOff.dataPath});
 
   HeadlessTvr returning(ReturningToTvr(1));
   ASSERT_EQ(returning.Run(NO_KEYS).kind, RunStop::Kind::WAITING_FOR_A_KEY);
-  EXPECT_TRUE(returning.files.abandonedSavesRemovedIn.empty());
+  EXPECT_TRUE(returning.files.interruptedSavesFinishedIn.empty());
 }
 
 struct ReturnCase {

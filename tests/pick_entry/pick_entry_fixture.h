@@ -29,6 +29,7 @@ class PickEntryFixture : public ScriptedProgram {
     handOff.returnMenu = 1;
     handOff.programPath = "/suite/";
     handOff.dataPath = "/pool/";
+    handOff.currentPoolFile = "WKCU02.DAT";
     PoolDataBase& pool = data.pool;
     Parameter(parameter::poolNumber) = 2;
     Parameter(parameter::currentWeek) = 5;

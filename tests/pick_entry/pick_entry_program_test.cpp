@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shared/pool_file_writer.h"
+
 #include "console/program_flow.h"
 #include "ledger/ledger.h"
 #include "pick_entry_fixture.h"
@@ -56,13 +58,14 @@ TEST_F(EnterPlayerPicksTest, SheetsAreStoredOneAfterTheOtherAndEscHandsThemToTvr
   expected.pool.PlayerEntryTexts[4] = {"", "", "", ""};
   EXPECT_EQ(data, expected);
   EXPECT_EQ(HandedOver(started), expected);
-  EXPECT_TRUE(files.files.empty()) << "nothing is written";
+  EXPECT_EQ(files.files["/pool/WKCU02.DAT"], WritePoolFile(expected.pool)) << "every sheet is stored at once";
 }
 
 TEST_F(EnterPlayerPicksTest, AfterASheetTheNumberScreenSaysWhatBecameOfIt) {
   RunUntilKeysRunOut(Typed("7\r") + SHEET);
   EXPECT_TRUE(ShowsAt(20, 26, "PICKS STORED FOR PLAYER # 7"));
   EXPECT_TRUE(ShowsAt(16, 10, "Picks entered for 2 of 4 active players"));
+  EXPECT_EQ(files.files["/pool/WKCU02.DAT"], WritePoolFile(data.pool)) << "the sheet is in the file once it says so";
   EXPECT_TRUE(CursorAt(22, 30));
 }
 

@@ -297,7 +297,7 @@ TEST_F(DiskFileSystemFixture, ASaveKilledHalfWayLeavesATemporaryFileThatTheNextS
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
   const std::string saved = directory.Read("WKCU01.DAT");
-  files.RemoveAbandonedSaves(directory.path());
+  files.FinishInterruptedSaves(directory.path());
   EXPECT_EQ(directory.EntryCount(), 1u) << "only the pool file is left";
   EXPECT_EQ(directory.Read("WKCU01.DAT"), saved);
 }
@@ -322,7 +322,7 @@ TEST_F(DiskFileSystemFixture, OnlyTheLeftoversOfWritersThatAreGoneAreRemoved) {
       {".profile", false},
   };
   for (const auto& each : cases) directory.Write(each.name, "x");
-  files.RemoveAbandonedSaves(directory.path());
+  files.FinishInterruptedSaves(directory.path());
   for (const auto& each : cases) EXPECT_EQ(directory.Holds(each.name), !each.removed) << each.name;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "player_records_test_support.h"
+#include "shared/pool_file_writer.h"
 
 namespace talvora {
 namespace {
@@ -144,6 +145,15 @@ TEST_F(MaintainPlayerRecordsTest, RecordScreenShowsEveryFieldAtItsPlace) {
   EXPECT_TRUE(ShowsAt(8, 43, "YTD Reg 1st Amount........... 12345   "));
   EXPECT_TRUE(EditingAt(8, 73));
   EXPECT_EQ(console.AttributeAt(8, 79), HIGHLIGHT);
+}
+
+TEST_F(MaintainPlayerRecordsTest, AStoredOrDeletedPlayerIsInThePoolsFileBeforeTheNumberScreenAsksAgain) {
+  data.handOff.dataPath = "/pool/";
+  data.handOff.currentPoolFile = "WKCU01.DAT";
+  AddPlayer(4, "ANN", "LEE");
+  RunUntilKeysRunOut(Typed("50") + ENTER + Typed("Carl") + ENTER + ENTER + Typed("Ray") + F10);
+  EXPECT_EQ(files.files["/pool/WKCU01.DAT"], WritePoolFile(data.pool));
+  EXPECT_EQ(data.pool.PoolParameters[parameter::playerSlots], 50) << "the file reaches the new player";
 }
 
 TEST_F(MaintainPlayerRecordsTest, NewPlayerIsActiveOnceTheLastNameIsStoredAndPlayerSlotsFollows) {

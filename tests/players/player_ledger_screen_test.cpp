@@ -128,3 +128,32 @@ TEST_F(PlayerLedgerScreenTest, TheRecordScreenOpensTheLedgerWithF5) {
 
 }  // namespace
 }  // namespace talvora
+
+namespace talvora {
+namespace {
+
+using namespace test_support;
+
+// Whoever takes the number next starts with nothing paid and nothing owed.
+TEST_F(PlayerLedgerScreenTest, DeletingThePlayerClosesHisLines) {
+  Keys(Typed("3") + ENTER + ESC + Typed("Y") + ESC);
+  MaintainPlayerRecords(context);
+  const LedgerRead ledger = Ledger();
+  ASSERT_EQ(ledger.lines.size(), 3u);
+  EXPECT_EQ(ledger.lines[2], (LedgerLine{LedgerKind::CLOSED, {2026, 10, 8}, 5, 3, 0, ""}));
+  AddPlayer(3, "New", "Comer");
+  Keys(NO_KEYS);
+  EXPECT_THROW(PlayerLedgerScreen(context, 3), KeyScriptExhausted);
+  EXPECT_TRUE(ShowsAt(7, 5, Total("Received............", "0.00")));
+  EXPECT_TRUE(ShowsAt(14, 5, "NO PAYMENTS RECORDED"));
+}
+
+TEST_F(PlayerLedgerScreenTest, APoolWithoutALedgerGetsNoneFromADeletion) {
+  files.files.erase(LEDGER);
+  Keys(Typed("3") + ENTER + ESC + Typed("Y") + ESC);
+  MaintainPlayerRecords(context);
+  EXPECT_EQ(files.files.count(LEDGER), 0u);
+}
+
+}  // namespace
+}  // namespace talvora

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "console/program_flow.h"
+
 #include "setup_test_support.h"
 
 namespace talvora {
@@ -14,7 +16,7 @@ class SetupProgram : public SetupProgramTest {};
 
 TEST_F(SetupProgram, EndsAtOnceWhenNotStartedFromTvr) {
   data.handOff.initialised = false;
-  RunSetupProgram(context);
+  EXPECT_THROW(RunSetupProgram(context), EndProgram);
   EXPECT_EQ(terminal.presentCount(), 0) << "nothing was shown";
 }
 

@@ -47,6 +47,22 @@ TEST_F(ResultsProgramTest, TheResultsFileIsReadWhenTheResultsAreNotInMemory) {
   EXPECT_TRUE(RowIsBlank(24));
 }
 
+// A week cut short, or a file copied in by hand: the pool is not at the week after the results.
+TEST_F(ResultsProgramTest, AResultsFileOfAnotherWeekThanThePoolsIsNamedAndNothingIsPrinted) {
+  data.handOff.resultsLoaded = false;
+  files.files[RESULTS_PATH] = FileBytes(ResultsFileLines(4, {}));
+  for (const std::int32_t poolWeek : {4, 7}) {
+    data.pool.PoolParameters[parameter::currentWeek] = poolWeek;
+    const ProgramStarted started = Run(Typed("1") + ENTER + F10 + ESC);
+    const std::string words = " RESULTS FILE WKRS01.DAT IS OF WEEK 4, THE POOL IS AT WEEK " + std::to_string(poolWeek) + " ";
+    EXPECT_TRUE(ShowsAt(22, CentredColumn(static_cast<int>(words.size())), words)) << Row(22);
+    EXPECT_TRUE(ShowsAt(23, 20, " There isn't any Results to Load & Print "));
+    EXPECT_EQ(started.name, "TVR");
+    EXPECT_FALSE(HandedOver(started).handOff.resultsLoaded) << "the file is read again next time";
+    EXPECT_TRUE(printed.empty());
+  }
+}
+
 TEST_F(ResultsProgramTest, ResultsAlreadyInMemoryAreUsedWithoutReadingAFile) {
   SetWeekOptions(data.weekResults, {});
   files.FailNext(RESULTS_PATH, FailureCode::DEVICE_IO_ERROR);
@@ -160,6 +176,7 @@ TEST_P(DemonstrationTest, TheStreamOfTheDemonstration) {
   data.pool.PoolParameters[parameter::printerType] = test.printerType;
   reportStream() = "0000000000";
   files.files["/pool/" + test.fileName] = FileBytes(ResultsFileLines(9, {}));
+  data.pool.PoolParameters[parameter::currentWeek] = 10;
   // The stream is line 8 of a week without options.
   Run(Typed("8") + ESC);
   EXPECT_EQ(reportStream(), test.reportStream);

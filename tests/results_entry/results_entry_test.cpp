@@ -271,6 +271,20 @@ TEST_F(ResultsEntryTest, AFullDiskIsAskedAboutAndRetried) {
   EXPECT_EQ(handedOver().pool.PoolParameters[parameter::currentWeek], 2);
 }
 
+// The pool is the last file of the week: a failure there once left the new results file and
+// prior-week copy beside an unprocessed pool.
+TEST_F(ResultsEntryTest, AFailureOnAnyFileOfTheWeekLeavesEveryFileOfTheWeekAsItWas) {
+  for (const std::string& failing : {PRIOR_WEEK, RESULTS, CURRENT}) {
+    files.files = {{PRIOR_WEEK, "prior week before"}, {RESULTS, "results before"}, {CURRENT, "pool before"}};
+    files.FailNext(failing, FailureCode::DISK_FULL);
+    ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed("Y") + Typed("N")), Stop::WAITING_FOR_A_KEY) << failing;
+    EXPECT_EQ(files.files[PRIOR_WEEK], "prior week before") << failing;
+    EXPECT_EQ(files.files[RESULTS], "results before") << failing;
+    EXPECT_EQ(files.files[CURRENT], "pool before") << failing;
+    EXPECT_EQ(files.setsSaved, 0) << failing;
+  }
+}
+
 TEST_F(ResultsEntryTest, AWriteProtectedDiskIsRetriedWithTheProposedY) {
   files.FailNext(PRIOR_WEEK, FailureCode::WRITE_PROTECTED);
   ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed("Y")), Stop::WAITING_FOR_A_KEY);

@@ -5,7 +5,7 @@
 using namespace talvora;
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
-  const std::string bytes = fuzz::BytesOf(data, size);
+  const std::string_view bytes = fuzz::BytesOf(data, size);
   const WeekHistoryRead read = ReadWeekHistory(bytes);
   for (std::size_t index = 1; index < read.weeks.size(); ++index) {
     if (read.weeks[index].week <= read.weeks[index - 1].week)

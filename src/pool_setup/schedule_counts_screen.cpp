@@ -154,6 +154,8 @@ class ScheduleCounts {
     if (loaded) {
       weeks_ = std::to_string(context_.Parameter(parameter::weeksInSchedule));
       games_ = std::to_string(context_.Parameter(parameter::maxGamesPerWeek));
+      // The season loaded is stored like every other change of this screen.
+      StorePool(context_);
     }
     Draw();
     if (loaded) {

@@ -44,6 +44,7 @@ TEST_F(GamesFileLoadTest, TheKeyIsOnTheLegendAndLoadsTheSeasonAfterTheQuestion) 
   EXPECT_TRUE(ShowsAt(6, 28, "games.csv"));
   EXPECT_TRUE(ShowsAt(25, 2, "ENTER=LOAD"));
 
+  data.handOff.currentPoolFile = "WKCU02.DAT";
   Keys(F7 + ENTER + Typed("2023") + ENTER);
   ASSERT_FALSE(RunsToTheEnd(ScheduleCountsScreen));
   const std::string question =
@@ -51,6 +52,7 @@ TEST_F(GamesFileLoadTest, TheKeyIsOnTheLegendAndLoadsTheSeasonAfterTheQuestion) 
   EXPECT_TRUE(ShowsAt(25, CentredColumn(static_cast<int>(question.size())), question));
   EXPECT_EQ(data.pool.PoolParameters[parameter::weeksInSchedule], 3)
       << "nothing is loaded before Y";
+  EXPECT_FALSE(files.files.count("/home/pool/WKCU02.DAT")) << "nothing is stored before Y";
 
   Keys(F7 + ENTER + Typed("2023") + ENTER + Typed("Y"));
   ASSERT_FALSE(RunsToTheEnd(ScheduleCountsScreen));
@@ -63,6 +65,8 @@ TEST_F(GamesFileLoadTest, TheKeyIsOnTheLegendAndLoadsTheSeasonAfterTheQuestion) 
   EXPECT_EQ(data.pool.TeamNames[16], "KANSAS CITY");
   EXPECT_EQ(data.pool.Schedule[1][1][GAME_DATE_FIELD], 4090723);
   EXPECT_EQ(files.ReadFile("/home/pool/WKGM02.DAT"), "games.csv\r\n2023\r\n");
+  EXPECT_EQ(files.ReadFile("/home/pool/WKCU02.DAT"), WritePoolFile(data.pool))
+      << "the season loaded is in the pool's file at once";
   PoolDataBase reloaded;
   EXPECT_EQ(LoadPoolFile(WritePoolFile(data.pool), reloaded), PoolFileOutcome::OK);
 

@@ -42,7 +42,8 @@ void BM_SpreadsheetFiles(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     bytes = StandingsCsv(*week).size() + PlayersCsv(*week).size();
-    for (const WeekList list : {WeekList::REGULAR_GAME, WeekList::RIGHT_OPTION, WeekList::MONDAY_TIE_OPTION}) {
+    for (const WeekList list :
+         {WeekList::REGULAR_GAME, WeekList::RIGHT_OPTION, WeekList::MONDAY_TIE_OPTION}) {
       bytes += RankedListCsv(*week, list).size();
     }
     benchmark::DoNotOptimize(bytes);

@@ -50,10 +50,12 @@ PseudoTerminal& Screen() {
 // for come from the benchmark.
 class ScriptedKeysTerminal : public Terminal {
  public:
-  ScriptedKeysTerminal(Terminal& real, std::deque<KeyPress> keys) : real_(real), keys_(std::move(keys)) {}
+  ScriptedKeysTerminal(Terminal& real, std::deque<KeyPress> keys)
+      : real_(real), keys_(std::move(keys)) {}
   void Present(const ScreenGrid& grid) override { real_.Present(grid); }
   KeyPress WaitForKeyPress() override {
-    if (keys_.empty()) throw std::runtime_error("the job waited for a key the benchmark did not script");
+    if (keys_.empty())
+      throw std::runtime_error("the job waited for a key the benchmark did not script");
     const KeyPress key = keys_.front();
     keys_.pop_front();
     return key;
@@ -93,8 +95,8 @@ void SetPrinter(SharedData& data, std::int32_t printerType, const std::string& r
 
 // Runs the job and its floor turn about, and reports both.
 template <typename Job>
-void MeasureAgainstFloor(benchmark::State& state, const std::string& name, const std::string& outputDirectory,
-                         Job&& job) {
+void MeasureAgainstFloor(benchmark::State& state, const std::string& name,
+                         const std::string& outputDirectory, Job&& job) {
   ScratchDirectory floorDirectory("floor");
   std::vector<double> jobTimes;
   std::vector<double> floorTimes;
@@ -150,15 +152,22 @@ void BM_ReportStream(benchmark::State& state) {
   DrawReportMenuHeading(context);
   DrawReportMenu(context);
   console.Refresh();
-  MeasureAgainstFloor(state, "the report stream, " + std::to_string(players) + " players", reports.path(), [&] {
-    context.reportState.printCancelled = false;
-    const Clock::time_point start = Clock::now();
-    RunChosenReports(context, ReportId::REPORT_STREAM);
-    console.Refresh();
-    return MillisecondsSince(start);
-  });
+  MeasureAgainstFloor(state, "the report stream, " + std::to_string(players) + " players",
+                      reports.path(), [&] {
+                        context.reportState.printCancelled = false;
+                        const Clock::time_point start = Clock::now();
+                        RunChosenReports(context, ReportId::REPORT_STREAM);
+                        console.Refresh();
+                        return MillisecondsSince(start);
+                      });
 }
-BENCHMARK(BM_ReportStream)->ArgName("players")->Arg(10)->Arg(99)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportStream)
+    ->ArgName("players")
+    ->Arg(10)
+    ->Arg(99)
+    ->Iterations(25)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // TVD's pick sheets: every player's sheet for every week of the season, from F10 on the range
 // screen to the screen back after the last sheet.
@@ -172,17 +181,25 @@ void BM_PickSheets(benchmark::State& state) {
   MemoryPrinterDevices printers;
   RecordingProgramStarter programs;
   DiskFileSystem files;
-  MeasureAgainstFloor(state, "pick sheets, " + std::to_string(players) + " players", sheets.path(), [&] {
-    ScriptedKeysTerminal terminal(Screen().terminal(),
-                                  {KeyPress::Extended(scan::F10), KeyPress::Character(ascii::ESC)});
-    Console console(terminal, clock);
-    TvdContext context(*data, console, ProgramDevices{files, printers, programs}, ErrorHandlerVariant::SIBLING_MAIN);
-    const Clock::time_point start = Clock::now();
-    PrintPickSheets(context, PickSheetChoice::HALF_PAGE_WITH_STUB);
-    return MillisecondsSince(start);
-  });
+  MeasureAgainstFloor(
+      state, "pick sheets, " + std::to_string(players) + " players", sheets.path(), [&] {
+        ScriptedKeysTerminal terminal(
+            Screen().terminal(), {KeyPress::Extended(scan::F10), KeyPress::Character(ascii::ESC)});
+        Console console(terminal, clock);
+        TvdContext context(*data, console, ProgramDevices{files, printers, programs},
+                           ErrorHandlerVariant::SIBLING_MAIN);
+        const Clock::time_point start = Clock::now();
+        PrintPickSheets(context, PickSheetChoice::HALF_PAGE_WITH_STUB);
+        return MillisecondsSince(start);
+      });
 }
-BENCHMARK(BM_PickSheets)->ArgName("players")->Arg(10)->Arg(99)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickSheets)
+    ->ArgName("players")
+    ->Arg(10)
+    ->Arg(99)
+    ->Iterations(25)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Runs a program of the suite to its end, with its output dropped; false unless it ended well.
 bool RunProgram(const std::string& directory, const std::vector<std::string>& arguments) {
@@ -194,7 +211,8 @@ bool RunProgram(const std::string& directory, const std::vector<std::string>& ar
     dup2(nowhere, STDERR_FILENO);
     if (chdir(directory.c_str()) != 0) _exit(126);
     std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+      argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     execv(argv[0], argv.data());
     _exit(127);
@@ -230,7 +248,8 @@ BENCHMARK(BM_Export)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisec
 double StartMainProgramUntilItsMenu(const std::string& directory, const std::string& handOffBytes) {
   const Clock::time_point start = Clock::now();
   const int handOff = memfd_create("talvora hand-off", 0);
-  if (handOff < 0 || write(handOff, handOffBytes.data(), handOffBytes.size()) != static_cast<ssize_t>(handOffBytes.size())) {
+  if (handOff < 0 || write(handOff, handOffBytes.data(), handOffBytes.size()) !=
+                         static_cast<ssize_t>(handOffBytes.size())) {
     throw std::runtime_error("no hand-off for TVR");
   }
   winsize size{};
@@ -260,7 +279,8 @@ double StartMainProgramUntilItsMenu(const std::string& directory, const std::str
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
   close(controller);
-  if (shown.find("MAIN MENU") == std::string::npos) throw std::runtime_error("TVR did not show its main menu");
+  if (shown.find("MAIN MENU") == std::string::npos)
+    throw std::runtime_error("TVR did not show its main menu");
   return elapsed;
 }
 
@@ -289,10 +309,12 @@ void BM_WeekProcessing(benchmark::State& state) {
   MeasureAgainstFloor(state, "TVB, from Y to the main menu", pool.path(), [&] {
     // The data directory as it stood before the week, every time.
     std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(pool.path())) std::filesystem::remove_all(entry, ignored);
+    for (const auto& entry : std::filesystem::directory_iterator(pool.path()))
+      std::filesystem::remove_all(entry, ignored);
     WriteWholeFile(pool.path() + "WKCU01.DAT", WritePoolFile(before->pool));
     *data = *before;
-    ProgramContext context(*data, console, ProgramDevices{files, printers, programs}, ErrorHandlerVariant::SIBLING_SAVING);
+    ProgramContext context(*data, console, ProgramDevices{files, printers, programs},
+                           ErrorHandlerVariant::SIBLING_SAVING);
     const Clock::time_point start = Clock::now();
     WriteProcessedWeek(context, *processed);
     const std::string handOffBytes = EncodeHandOff(*data);
@@ -307,11 +329,12 @@ void PrintTable(std::ostream& out) {
          "|---|---|---|---|---|---|---|---|\n";
   for (const JobFigures& figures : MeasuredJobs()) {
     std::ostringstream line;
-    line << std::fixed << std::setprecision(1) << "| " << figures.job << " | " << figures.files << " | "
-         << figures.bytes << " | " << figures.jobMilliseconds << " ms | " << figures.floorMilliseconds << " ms | "
-         << std::setprecision(2) << figures.jobMilliseconds / figures.floorMilliseconds << " | "
-         << std::setprecision(1) << figures.jobProcessorMilliseconds << " ms | "
-         << figures.floorProcessorMilliseconds << " ms |\n";
+    line << std::fixed << std::setprecision(1) << "| " << figures.job << " | " << figures.files
+         << " | " << figures.bytes << " | " << figures.jobMilliseconds << " ms | "
+         << figures.floorMilliseconds << " ms | " << std::setprecision(2)
+         << figures.jobMilliseconds / figures.floorMilliseconds << " | " << std::setprecision(1)
+         << figures.jobProcessorMilliseconds << " ms | " << figures.floorProcessorMilliseconds
+         << " ms |\n";
     out << line.str();
   }
   // How each job grows with the pool: its time and its bytes at the largest pool over the smallest.
@@ -319,10 +342,12 @@ void PrintTable(std::ostream& out) {
   for (std::size_t small = 0; small + 1 < jobs.size(); ++small) {
     const JobFigures& a = jobs[small];
     const JobFigures& b = jobs[small + 1];
-    if (a.job.substr(0, a.job.find(',')) != b.job.substr(0, b.job.find(',')) || a.bytes == 0) continue;
+    if (a.job.substr(0, a.job.find(',')) != b.job.substr(0, b.job.find(',')) || a.bytes == 0)
+      continue;
     std::ostringstream line;
-    line << std::fixed << std::setprecision(1) << "\n" << a.job.substr(0, a.job.find(',')) << ": from "
-         << a.job.substr(a.job.find(',') + 2) << " to " << b.job.substr(b.job.find(',') + 2) << ", bytes x"
+    line << std::fixed << std::setprecision(1) << "\n"
+         << a.job.substr(0, a.job.find(',')) << ": from " << a.job.substr(a.job.find(',') + 2)
+         << " to " << b.job.substr(b.job.find(',') + 2) << ", bytes x"
          << static_cast<double>(b.bytes) / static_cast<double>(a.bytes) << ", time x"
          << b.jobMilliseconds / a.jobMilliseconds << ", processor time x"
          << b.jobProcessorMilliseconds / a.jobProcessorMilliseconds;

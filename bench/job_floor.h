@@ -11,9 +11,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -56,7 +56,8 @@ class PseudoTerminal {
       throw std::runtime_error("no pseudo-terminal for the benchmarks");
     }
     const int report = dup(STDOUT_FILENO);
-    reportOutput_ = std::make_unique<std::ofstream>("/dev/fd/" + std::to_string(report), std::ios::app);
+    reportOutput_ =
+        std::make_unique<std::ofstream>("/dev/fd/" + std::to_string(report), std::ios::app);
     dup2(terminalSide_, STDIN_FILENO);
     dup2(terminalSide_, STDOUT_FILENO);
     setenv("TERM", "xterm-256color", 1);
@@ -93,8 +94,10 @@ class ScratchDirectory {
  public:
   explicit ScratchDirectory(const std::string& name) {
     const char* base = std::getenv("TALVORA_BENCH_DIR");
-    std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/var/tmp") + "/talvora-" + name + "-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch directory in " + pattern);
+    std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/var/tmp") +
+                          "/talvora-" + name + "-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr)
+      throw std::runtime_error("no scratch directory in " + pattern);
     path_ = pattern + "/";
   }
   ~ScratchDirectory() {
@@ -132,7 +135,8 @@ inline std::size_t TotalBytes(const std::map<std::string, std::string>& files) {
 // The floor: each file into a temporary file beside its place, written in one go, synced and
 // renamed over the earlier one; then one sync of the directory after the last rename, which
 // makes every rename before it last as well. Returns the milliseconds it took.
-inline double WriteFloor(const std::string& directory, const std::map<std::string, std::string>& files) {
+inline double WriteFloor(const std::string& directory,
+                         const std::map<std::string, std::string>& files) {
   const Clock::time_point start = Clock::now();
   for (const auto& [name, contents] : files) {
     const std::string temporary = directory + ".floor.tmp";
@@ -145,8 +149,10 @@ inline double WriteFloor(const std::string& directory, const std::map<std::strin
       if (written <= 0) throw std::runtime_error("floor: cannot write " + temporary);
       done += static_cast<std::size_t>(written);
     }
-    if (fsync(descriptor) != 0 || close(descriptor) != 0) throw std::runtime_error("floor: cannot sync");
-    if (rename(temporary.c_str(), target.c_str()) != 0) throw std::runtime_error("floor: cannot rename");
+    if (fsync(descriptor) != 0 || close(descriptor) != 0)
+      throw std::runtime_error("floor: cannot sync");
+    if (rename(temporary.c_str(), target.c_str()) != 0)
+      throw std::runtime_error("floor: cannot rename");
   }
   const int handle = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (handle >= 0) {

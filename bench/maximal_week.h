@@ -52,7 +52,8 @@ inline PoolDataBase MaximalLastWeek(int players = LAST_PLAYER) {
 
 inline EnteredResults MaximalResults() {
   EnteredResults entered;
-  for (int game = 1; game <= 14; ++game) entered.gameResult[game] = static_cast<std::int16_t>(game % 4);
+  for (int game = 1; game <= 14; ++game)
+    entered.gameResult[game] = static_cast<std::int16_t>(game % 4);
   entered.tieBreakerTotal = 41;
   return entered;
 }

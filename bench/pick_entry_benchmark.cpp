@@ -16,7 +16,8 @@ class CountingTerminal : public HeadlessTerminal {
  public:
   void Present(const ScreenGrid& grid) override {
     HeadlessTerminal::Present(grid);
-    for (const CellSpan& span : ChangedSpans(previous_, grid)) cellsSent += span.lastColumn - span.firstColumn + 1;
+    for (const CellSpan& span : ChangedSpans(previous_, grid))
+      cellsSent += span.lastColumn - span.firstColumn + 1;
     previous_ = grid;
   }
   long cellsSent = 0;
@@ -37,7 +38,8 @@ struct PickEntryProgram : MemoryProgram<CountingTerminal> {
     pool.PoolParameters[parameter::rightOptionInUse] = -1;
     pool.PoolParameters[parameter::mondayTieOptionInUse] = -1;
     for (int team = 1; team <= 28; ++team) pool.TeamNames[team] = "TEAM " + std::to_string(team);
-    for (int game = 1; game <= 14; ++game) pool.Schedule[1][game] = {0, 2 * game - 1, 2 * game, 7091227};
+    for (int game = 1; game <= 14; ++game)
+      pool.Schedule[1][game] = {0, 2 * game - 1, 2 * game, 7091227};
     pool.Players[1].status = PLAYER_IN_USE;
     context.UseColours(7, 1);
   }
@@ -75,7 +77,8 @@ void BM_TypeAPickSheet(benchmark::State& state) {
   }
   state.counters["keys"] = static_cast<double>(keys);
   state.counters["cells_per_sheet"] = static_cast<double>(cells);
-  state.counters["sheets_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["sheets_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TypeAPickSheet)->ArgName("points")->Arg(0)->Arg(1);
 

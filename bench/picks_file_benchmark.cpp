@@ -30,13 +30,16 @@ std::unique_ptr<PoolDataBase> LargestWeek() {
   parameters[parameter::rightOptionInUse] = -1;
   parameters[parameter::mondayTieOptionInUse] = -1;
   parameters[parameter::optionIsMondayNight] = -1;
-  for (int team = 1; team <= 2 * GAMES; ++team) pool->TeamNames[team] = "TEAM NAME " + std::to_string(team);
-  for (int game = 1; game <= GAMES; ++game) pool->Schedule[3][game] = {0, 2 * game - 1, 2 * game, 7091527};
+  for (int team = 1; team <= 2 * GAMES; ++team)
+    pool->TeamNames[team] = "TEAM NAME " + std::to_string(team);
+  for (int game = 1; game <= GAMES; ++game)
+    pool->Schedule[3][game] = {0, 2 * game - 1, 2 * game, 7091527};
   for (int player = 1; player <= PLAYERS; ++player) {
     PlayerRecord& record = pool->Players[player];
     record.status = PLAYER_IN_USE;
     record.firstName = FitToWidth("First" + std::to_string(player), PlayerRecord::FIRST_NAME_WIDTH);
-    record.lastName = FitToWidth("Lastname" + std::to_string(player), PlayerRecord::LAST_NAME_WIDTH);
+    record.lastName =
+        FitToWidth("Lastname" + std::to_string(player), PlayerRecord::LAST_NAME_WIDTH);
     for (int game = 1; game <= GAMES; ++game) {
       pool->PlayerPicks[player][game] = {0, static_cast<std::int16_t>((game + player) % GAMES + 1),
                                          static_cast<std::int16_t>((game + player) % 2 + 1)};
@@ -88,7 +91,8 @@ void BM_ImportPicksFile(benchmark::State& state) {
   const std::string file = files.ReadFile(PicksFilePath());
   auto pool = LargestWeek();
   for (auto _ : state) {
-    const PicksStored stored = StoreImportedPicks(*pool, ReadPicksFile(*pool, files.ReadFile(PicksFilePath())));
+    const PicksStored stored =
+        StoreImportedPicks(*pool, ReadPicksFile(*pool, files.ReadFile(PicksFilePath())));
     if (stored.stored != PLAYERS) state.SkipWithError("not every sheet was stored");
     benchmark::DoNotOptimize(pool->PlayerPicks);
   }

@@ -26,7 +26,8 @@ class ScratchDirectory {
  public:
   ScratchDirectory() {
     const char* setting = std::getenv("TALVORA_BENCH_DIR");
-    const std::filesystem::path base = setting != nullptr && *setting != '\0' ? setting : "/var/tmp";
+    const std::filesystem::path base =
+        setting != nullptr && *setting != '\0' ? setting : "/var/tmp";
     std::string pattern = (base / "pool-store-benchmark-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     path_ = pattern + "/";
@@ -67,7 +68,8 @@ void BM_StoreMaximalPool(benchmark::State& state) {
   DiskFileSystem files;
   MemoryPrinterDevices printers;
   RecordingProgramStarter programs;
-  ProgramContext context(*data, console, ProgramDevices{files, printers, programs}, ErrorHandlerVariant::SIBLING_MAIN);
+  ProgramContext context(*data, console, ProgramDevices{files, printers, programs},
+                         ErrorHandlerVariant::SIBLING_MAIN);
   for (auto _ : state) StorePool(context);
   state.counters["file_bytes"] = static_cast<double>(WritePoolFile(data->pool).size());
 }
@@ -85,7 +87,9 @@ BENCHMARK(BM_WriteSyncAndRenameOfTheMaximalPoolsBytes)->Unit(benchmark::kMillise
 
 std::vector<FileToSave> WeekFiles(const std::string& directory) {
   const std::string pool = WritePoolFile(sample::MaximalPool());
-  return {{directory + "WKPR01.DAT", pool}, {directory + "WKRS01.DAT", pool}, {directory + "WKCU01.DAT", pool}};
+  return {{directory + "WKPR01.DAT", pool},
+          {directory + "WKRS01.DAT", pool},
+          {directory + "WKCU01.DAT", pool}};
 }
 
 // A week's three files as one: four file syncs (the record's too) and one directory sync.

@@ -1,5 +1,5 @@
-// Processing a maximal week: 99 players, 14 games, point values, both options, standings and the pot
-// of gold paid out at the season's last week; then the results file and the pool written.
+// Processing a maximal week: 99 players, 14 games, point values, both options, standings and the
+// pot of gold paid out at the season's last week; then the results file and the pool written.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -23,7 +23,8 @@ void BM_ProcessMaximalLastWeek(benchmark::State& state) {
 BENCHMARK(BM_ProcessMaximalLastWeek);
 
 void BM_WriteMaximalResultsFile(benchmark::State& state) {
-  const auto processed = std::make_unique<ProcessedWeek>(ProcessWeek(MaximalLastWeek(), MaximalResults()));
+  const auto processed =
+      std::make_unique<ProcessedWeek>(ProcessWeek(MaximalLastWeek(), MaximalResults()));
   std::size_t bytes = 0;
   for (auto _ : state) {
     std::string file = WriteResultsFile(processed->results);

@@ -23,8 +23,9 @@ void BottomLineRefusal::Dismiss() {
 
 YesNoAnswer AskQuestion(ProgramContext& context, std::string_view question, YesNoAnswer proposed) {
   const std::size_t letter = question.rfind(" (Y/N)");
-  const int offset = letter == std::string_view::npos || letter == 0 ? static_cast<int>(question.size()) - 1
-                                                                     : static_cast<int>(letter) - 1;
+  const int offset = letter == std::string_view::npos || letter == 0
+                         ? static_cast<int>(question.size()) - 1
+                         : static_cast<int>(letter) - 1;
   return AskBottomLineQuestion(context.console, context.editor, context.bottomLine, question,
                                CentredColumn(static_cast<int>(question.size())) + offset, proposed);
 }
@@ -34,7 +35,8 @@ bool EscapeMayLeave(ProgramContext& context, PendingChanges changes, std::string
   return AskQuestion(context, question, YesNoAnswer::NO) == YesNoAnswer::YES;
 }
 
-void ShowBottomLineMessageUntilKey(Console& console, BottomLineSave& save, std::string_view message) {
+void ShowBottomLineMessageUntilKey(Console& console, BottomLineSave& save,
+                                   std::string_view message) {
   SoundAlert(console);
   SaveBottomLine(console, save, BottomLineSlot::SLOT_SCREENS);
   console.UseHighlightColours();

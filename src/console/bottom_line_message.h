@@ -10,7 +10,8 @@
 
 namespace talvora {
 
-inline constexpr std::string_view DEMONSTRATION_WARNING = "THIS OPTION IS NOT VALID IN DEMO MODE - PRESS ANY KEY";
+inline constexpr std::string_view DEMONSTRATION_WARNING =
+    "THIS OPTION IS NOT VALID IN DEMO MODE - PRESS ANY KEY";
 // Asked when Esc would leave a screen whose changes are not stored yet.
 inline constexpr std::string_view DROP_CHANGES_QUESTION = " DROP THE CHANGES? N (Y/N) ";
 
@@ -30,7 +31,8 @@ class BottomLineRefusal {
 
 // Sounds the tone and shows the message centred on row 25 in the highlight colours until a key is
 // pressed; row 25 is then as it was.
-void ShowBottomLineMessageUntilKey(Console& console, BottomLineSave& save, std::string_view message);
+void ShowBottomLineMessageUntilKey(Console& console, BottomLineSave& save,
+                                   std::string_view message);
 
 // A Y/N question on row 25 whose proposed answer stands in it just before " (Y/N)" (as in
 // " DROP THE CHANGES? N (Y/N) "), centred: the answer is read there, and Enter keeps the proposed

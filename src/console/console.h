@@ -66,7 +66,9 @@ class Console {
   void Refresh();
   void Bell();
   // Whether the alert tone sounds: a pool can have its warning tone switched off. Unset, it does.
-  void SetAlertToneSwitch(std::function<bool()> alertToneIsOn) { alertToneIsOn_ = std::move(alertToneIsOn); }
+  void SetAlertToneSwitch(std::function<bool()> alertToneIsOn) {
+    alertToneIsOn_ = std::move(alertToneIsOn);
+  }
   bool AlertToneIsOn() const { return !alertToneIsOn_ || alertToneIsOn_(); }
   void Pause(std::chrono::milliseconds duration);
   CalendarDate Today();

@@ -33,12 +33,15 @@ std::string DeviceText(const Failure& failure) {
 // A printer that is a command is not off: the operator is told which command failed and how, and
 // which setting to put right. The command gives way to the rest, so that all of it fits row 25.
 std::string PrintCommandProblemText(const PrintCommandProblem& problem) {
-  const std::string after = " " + problem.outcome + " - SEE " + problem.setting + " - ESC GIVES UP ";
+  const std::string after =
+      " " + problem.outcome + " - SEE " + problem.setting + " - ESC GIVES UP ";
   const std::string before = " PRINT COMMAND ";
   const std::size_t columns = static_cast<std::size_t>(SCREEN_COLUMNS);
-  const std::size_t room = before.size() + after.size() < columns ? columns - before.size() - after.size() : 0;
+  const std::size_t room =
+      before.size() + after.size() < columns ? columns - before.size() - after.size() : 0;
   std::string command = problem.command;
-  if (command.size() > room) command = room > 3 ? command.substr(0, room - 3) + "..." : std::string();
+  if (command.size() > room)
+    command = room > 3 ? command.substr(0, room - 3) + "..." : std::string();
   return before + command + after;
 }
 
@@ -50,7 +53,8 @@ bool StartsWithDrive(const std::string& name) { return name.size() >= 2 && name[
 
 // A line that would run into the right side of its frame starts further left; one wider than the
 // inside of the frame keeps its end behind "...", since the end of a long directory says most.
-std::pair<int, std::string> PlacedInside(int column, std::string text, int frameLeft, int frameRight) {
+std::pair<int, std::string> PlacedInside(int column, std::string text, int frameLeft,
+                                         int frameRight) {
   const int firstInside = frameLeft + 1;
   const int lastInside = frameRight - 1;
   const int width = lastInside - firstInside + 1;
@@ -63,15 +67,16 @@ std::pair<int, std::string> PlacedInside(int column, std::string text, int frame
 
 }  // namespace
 
-ErrorHandler::ErrorHandler(Console& console, FieldEditor& editor, BottomLineSave& bottomLine, SharedData& data,
-                           ErrorHandlerVariant variant)
+ErrorHandler::ErrorHandler(Console& console, FieldEditor& editor, BottomLineSave& bottomLine,
+                           SharedData& data, ErrorHandlerVariant variant)
     : console_(console), editor_(editor), bottomLine_(bottomLine), data_(data), variant_(variant) {}
 
 FailureDecision ErrorHandler::Decide(const Failure& failure) {
   endMessage_.clear();
   endStatus_ = FAILURE_EXIT_STATUS;
   if (!data_.handOff.missingFileExpected) console_.Bell();
-  const FailureDecision decision = Handles(failure.code()) ? DecideHandled(failure) : StandAside(failure);
+  const FailureDecision decision =
+      Handles(failure.code()) ? DecideHandled(failure) : StandAside(failure);
   // Whatever stopped a program start has been dealt with; only a retry starts it again.
   if (decision != FailureDecision::RETRY) programStarting = false;
   return decision;
@@ -93,7 +98,8 @@ bool ErrorHandler::Handles(FailureCode code) const {
     case FailureCode::WRITE_PROTECTED:
     case FailureCode::DRIVE_NOT_READY:
     case FailureCode::PATH_NOT_FOUND:
-      return variant_ == ErrorHandlerVariant::MAIN_PROGRAM || variant_ == ErrorHandlerVariant::SIBLING_SAVING;
+      return variant_ == ErrorHandlerVariant::MAIN_PROGRAM ||
+             variant_ == ErrorHandlerVariant::SIBLING_SAVING;
     case FailureCode::HEADER_OUT_OF_RANGE:
     case FailureCode::NO_PRIOR_WEEK:
     case FailureCode::NEWER_VERSION:
@@ -139,19 +145,23 @@ FailureDecision ErrorHandler::DecideHandled(const Failure& failure) {
 // it was once the terminal is back to normal.
 FailureDecision ErrorHandler::StandAside(const Failure& failure) {
   const FailureDecision decision = EndAfterClearing();
-  endMessage_ = "PROGRAM ENDED BY ERROR " + std::to_string(static_cast<int>(failure.code())) + ": " + failure.what();
+  endMessage_ = "PROGRAM ENDED BY ERROR " + std::to_string(static_cast<int>(failure.code())) +
+                ": " + failure.what();
   return decision;
 }
 
 FailureDecision ErrorHandler::PrinterNeedsAttention(const Failure& failure) {
-  return RetryPrinterUnlessAbandoned(ARROWS_IN + " PRINTER NEEDS ATTENTION " + DeviceText(failure) + " - " +
-                                     std::string(PRESS_ANY_KEY_TO_CONTINUE) + " " + ARROWS_OUT);
+  return RetryPrinterUnlessAbandoned(ARROWS_IN + " PRINTER NEEDS ATTENTION " + DeviceText(failure) +
+                                     " - " + std::string(PRESS_ANY_KEY_TO_CONTINUE) + " " +
+                                     ARROWS_OUT);
 }
 
 FailureDecision ErrorHandler::PrinterIsNotOn(const Failure& failure) {
-  if (failure.printCommandProblem()) return RetryPrinterUnlessAbandoned(PrintCommandProblemText(*failure.printCommandProblem()));
-  return RetryPrinterUnlessAbandoned(ARROWS_IN + " PRINTER IS NOT ON - " + DeviceText(failure) + " - " +
-                                     std::string(PRESS_ANY_KEY_TO_CONTINUE) + " " + ARROWS_OUT);
+  if (failure.printCommandProblem())
+    return RetryPrinterUnlessAbandoned(PrintCommandProblemText(*failure.printCommandProblem()));
+  return RetryPrinterUnlessAbandoned(ARROWS_IN + " PRINTER IS NOT ON - " + DeviceText(failure) +
+                                     " - " + std::string(PRESS_ANY_KEY_TO_CONTINUE) + " " +
+                                     ARROWS_OUT);
 }
 
 // A printer here may be a print queue or a command that stays broken until the operator changes
@@ -166,7 +176,8 @@ FailureDecision ErrorHandler::RetryPrinterUnlessAbandoned(const std::string& mes
   return FailureDecision::RETRY;
 }
 
-FailureDecision ErrorHandler::DeviceFailureThatEnds(std::string_view wording, const Failure& failure) {
+FailureDecision ErrorHandler::DeviceFailureThatEnds(std::string_view wording,
+                                                    const Failure& failure) {
   ShowMessageAndWait(ARROWS_IN + std::string(wording) + DeviceText(failure) + "  - " +
                      std::string(PRESS_ANY_KEY_TO_END) + " " + ARROWS_OUT);
   return EndAfterClearing();
@@ -208,10 +219,12 @@ FailureDecision ErrorHandler::ProgramNotPresent(const Failure& failure) {
 
 FailureDecision ErrorHandler::DataFileNotPresent() {
   if (variant_ != ErrorHandlerVariant::MAIN_PROGRAM) {
-    ShowFramedScreen({{9, 4, "POOL DATA BASE FILE " + workFileName + " IS NOT PRESENT ON DEFAULT DRIVE DIRECTORY "},
-                      {10, 30, data_.handOff.dataPath},
-                      {12, 27, std::string(PRESS_ANY_KEY_TO_END)}},
-                     {7, 1, 13, 80});
+    ShowFramedScreen(
+        {{9, 4,
+          "POOL DATA BASE FILE " + workFileName + " IS NOT PRESENT ON DEFAULT DRIVE DIRECTORY "},
+         {10, 30, data_.handOff.dataPath},
+         {12, 27, std::string(PRESS_ANY_KEY_TO_END)}},
+        {7, 1, 13, 80});
     return EndAfterClearing();
   }
   // Without its pool data base TVR has nothing to work on; any other file (a document) only
@@ -229,7 +242,8 @@ FailureDecision ErrorHandler::DiskFull(const Failure& failure) {
   if (savingAgain_) return EndAfterClearing();
   if (variant_ == ErrorHandlerVariant::SIBLING_SAVING) {
     // Every file the sibling writes replaces the old one whole, so trying again is safe.
-    if (AskRetry(ARROWS_IN + " DISK FULL ON DRIVE " + DeviceText(failure), 'N') == "Y") return FailureDecision::RETRY;
+    if (AskRetry(ARROWS_IN + " DISK FULL ON DRIVE " + DeviceText(failure), 'N') == "Y")
+      return FailureDecision::RETRY;
     return BackTo(MenuChoice::OWN_MENU);
   }
   if (AskRetry(ARROWS_IN + " DISK FULL ON DRIVE " + DeviceText(failure), 'N') == "N") {
@@ -280,7 +294,8 @@ std::string ErrorHandler::PoolNotSavedText() const {
 }
 
 FailureDecision ErrorHandler::WriteProtected(const Failure& failure) {
-  if (AskRetry(ARROWS_IN + " TRYING TO WRITE ON PROTECTED DISK ON DRIVE " + DeviceText(failure), 'Y') == "N") {
+  if (AskRetry(ARROWS_IN + " TRYING TO WRITE ON PROTECTED DISK ON DRIVE " + DeviceText(failure),
+               'Y') == "N") {
     if (variant_ == ErrorHandlerVariant::SIBLING_SAVING) return BackTo(MenuChoice::OWN_MENU);
     return EndAfterClearing();
   }
@@ -315,16 +330,19 @@ FailureDecision ErrorHandler::CorruptDataBase(FailureCode code) {
 }
 
 FailureDecision ErrorHandler::NoPriorWeek() {
-  ShowFramedScreen({{11, 22, " THERE IS NOT A PRIOR WEEK TO RESTORE"}, {13, 28, std::string(PRESS_ANY_KEY_TO_CONTINUE)}},
+  ShowFramedScreen({{11, 22, " THERE IS NOT A PRIOR WEEK TO RESTORE"},
+                    {13, 28, std::string(PRESS_ANY_KEY_TO_CONTINUE)}},
                    {9, 17, 15, 63});
   return BackTo(MenuChoice::MAIN_MENU);
 }
 
 FailureDecision ErrorHandler::NewerVersion() {
-  ShowFramedScreen({{11, 4, "POOL DATA BASE FILE " + workFileName + " IS A NEWER VERSION THAN THE PROGRAM VERSION"},
-                    {12, 30, data_.handOff.dataPath},
-                    {14, 30, std::string(PRESS_ANY_KEY_TO_END)}},
-                   {9, 1, 15, 80});
+  ShowFramedScreen(
+      {{11, 4,
+        "POOL DATA BASE FILE " + workFileName + " IS A NEWER VERSION THAN THE PROGRAM VERSION"},
+       {12, 30, data_.handOff.dataPath},
+       {14, 30, std::string(PRESS_ANY_KEY_TO_END)}},
+      {9, 1, 15, 80});
   return EndAfterClearing();
 }
 
@@ -358,7 +376,8 @@ std::string ErrorHandler::AskRetry(const std::string& messageStart, char propose
   // The screen that failed may still want its own request back.
   const FieldEditor screenRequest = editor_;
   editor_.row = BOTTOM_LINE_ROW;
-  editor_.column = MessageColumn(message) + LengthOf(messageStart) + static_cast<int>(RETRY_ANSWER_OFFSET);
+  editor_.column =
+      MessageColumn(message) + LengthOf(messageStart) + static_cast<int>(RETRY_ANSWER_OFFSET);
   editor_.kind = FieldKind::FIELD_YES_NO;
   editor_.length = 1;
   editor_.value = std::string(1, proposed);
@@ -382,7 +401,9 @@ void ErrorHandler::BeginBottomLineMessage(const std::string& message) {
   console_.Print(BOTTOM_LINE_ROW, MessageColumn(message), message);
 }
 
-void ErrorHandler::EndBottomLineMessage() { RestoreBottomLine(console_, bottomLine_, BottomLineSlot::SLOT_ERRORS); }
+void ErrorHandler::EndBottomLineMessage() {
+  RestoreBottomLine(console_, bottomLine_, BottomLineSlot::SLOT_ERRORS);
+}
 
 void ErrorHandler::ShowFramedScreen(const std::vector<FramedLine>& lines, Frame frame) {
   console_.UseNormalColours();

@@ -1,4 +1,5 @@
-// The one error handler of each program: what the operator is told about a failure, and what follows.
+// The one error handler of each program: what the operator is told about a failure, and what
+// follows.
 #pragma once
 
 #include <functional>

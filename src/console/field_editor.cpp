@@ -171,13 +171,15 @@ class FieldEditSession {
         if (editor_.kind != FieldKind::FIELD_YES_NO) DeleteAtCursor();
         return std::nullopt;
       case scan::HOME:
-        if (const std::optional<ExitKey> exitKey = ExitKeyOfScanCode(scanCode, editor_.enabledKeys)) {
+        if (const std::optional<ExitKey> exitKey =
+                ExitKeyOfScanCode(scanCode, editor_.enabledKeys)) {
           return exitKey;
         }
         position_ = 1;
         return std::nullopt;
       case scan::END:
-        if (const std::optional<ExitKey> exitKey = ExitKeyOfScanCode(scanCode, editor_.enabledKeys)) {
+        if (const std::optional<ExitKey> exitKey =
+                ExitKeyOfScanCode(scanCode, editor_.enabledKeys)) {
           return exitKey;
         }
         position_ = std::min(lastUsed_ + 1, editor_.length);
@@ -372,8 +374,9 @@ void ResetFieldKeys(FieldEditor& editor) {
 
 void EditField(FieldEditor& editor, Console& console) { FieldEditSession(editor, console).Run(); }
 
-ExitKey EditFieldAt(FieldEditor& editor, Console& console, const FieldPlace& place, const std::string& value,
-                    std::initializer_list<ExitKey> keys, FieldEnd end, NumberTyping typing) {
+ExitKey EditFieldAt(FieldEditor& editor, Console& console, const FieldPlace& place,
+                    const std::string& value, std::initializer_list<ExitKey> keys, FieldEnd end,
+                    NumberTyping typing) {
   editor.row = place.row;
   editor.column = place.column;
   editor.kind = place.kind;

@@ -103,8 +103,9 @@ enum class NumberTyping { EDITED, TYPED_OVER };
 
 // The one way to edit a field at a place: edits it from `value` with the given exit keys, the
 // highlight not kept, and returns the key that ended it; the edited text is in editor.value.
-ExitKey EditFieldAt(FieldEditor& editor, Console& console, const FieldPlace& place, const std::string& value,
-                    std::initializer_list<ExitKey> keys, FieldEnd end = FieldEnd::ON_EXIT_KEY,
+ExitKey EditFieldAt(FieldEditor& editor, Console& console, const FieldPlace& place,
+                    const std::string& value, std::initializer_list<ExitKey> keys,
+                    FieldEnd end = FieldEnd::ON_EXIT_KEY,
                     NumberTyping typing = NumberTyping::EDITED);
 
 }  // namespace talvora

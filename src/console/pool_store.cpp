@@ -19,7 +19,8 @@ void WritePoolDataBaseFile(ProgramContext& context, const std::string& fileName)
 // something else (a report file) never writes the pool under that file's name.
 class SaveAgainWhileSaving {
  public:
-  SaveAgainWhileSaving(ProgramContext& context, std::function<void()> saveAgain) : context_(context) {
+  SaveAgainWhileSaving(ProgramContext& context, std::function<void()> saveAgain)
+      : context_(context) {
     context_.errors.saveAgain = std::move(saveAgain);
   }
   ~SaveAgainWhileSaving() { context_.errors.saveAgain = nullptr; }
@@ -63,7 +64,8 @@ void SavePoolDataBase(ProgramContext& context, const std::string& fileName) {
   context.errors.workFileName = fileName;
   // After a full disk answered "Y" the handler writes the file once more itself and decides
   // about any failure of that second save.
-  SaveAgainWhileSaving saveAgain(context, [&context, fileName] { WritePoolDataBaseFile(context, fileName); });
+  SaveAgainWhileSaving saveAgain(
+      context, [&context, fileName] { WritePoolDataBaseFile(context, fileName); });
   context.console.UseNormalColours();
   context.console.Print(BOTTOM_LINE_ROW, 1, SAVING_MESSAGE);
   context.console.Refresh();

@@ -6,8 +6,8 @@
 
 namespace talvora {
 
-ProgramContext::ProgramContext(SharedData& sharedData, Console& programConsole, ProgramDevices devices,
-                               ErrorHandlerVariant variant)
+ProgramContext::ProgramContext(SharedData& sharedData, Console& programConsole,
+                               ProgramDevices devices, ErrorHandlerVariant variant)
     : data(sharedData),
       console(programConsole),
       files(devices.files),

@@ -23,7 +23,8 @@ struct ProgramDevices {
 
 class ProgramContext {
  public:
-  ProgramContext(SharedData& data, Console& console, ProgramDevices devices, ErrorHandlerVariant variant);
+  ProgramContext(SharedData& data, Console& console, ProgramDevices devices,
+                 ErrorHandlerVariant variant);
   // The console asks the context whether the pool's warning tone is on: neither is copied, and
   // the console forgets the context when it ends.
   ProgramContext(const ProgramContext&) = delete;

@@ -3,8 +3,8 @@
 
 #include <csignal>
 
-#include "platform/failure.h"
 #include "console/pool_store.h"
+#include "platform/failure.h"
 
 namespace talvora {
 

@@ -1,11 +1,11 @@
 // Starting and ending a program of the suite on the real machine.
 #include "console/program_main.h"
 
+#include <langinfo.h>
 #include <clocale>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
-#include <langinfo.h>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -17,8 +17,8 @@
 #include "platform/failure.h"
 #include "platform/file_system.h"
 #include "platform/ncurses_terminal.h"
-#include "platform/printer_device.h"
 #include "platform/paths.h"
+#include "platform/printer_device.h"
 #include "platform/program_start.h"
 #include "platform/terminal_restoration.h"
 #include "shared/hand_off_codec.h"
@@ -70,7 +70,8 @@ std::optional<int> RefuseDirectoryInUse(const std::string& name, const SharedDat
   if (lock.outcome != DirectoryLockOutcome::IN_USE) return std::nullopt;
   std::string holder = lock.holder ? " (process " + std::to_string(*lock.holder) + ")" : "";
   return Report(std::cerr,
-                name + ": the pool in " + CurrentDirectoryName() + " is in use by another session" + holder +
+                name + ": the pool in " + CurrentDirectoryName() + " is in use by another session" +
+                    holder +
                     ". Only one session may work on a data directory at a time: leave the other one"
                     " with \"X\" first.",
                 EXIT_FAILURE);
@@ -122,19 +123,23 @@ int RunSuiteProgram(int argc, char** argv, const ProgramBody& body) {
     return EndAsRequested(name, *data, request.reason);
   } catch (const EndProgram& end) {
     if (end.message.empty()) return end.exitStatus;
-    return Report(end.exitStatus == EXIT_SUCCESS ? std::cout : std::cerr, end.message, end.exitStatus);
+    return Report(end.exitStatus == EXIT_SUCCESS ? std::cout : std::cerr, end.message,
+                  end.exitStatus);
   } catch (const TerminalUnavailable& problem) {
     return Report(std::cerr, name + ": " + problem.what(), EXIT_FAILURE);
   } catch (const Failure& failure) {
-    return Report(std::cerr,
-                  name + " ended after failure " + std::to_string(static_cast<int>(failure.code())) + " on " +
-                      (failure.device().empty() ? std::string("an unnamed device") : failure.device()) + ": " +
-                      failure.what(),
-                  EXIT_FAILURE);
+    return Report(
+        std::cerr,
+        name + " ended after failure " + std::to_string(static_cast<int>(failure.code())) + " on " +
+            (failure.device().empty() ? std::string("an unnamed device") : failure.device()) +
+            ": " + failure.what(),
+        EXIT_FAILURE);
   } catch (const ReturnToMenu&) {
-    return Report(std::cerr, name + " ended: a step asked for a menu before any menu was shown.", EXIT_FAILURE);
+    return Report(std::cerr, name + " ended: a step asked for a menu before any menu was shown.",
+                  EXIT_FAILURE);
   } catch (const std::exception& problem) {
-    return Report(std::cerr, name + " ended after an unexpected problem: " + problem.what(), EXIT_FAILURE);
+    return Report(std::cerr, name + " ended after an unexpected problem: " + problem.what(),
+                  EXIT_FAILURE);
   } catch (...) {
     return Report(std::cerr, name + " ended after an unexpected problem.", EXIT_FAILURE);
   }

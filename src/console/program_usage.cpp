@@ -19,7 +19,8 @@ struct ProgramDescription {
 constexpr std::array PROGRAMS = {
     ProgramDescription{"TVR", "the main program of TALVORA: its pools, menus and documents"},
     ProgramDescription{"TVA", "the pick entry program of TALVORA: the players' picks of the week"},
-    ProgramDescription{"TVB", "the program of TALVORA that enters and processes the week's results"},
+    ProgramDescription{"TVB",
+                       "the program of TALVORA that enters and processes the week's results"},
     ProgramDescription{"TVC", "the results program of TALVORA: the week's result reports"},
     ProgramDescription{"TVD", "the player program of TALVORA: records, lists, labels, pick sheets"},
     ProgramDescription{"TVE", "the pool setup program of TALVORA: rules, schedule and teams"},
@@ -77,8 +78,10 @@ std::string UsageOf(const std::string& programName) {
   return usage;
 }
 
-std::optional<int> AnswerCommandLine(const std::string& programName, const std::vector<std::string>& arguments,
-                                     bool startedFromMainProgram, std::ostream& output, std::ostream& errors) {
+std::optional<int> AnswerCommandLine(const std::string& programName,
+                                     const std::vector<std::string>& arguments,
+                                     bool startedFromMainProgram, std::ostream& output,
+                                     std::ostream& errors) {
   for (const std::string& argument : arguments) {
     if (argument == "--help" || argument == "-h") {
       output << UsageOf(programName);
@@ -92,7 +95,8 @@ std::optional<int> AnswerCommandLine(const std::string& programName, const std::
   // A program handed over from TVR gets no arguments; by hand, a wrong one is a typing slip.
   for (const std::string& argument : arguments) {
     if (!TakesArgument(programName, argument)) {
-      errors << programName << ": unknown argument \"" << argument << "\"\n\n" << UsageOf(programName);
+      errors << programName << ": unknown argument \"" << argument << "\"\n\n"
+             << UsageOf(programName);
       return 2;
     }
   }

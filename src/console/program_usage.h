@@ -22,7 +22,9 @@ std::string UsageOf(const std::string& programName);
 // "--help" and "--version" print on `output` and end with 0, without a terminal; an argument the
 // program does not take prints the usage on `errors` and ends with 2; a program other than TVR
 // that was not started from TVR says so on `errors` and ends with 1. Nothing: the program starts.
-std::optional<int> AnswerCommandLine(const std::string& programName, const std::vector<std::string>& arguments,
-                                     bool startedFromMainProgram, std::ostream& output, std::ostream& errors);
+std::optional<int> AnswerCommandLine(const std::string& programName,
+                                     const std::vector<std::string>& arguments,
+                                     bool startedFromMainProgram, std::ostream& output,
+                                     std::ostream& errors);
 
 }  // namespace talvora

@@ -75,10 +75,13 @@ void PrintMenuHeader(Console& console, int poolNumber, int week, std::string_vie
   PrintScreenHeader(console, poolNumber, week, title, titleColumn, TitleColours::NORMAL);
 }
 
-void PrintExitLegend(Console& console) { console.Print(BOTTOM_LINE_ROW, EXIT_LEGEND_COLUMN, "ESC=EXIT"); }
+void PrintExitLegend(Console& console) {
+  console.Print(BOTTOM_LINE_ROW, EXIT_LEGEND_COLUMN, "ESC=EXIT");
+}
 
 int AnswerColumnOf(std::string_view question) {
-  return CentredColumn(static_cast<int>(question.size())) + static_cast<int>(question.rfind("N (Y/N)"));
+  return CentredColumn(static_cast<int>(question.size())) +
+         static_cast<int>(question.rfind("N (Y/N)"));
 }
 
 void ClearBottomLine(Console& console) {

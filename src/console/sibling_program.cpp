@@ -10,7 +10,8 @@ namespace talvora {
 
 void RunSiblingProgram(ProgramContext& context, std::string_view programName,
                        const std::function<void(ProgramContext&)>& screen) {
-  if (!context.handOff().initialised) throw EndProgram{std::string(programName) + " is started from TVR.", 0};
+  if (!context.handOff().initialised)
+    throw EndProgram{std::string(programName) + " is started from TVR.", 0};
   context.console.HideCursor();
   context.console.UseNormalColours();
   for (;;) {

@@ -10,8 +10,8 @@
 #include "export/exported_week.h"
 #include "export/money_csv.h"
 #include "export/players_csv.h"
-#include "export/ranked_list_figures.h"
 #include "export/ranked_list_csv.h"
+#include "export/ranked_list_figures.h"
 #include "export/season_csv.h"
 #include "export/season_page.h"
 #include "export/standings_csv.h"
@@ -19,8 +19,8 @@
 #include "picks/picks_file.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
-#include "platform/replacement_file.h"
 #include "platform/paths.h"
+#include "platform/replacement_file.h"
 
 namespace talvora {
 namespace {
@@ -71,7 +71,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       options.help = true;
       continue;
     }
-    if (argument != "--pool" && argument != "--out" && argument != "--format" && argument != "--week") {
+    if (argument != "--pool" && argument != "--out" && argument != "--format" &&
+        argument != "--week") {
       return {std::nullopt, "unknown argument " + argument};
     }
     if (index + 1 >= arguments.size()) return {std::nullopt, argument + " needs a value"};
@@ -83,7 +84,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       options.pool = value;
     } else if (argument == "--week") {
       const std::optional<int> week = WeekNumberOf(value);
-      if (!week) return {std::nullopt, "--week takes a week number 1 to " + std::to_string(LAST_SCHEDULE_WEEK) + ", not " + value};
+      if (!week)
+        return {std::nullopt, "--week takes a week number 1 to " +
+                                  std::to_string(LAST_SCHEDULE_WEEK) + ", not " + value};
       options.week = week;
     } else if (argument == "--out") {
       if (value.empty()) return {std::nullopt, "--out needs a directory"};
@@ -104,19 +107,22 @@ struct ExportFile {
 
 // The file the players fill with their picks for the pool's current week.
 ExportFile PicksFileOf(const ExportedWeek& week) {
-  return {PicksFileName(week.pool.PoolParameters[parameter::currentWeek]), WritePicksFile(week.pool)};
+  return {PicksFileName(week.pool.PoolParameters[parameter::currentWeek]),
+          WritePicksFile(week.pool)};
 }
 
 enum class PoolFigures { WRITTEN, LEFT_OUT };
 
-std::vector<ExportFile> FilesOfWeek(const ExportedWeek& week, ExportFormat format, PoolFigures players) {
+std::vector<ExportFile> FilesOfWeek(const ExportedWeek& week, ExportFormat format,
+                                    PoolFigures players) {
   std::vector<ExportFile> files;
   if (format != ExportFormat::CSV) files.push_back({WeekPageName(week), WeekPage(week)});
   if (format == ExportFormat::HTML) return files;
   if (week.results.parameterCopy[parameter::ytdStandingsInUse] != 0) {
     files.push_back({STANDINGS_CSV_NAME, StandingsCsv(week)});
   }
-  for (const WeekList list : {WeekList::REGULAR_GAME, WeekList::RIGHT_OPTION, WeekList::MONDAY_TIE_OPTION}) {
+  for (const WeekList list :
+       {WeekList::REGULAR_GAME, WeekList::RIGHT_OPTION, WeekList::MONDAY_TIE_OPTION}) {
     if (WeekListInUse(week.results, list)) {
       files.push_back({RankedListCsvName(week, list), RankedListCsv(week, list)});
     }
@@ -219,9 +225,11 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
       errors << COMMAND << load.refusal << "\n";
       return 1;
     }
-    const ExportedSeason season = LoadExportedSeason(files, dataPath, names.history, load.week->results);
+    const ExportedSeason season =
+        LoadExportedSeason(files, dataPath, names.history, load.week->results);
     // A damaged history never stops the export: the season shows what could be read.
-    if (season.damage) errors << COMMAND << *season.damage << ": the season leaves out what could not be read\n";
+    if (season.damage)
+      errors << COMMAND << *season.damage << ": the season leaves out what could not be read\n";
 
     AddGameScores(files, dataPath, names, *load.week);
     std::unique_ptr<ExportedWeek> earlierWeek;
@@ -229,8 +237,8 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
       const WeekResults* kept = season.Week(*options.week);
       if (!kept) {
         errors << COMMAND << "week " << *options.week << " is not in the season's history"
-               << (names.history.empty() ? std::string() : " " + names.history) << " (weeks " << WeeksHeld(season)
-               << ")\n";
+               << (names.history.empty() ? std::string() : " " + names.history) << " (weeks "
+               << WeeksHeld(season) << ")\n";
         return 1;
       }
       earlierWeek = ExportedWeekOf(*load.week, *kept);
@@ -242,14 +250,16 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
                            : FilesOfWeek(*load.week, options.format, PoolFigures::WRITTEN);
     AddSeasonFiles(*load.week, season, options.format, exported);
     // An earlier week goes without the files of the pool as it stands, as without players.csv.
-    if (options.format == ExportFormat::ALL && !earlierWeek) exported.push_back(PicksFileOf(*load.week));
+    if (options.format == ExportFormat::ALL && !earlierWeek)
+      exported.push_back(PicksFileOf(*load.week));
   }
 
   const std::string outDirectory = OutDirectoryOf(options, dataPath);
   std::error_code error;
   std::filesystem::create_directories(outDirectory, error);
   if (error) {
-    errors << COMMAND << "CANNOT MAKE DIRECTORY " << outDirectory << ": " << error.message() << "\n";
+    errors << COMMAND << "CANNOT MAKE DIRECTORY " << outDirectory << ": " << error.message()
+           << "\n";
     return 1;
   }
   // The files are put in place together: the directory is synced once, after the last of them.

@@ -11,9 +11,7 @@
 #include "shared/text_toolbox.h"
 
 namespace talvora {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::string ExportText(std::string_view stored) {
   return Utf8OfCodePage437Text(WithoutBlanksAround(stored));

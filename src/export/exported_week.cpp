@@ -28,11 +28,13 @@ FileRead ReadNeededFile(FileSystem& files, const std::string& dataPath, const st
   } catch (const Failure& failure) {
     switch (failure.code()) {
       case FailureCode::FILE_NOT_FOUND:
-        return {std::nullopt, std::string(missingWording) + name + " IS NOT PRESENT IN PATH " + dataPath};
+        return {std::nullopt,
+                std::string(missingWording) + name + " IS NOT PRESENT IN PATH " + dataPath};
       case FailureCode::PATH_NOT_FOUND:
         return {std::nullopt, "PATH NOT FOUND " + dataPath};
       case FailureCode::FILE_TOO_LONG:
-        return {std::nullopt, "POOL DATA BASE FILE IS CORRUPT - FILE " + name + " IS TO LONG " + dataPath};
+        return {std::nullopt,
+                "POOL DATA BASE FILE IS CORRUPT - FILE " + name + " IS TO LONG " + dataPath};
       default:
         return {std::nullopt, std::string("FILE ") + name + " CANNOT BE READ: " + failure.what()};
     }
@@ -41,7 +43,8 @@ FileRead ReadNeededFile(FileSystem& files, const std::string& dataPath, const st
 
 std::string CorruptFileRefusal(const std::string& name, std::string_view reason,
                                const std::string& dataPath) {
-  return "POOL DATA BASE FILE IS CORRUPT - FILE " + name + " " + std::string(reason) + " " + dataPath;
+  return "POOL DATA BASE FILE IS CORRUPT - FILE " + name + " " + std::string(reason) + " " +
+         dataPath;
 }
 
 // The wording of TVR's screens for a pool data base that cannot be used.
@@ -66,13 +69,14 @@ std::string PoolFileRefusal(PoolFileOutcome outcome, const std::string& name,
 // its last line.
 std::string ResultsFileRefusal(WeekResultsOutcome outcome, const std::string& name,
                                const std::string& dataPath) {
-  return CorruptFileRefusal(name, outcome == WeekResultsOutcome::TOO_LONG ? "IS TO LONG" : "IS TO SHORT",
-                            dataPath);
+  return CorruptFileRefusal(
+      name, outcome == WeekResultsOutcome::TOO_LONG ? "IS TO LONG" : "IS TO SHORT", dataPath);
 }
 
 // A file the export can do without: the ledger and the week history. One that cannot be read is
 // taken as not there, so that the week's results still go out.
-std::optional<std::string> ReadFileIfThere(FileSystem& files, const std::string& dataPath, const std::string& name) {
+std::optional<std::string> ReadFileIfThere(FileSystem& files, const std::string& dataPath,
+                                           const std::string& name) {
   if (name.empty()) return std::nullopt;
   try {
     if (!files.FileExists(dataPath + name)) return std::nullopt;
@@ -90,16 +94,19 @@ std::optional<std::string_view> ViewOf(const std::optional<std::string>& bytes) 
 
 std::optional<ExportedPoolFiles> ExportedPoolFilesOf(std::string_view choice) {
   const std::string name = UpperCaseLetters(choice);
-  if (name == "DEMO1" || name == "DEMO2") return ExportedPoolFiles{name + "A.DAT", name + "B.DAT", "", 0, name + "L.DAT"};
+  if (name == "DEMO1" || name == "DEMO2")
+    return ExportedPoolFiles{name + "A.DAT", name + "B.DAT", "", 0, name + "L.DAT"};
   if (name.size() == 1 && name[0] >= '1' && name[0] <= '9') {
     const int poolNumber = name[0] - '0';
-    return ExportedPoolFiles{"WKCU0" + name + ".DAT", "WKRS0" + name + ".DAT", WeekHistoryFileName(poolNumber),
-                             poolNumber, LedgerFileName(poolNumber)};
+    return ExportedPoolFiles{"WKCU0" + name + ".DAT", "WKRS0" + name + ".DAT",
+                             WeekHistoryFileName(poolNumber), poolNumber,
+                             LedgerFileName(poolNumber)};
   }
   return std::nullopt;
 }
 
-ExportedWeekLoad LoadExportedPool(FileSystem& files, const std::string& dataPath, const ExportedPoolFiles& names) {
+ExportedWeekLoad LoadExportedPool(FileSystem& files, const std::string& dataPath,
+                                  const ExportedPoolFiles& names) {
   auto week = std::make_unique<ExportedWeek>();
   const FileRead pool = ReadNeededFile(files, dataPath, names.dataBase, "POOL DATA BASE FILE ");
   if (!pool.bytes) return {nullptr, pool.refusal};
@@ -125,14 +132,16 @@ ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath
   }
   // The reports refuse such a pair too: every heading and year-to-date figure would be wrong.
   if (!ResultsBelongToPool(week->results, week->pool)) {
-    return {nullptr, ResultsOfAnotherWeekText(names.results, week->results, week->pool) +
-                         ": nothing is exported from the two until the week is processed again or restored"};
+    return {nullptr,
+            ResultsOfAnotherWeekText(names.results, week->results, week->pool) +
+                ": nothing is exported from the two until the week is processed again or restored"};
   }
 
   week->dateText = ReportDateText(week->results, week->pool);
   const std::optional<std::string> ledger = ReadFileIfThere(files, dataPath, names.ledger);
   const std::optional<std::string> history = ReadFileIfThere(files, dataPath, names.history);
-  week->money = PoolMoneyOf(week->pool, ReadLedger(ViewOf(ledger)), ledger.has_value(), names.ledger, ViewOf(history));
+  week->money = PoolMoneyOf(week->pool, ReadLedger(ViewOf(ledger)), ledger.has_value(),
+                            names.ledger, ViewOf(history));
   return {std::move(week), {}};
 }
 
@@ -148,17 +157,20 @@ void AddGameScores(FileSystem& files, const std::string& dataPath, const Exporte
   } catch (const Failure&) {
     return;
   }
-  week.scores = WeekResultsFromGamesFile(week.pool, bytes, choice.season, week.results.resultsWeek).scores;
+  week.scores =
+      WeekResultsFromGamesFile(week.pool, bytes, choice.season, week.results.resultsWeek).scores;
 }
 
-std::unique_ptr<ExportedWeek> ExportedWeekOf(const ExportedWeek& latest, const WeekResults& results) {
+std::unique_ptr<ExportedWeek> ExportedWeekOf(const ExportedWeek& latest,
+                                             const WeekResults& results) {
   auto week = std::make_unique<ExportedWeek>(latest);
   week->results = results;
   // The reports of a week were printed with the pool moved on to the week after it, which the
   // week's parameters keep.
   week->pool.PoolParameters[parameter::currentWeek] = results.parameterCopy[parameter::currentWeek];
   week->dateText = ReportDateText(results, week->pool);
-  week->pool.PoolParameters[parameter::currentWeek] = latest.pool.PoolParameters[parameter::currentWeek];
+  week->pool.PoolParameters[parameter::currentWeek] =
+      latest.pool.PoolParameters[parameter::currentWeek];
   return week;
 }
 

@@ -48,7 +48,8 @@ struct ExportedWeekLoad {
 ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath,
                                   const ExportedPoolFiles& names);
 // The pool alone, for what the export writes of the week to come: its results stay empty.
-ExportedWeekLoad LoadExportedPool(FileSystem& files, const std::string& dataPath, const ExportedPoolFiles& names);
+ExportedWeekLoad LoadExportedPool(FileSystem& files, const std::string& dataPath,
+                                  const ExportedPoolFiles& names);
 
 // The scores of the week's games from the games file the pool's season came from (or the data
 // directory's games.csv), where it has them. A file that is missing, cannot be read or holds other
@@ -57,6 +58,7 @@ void AddGameScores(FileSystem& files, const std::string& dataPath, const Exporte
                    ExportedWeek& week);
 
 // The same pool with another week's results, as that week's reports headed them.
-std::unique_ptr<ExportedWeek> ExportedWeekOf(const ExportedWeek& latest, const WeekResults& results);
+std::unique_ptr<ExportedWeek> ExportedWeekOf(const ExportedWeek& latest,
+                                             const WeekResults& results);
 
 }  // namespace talvora

@@ -13,7 +13,8 @@ std::string RankedListCsvName(const ExportedWeek& week, WeekList list) {
   std::string suffix = "regular";
   if (list == WeekList::RIGHT_OPTION) suffix = "right";
   if (list == WeekList::MONDAY_TIE_OPTION) {
-    suffix = week.results.parameterCopy[parameter::optionIsMondayNight] != 0 ? "monday" : "tiebreaker";
+    suffix =
+        week.results.parameterCopy[parameter::optionIsMondayNight] != 0 ? "monday" : "tiebreaker";
   }
   return "week-" + std::to_string(week.results.resultsWeek) + "-" + suffix + ".csv";
 }
@@ -27,10 +28,12 @@ std::string RankedListCsv(const ExportedWeek& week, WeekList list) {
 
   const auto& lines = LinesOf(week.results, list);
   for (int index = 1; index <= LineCountOf(week.results, list); ++index) {
-    const RankedLineFigures line = RankedLineFiguresOf(list, lines[static_cast<std::size_t>(index)]);
+    const RankedLineFigures line =
+        RankedLineFiguresOf(list, lines[static_cast<std::size_t>(index)]);
     std::vector<std::string> row{ExportText(line.placeText), std::to_string(line.playerNumber),
                                  PlayerDisplayName(week.pool, line.playerNumber)};
-    for (const RankedFigure figure : figures) row.push_back(std::to_string(RankedFigureValue(line, figure)));
+    for (const RankedFigure figure : figures)
+      row.push_back(std::to_string(RankedFigureValue(line, figure)));
     row.push_back(StoredAmount(line.amountReceived));
     table.AddRow(row);
   }

@@ -51,7 +51,7 @@ std::string_view WeekListTitle(const WeekResults& results, WeekList list) {
       return "Games right option";
     case WeekList::MONDAY_TIE_OPTION:
       return results.parameterCopy[parameter::optionIsMondayNight] != 0 ? "Monday night option"
-                                                                         : "Tie breaker option";
+                                                                        : "Tie breaker option";
   }
   return {};
 }

@@ -101,8 +101,9 @@ class WeekPageWriter {
   // The pool keeps a ledger, and its weeks give this week's balances: one by one, or as a sum
   // whose last week is this one.
   bool OwedIsKnown() const {
-    return week_.money.kept && (week_.money.source == WeeksSource::WEEK_BY_WEEK ||
-                                results_.resultsWeek == pool_.PoolParameters[parameter::currentWeek] - 1);
+    return week_.money.kept &&
+           (week_.money.source == WeeksSource::WEEK_BY_WEEK ||
+            results_.resultsWeek == pool_.PoolParameters[parameter::currentWeek] - 1);
   }
   void Owed();
   void PotOfGold();
@@ -122,7 +123,8 @@ std::string WeekPageWriter::Write() {
   if (SeasonEndsThisWeek()) PotOfGoldWinners();
   page_ += WeekGamesSection(week_);
   page_ += WeekPicksGrid(week_);
-  for (const WeekList list : {WeekList::REGULAR_GAME, WeekList::RIGHT_OPTION, WeekList::MONDAY_TIE_OPTION}) {
+  for (const WeekList list :
+       {WeekList::REGULAR_GAME, WeekList::RIGHT_OPTION, WeekList::MONDAY_TIE_OPTION}) {
     if (WeekListInUse(results_, list)) RankedList(list);
   }
   MoneyShared();
@@ -130,16 +132,17 @@ std::string WeekPageWriter::Write() {
   if (PotOfGoldKept()) PotOfGold();
   if (StandingsKept()) Standings();
   page_ += "</main>\n";
-  page_ += PageEnd("Pool " + std::to_string(pool_.PoolParameters[parameter::poolNumber]) + ", week " +
-                   std::to_string(results_.resultsWeek) + ": results as processed by TALVORA.");
+  page_ +=
+      PageEnd("Pool " + std::to_string(pool_.PoolParameters[parameter::poolNumber]) + ", week " +
+              std::to_string(results_.resultsWeek) + ": results as processed by TALVORA.");
   return page_;
 }
 
 void WeekPageWriter::Head() {
   const std::string week = "Week " + std::to_string(results_.resultsWeek);
   page_ += PageStart(pool_, week,
-                     "Pool " + std::to_string(pool_.PoolParameters[parameter::poolNumber]) + " &middot; " + week +
-                         " &middot; " + HtmlEscaped(week_.dateText),
+                     "Pool " + std::to_string(pool_.PoolParameters[parameter::poolNumber]) +
+                         " &middot; " + week + " &middot; " + HtmlEscaped(week_.dateText),
                      WEEK_PAGE_STYLE);
 }
 
@@ -155,8 +158,8 @@ void WeekPageWriter::PotOfGoldWinners() {
   page_ += "</h2>\n<p>The season is over: ";
   for (std::size_t index = 0; index < winners.size(); ++index) {
     if (index > 0) page_ += "; ";
-    page_ += HtmlEscaped(PlaceOrdinal(winners[index].placeText)) + " place " + Name(winners[index].playerNumber) +
-             ", " + Money(winners[index].amount);
+    page_ += HtmlEscaped(PlaceOrdinal(winners[index].placeText)) + " place " +
+             Name(winners[index].playerNumber) + ", " + Money(winners[index].amount);
   }
   page_ += ".</p>\n</section>\n";
 }
@@ -166,7 +169,8 @@ void WeekPageWriter::Navigation() {
   if (GameSlotsInUse(pool_, results_.resultsWeek, copy_[parameter::maxGamesPerWeek]) > 0) {
     links += "<a href=\"#games\">Games</a>\n<a href=\"#picks\">Picks</a>\n";
   }
-  for (const WeekList list : {WeekList::REGULAR_GAME, WeekList::RIGHT_OPTION, WeekList::MONDAY_TIE_OPTION}) {
+  for (const WeekList list :
+       {WeekList::REGULAR_GAME, WeekList::RIGHT_OPTION, WeekList::MONDAY_TIE_OPTION}) {
     if (!WeekListInUse(results_, list)) continue;
     links += "<a href=\"#" + std::string(ListAnchor(list)) + "\">" +
              std::string(WeekListTitle(results_, list)) + "</a>\n";
@@ -193,11 +197,12 @@ void WeekPageWriter::RankedList(WeekList list) {
     page_ += "<th class=\"n\">Receives</th></tr></thead>\n<tbody>\n";
     const auto& lines = LinesOf(results_, list);
     for (int index = 1; index <= count; ++index) {
-      const RankedLineFigures line = RankedLineFiguresOf(list, lines[static_cast<std::size_t>(index)]);
+      const RankedLineFigures line =
+          RankedLineFiguresOf(list, lines[static_cast<std::size_t>(index)]);
       const std::string received = Received(line.amountReceived);
       page_ += received.empty() ? "<tr>" : "<tr class=\"paid\">";
-      page_ += "<td class=\"n\">" + HtmlEscaped(ExportText(line.placeText)) + "</td><td class=\"name\">" +
-               Name(line.playerNumber) + "</td>";
+      page_ += "<td class=\"n\">" + HtmlEscaped(ExportText(line.placeText)) +
+               "</td><td class=\"name\">" + Name(line.playerNumber) + "</td>";
       for (const RankedFigure figure : figures) {
         page_ += "<td class=\"n\">" + std::to_string(RankedFigureValue(line, figure)) + "</td>";
       }
@@ -230,8 +235,10 @@ void WeekPageWriter::PlayersOutOf(WeekList list) {
 void WeekPageWriter::RegularGameAverages() {
   const talvora::RegularGameAverages averages = RegularGameAveragesOf(pool_, results_);
   page_ += "<p class=\"out\">Averages: ";
-  if (copy_[parameter::pointValuesInUse] != 0) page_ += std::to_string(averages.points) + " points, ";
-  page_ += std::to_string(averages.right) + " right, difference " + std::to_string(averages.difference);
+  if (copy_[parameter::pointValuesInUse] != 0)
+    page_ += std::to_string(averages.points) + " points, ";
+  page_ +=
+      std::to_string(averages.right) + " right, difference " + std::to_string(averages.difference);
   const std::string percent = PercentNumber(averages.percentRight);
   if (!percent.empty()) page_ += ", " + percent + "% of the games right";
   page_ += ".</p>\n";
@@ -248,20 +255,26 @@ void WeekPageWriter::MoneyShared() {
   const auto collected = [](std::int64_t players, std::int64_t fee) {
     return "Collected: " + std::to_string(players) + " players &times; " + Money(fee);
   };
-  page_ += "<section id=\"money\">\n<h2>Money this week</h2>\n<div class=\"scroll\"><table class=\"money\">\n";
+  page_ +=
+      "<section id=\"money\">\n<h2>Money this week</h2>\n<div class=\"scroll\"><table "
+      "class=\"money\">\n";
   page_ += "<tr><th colspan=\"2\">Regular game</th></tr>\n";
-  MoneyRow(collected(results_.regularCountIn, copy_[parameter::regularEntryFee]), Money(results_.regularTotal));
+  MoneyRow(collected(results_.regularCountIn, copy_[parameter::regularEntryFee]),
+           Money(results_.regularTotal));
   if (money.expensesTaken) {
-    MoneyRow("Pool processing expenses (" + Percent(copy_[parameter::processingExpensePercent]) + ", rounded)",
+    MoneyRow("Pool processing expenses (" + Percent(copy_[parameter::processingExpensePercent]) +
+                 ", rounded)",
              Money(-std::int64_t{results_.processingExpenseAmount}));
     MoneyRow("After expenses", Money(money.afterExpenses));
   }
   if (money.potOfGoldTaken) {
-    MoneyRow("Pot of gold deduction (" + Percent(copy_[parameter::potOfGoldDeductionPercent]) + ", rounded)",
+    MoneyRow("Pot of gold deduction (" + Percent(copy_[parameter::potOfGoldDeductionPercent]) +
+                 ", rounded)",
              Money(-std::int64_t{results_.potOfGoldDeduction}));
     MoneyRow("Amount to distribute", Money(money.amountToDistribute));
   }
-  MoneyRow("1st place (" + Percent(money.firstPlacePercent) + ")", Money(results_.regularFirstPrize), "total");
+  MoneyRow("1st place (" + Percent(money.firstPlacePercent) + ")",
+           Money(results_.regularFirstPrize), "total");
   if (copy_[parameter::regularSecondPlacePercent] > 0) {
     MoneyRow("2nd place (" + Percent(copy_[parameter::regularSecondPlacePercent]) + ")",
              Money(results_.regularSecondPrize), "total");
@@ -269,12 +282,13 @@ void WeekPageWriter::MoneyShared() {
   // The options keep nothing back: their whole total goes to 1st place.
   if (WeekListInUse(results_, WeekList::RIGHT_OPTION)) {
     page_ += "<tr><th colspan=\"2\">Games right option</th></tr>\n";
-    MoneyRow(collected(results_.rightCountIn, copy_[parameter::rightOptionEntryFee]), Money(results_.rightTotal));
+    MoneyRow(collected(results_.rightCountIn, copy_[parameter::rightOptionEntryFee]),
+             Money(results_.rightTotal));
     MoneyRow("1st place (100%)", Money(results_.rightTotal), "total");
   }
   if (WeekListInUse(results_, WeekList::MONDAY_TIE_OPTION)) {
-    page_ += "<tr><th colspan=\"2\">" + std::string(WeekListTitle(results_, WeekList::MONDAY_TIE_OPTION)) +
-             "</th></tr>\n";
+    page_ += "<tr><th colspan=\"2\">" +
+             std::string(WeekListTitle(results_, WeekList::MONDAY_TIE_OPTION)) + "</th></tr>\n";
     MoneyRow(collected(results_.mondayTieCountIn, copy_[parameter::mondayTieOptionEntryFee]),
              Money(results_.mondayTieTotal));
     MoneyRow("1st place (100%)", Money(results_.mondayTieTotal), "total");
@@ -285,25 +299,33 @@ void WeekPageWriter::MoneyShared() {
 // Each player's balance once the week was processed: the fees and prizes of the weeks up to it,
 // and the payments recorded before it was processed.
 void WeekPageWriter::Owed() {
-  const MoneyAccounts accounts = AccountsOf(week_.money.weeks, week_.money.ledger, results_.resultsWeek);
+  const MoneyAccounts accounts =
+      AccountsOf(week_.money.weeks, week_.money.ledger, results_.resultsWeek);
   page_ += "<section id=\"owed\">\n<h2>Who owes</h2>\n";
-  page_ += "<div class=\"scroll\"><table>\n<thead><tr><th>Player</th><th class=\"n\">Owes</th></tr></thead>\n<tbody>\n";
+  page_ +=
+      "<div class=\"scroll\"><table>\n<thead><tr><th>Player</th><th "
+      "class=\"n\">Owes</th></tr></thead>\n<tbody>\n";
   int owing = 0;
   for (const int player : PlayersByWhatTheyOwe(pool_, accounts)) {
-    const std::int64_t owes = accounts.players[static_cast<std::size_t>(player)].Owes(accounts.settlement);
+    const std::int64_t owes =
+        accounts.players[static_cast<std::size_t>(player)].Owes(accounts.settlement);
     if (owes > 0) ++owing;
     page_ += owes > 0 ? "<tr class=\"owes\">" : "<tr>";
-    page_ += "<td class=\"name\">" + Name(player) + "</td><td class=\"n\">" + Money(owes) + "</td></tr>\n";
+    page_ += "<td class=\"name\">" + Name(player) + "</td><td class=\"n\">" + Money(owes) +
+             "</td></tr>\n";
   }
-  page_ += "</tbody>\n</table></div>\n<p class=\"out\">After week " + std::to_string(results_.resultsWeek) +
-           ", with the payments recorded before it was processed; below zero, what the pool holds for the player. " +
+  page_ += "</tbody>\n</table></div>\n<p class=\"out\">After week " +
+           std::to_string(results_.resultsWeek) +
+           ", with the payments recorded before it was processed; below zero, what the pool holds "
+           "for the player. " +
            (accounts.settlement == Settlement::NET ? "Prizes count against what a player owes."
                                                    : "Prizes are paid apart.") +
            " Players who owe: " + std::to_string(owing) + ".</p>\n</section>\n";
 }
 
 void WeekPageWriter::PotOfGold() {
-  page_ += "<section id=\"pot\">\n<h2>Pot of gold</h2>\n<div class=\"scroll\"><table class=\"money\">\n";
+  page_ +=
+      "<section id=\"pot\">\n<h2>Pot of gold</h2>\n<div class=\"scroll\"><table class=\"money\">\n";
   MoneyRow("Before this week", Money(results_.priorYtdPotOfGold));
   MoneyRow("This week's deduction", "+" + Money(results_.potOfGoldDeduction));
   // The balance as stored, as the monetary recap prints it.
@@ -312,7 +334,8 @@ void WeekPageWriter::PotOfGold() {
   const std::vector<PotOfGoldWinner> winners = PotOfGoldWinnersOf(results_);
   if (SeasonEndsThisWeek() && !winners.empty()) {
     for (const PotOfGoldWinner& winner : winners) {
-      MoneyRow("Paid to " + Name(winner.playerNumber) + " (" + HtmlEscaped(PlaceOrdinal(winner.placeText)) + " place)",
+      MoneyRow("Paid to " + Name(winner.playerNumber) + " (" +
+                   HtmlEscaped(PlaceOrdinal(winner.placeText)) + " place)",
                Money(winner.amount));
     }
     page_ += "</table></div>\n</section>\n";
@@ -347,9 +370,11 @@ void WeekPageWriter::Standings() {
   const bool potOfGold = PotOfGoldKept();
   page_ += "<div class=\"scroll\"><table>\n<thead><tr><th class=\"n\">Place</th><th>Player</th>";
   if (points) page_ += "<th class=\"n\">" + FigureHeading(RankedFigure::POINTS) + "</th>";
-  page_ += "<th class=\"n wide\">Right</th><th class=\"n wide\">Wrong</th><th class=\"n\">%</th>"
-           "<th class=\"n wide\">Weeks</th><th class=\"n\">Won</th>";
-  if (potOfGold) page_ += "<th class=\"n\"><abbr title=\"What the pot of gold would pay now\">Pot</abbr></th>";
+  page_ +=
+      "<th class=\"n wide\">Right</th><th class=\"n wide\">Wrong</th><th class=\"n\">%</th>"
+      "<th class=\"n wide\">Weeks</th><th class=\"n\">Won</th>";
+  if (potOfGold)
+    page_ += "<th class=\"n\"><abbr title=\"What the pot of gold would pay now\">Pot</abbr></th>";
   page_ += "</tr></thead>\n<tbody>\n";
   for (int index = 1; index <= count; ++index) {
     const YtdStandingFigures line(results_.YtdStandingLine[static_cast<std::size_t>(index)]);
@@ -357,11 +382,14 @@ void WeekPageWriter::Standings() {
     const auto cell = [](std::string_view cellClass, const std::string& text) {
       return "<td class=\"" + std::string(cellClass) + "\">" + text + "</td>";
     };
-    page_ += "<tr>" + cell("n", HtmlEscaped(ExportText(line.placeText))) + cell("name", Name(line.playerNumber));
+    page_ += "<tr>" + cell("n", HtmlEscaped(ExportText(line.placeText))) +
+             cell("name", Name(line.playerNumber));
     if (points) page_ += cell("n", std::to_string(line.points));
-    page_ += cell("n wide", std::to_string(line.right)) + cell("n wide", std::to_string(line.wrong)) +
-             cell("n", PercentNumber(RightPercentText(line.right, line.wrong, PercentForm::LONG_FORM))) +
-             cell("n wide", std::to_string(line.weeks)) + cell("n", won > 0 ? Money(won) : std::string());
+    page_ +=
+        cell("n wide", std::to_string(line.right)) + cell("n wide", std::to_string(line.wrong)) +
+        cell("n", PercentNumber(RightPercentText(line.right, line.wrong, PercentForm::LONG_FORM))) +
+        cell("n wide", std::to_string(line.weeks)) +
+        cell("n", won > 0 ? Money(won) : std::string());
     if (potOfGold) page_ += cell("n", Received(line.potOfGoldText));
     page_ += "</tr>\n";
   }

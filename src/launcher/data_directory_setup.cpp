@@ -29,15 +29,18 @@ void MakeDataDirectory(const fs::path& sharedFiles, const fs::path& directory) {
   for (const fs::directory_entry& entry : fs::directory_iterator(sharedFiles)) {
     if (entry.is_regular_file()) CopyIfAbsent(entry.path(), directory / entry.path().filename());
   }
-  if (fs::is_directory(sharedFiles / DISK_DIRECTORY)) CopyIfAbsent(sharedFiles / DISK_DIRECTORY, directory / DISK_DIRECTORY);
-  if (fs::exists(directory / DEFAULT_POOL)) CopyIfAbsent(directory / DEFAULT_POOL, directory / FIRST_POOL);
+  if (fs::is_directory(sharedFiles / DISK_DIRECTORY))
+    CopyIfAbsent(sharedFiles / DISK_DIRECTORY, directory / DISK_DIRECTORY);
+  if (fs::exists(directory / DEFAULT_POOL))
+    CopyIfAbsent(directory / DEFAULT_POOL, directory / FIRST_POOL);
 }
 
 fs::path SharedFilesOf(const std::string& commandDirectory) {
   return fs::path(commandDirectory) / ".." / "share" / "talvora";
 }
 
-int InitDataDirectoryCommand(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors) {
+int InitDataDirectoryCommand(const std::vector<std::string>& arguments, std::ostream& output,
+                             std::ostream& errors) {
   if (arguments.size() != 1 || arguments.front().empty()) {
     errors << "usage: talvora init DIR\n";
     return 2;

@@ -2,7 +2,6 @@
 #include "launcher/held_pool.h"
 
 #include "console/pool_store.h"
-#include "console/pool_store.h"
 #include "platform/data_directory_lock.h"
 #include "platform/failure.h"
 #include "shared/pool_file_reader.h"
@@ -18,7 +17,8 @@ HeldPool::HeldPool(const std::string& dataPath, int number)
   const DirectoryLockResult lock = LockDataDirectory(dataPath_);
   if (lock.outcome == DirectoryLockOutcome::IN_USE) {
     const std::string holder = lock.holder ? " (process " + std::to_string(*lock.holder) + ")" : "";
-    refusal_ = "the pool in " + dataPath_ + " is in use by another session" + holder + ": leave it with \"X\" first";
+    refusal_ = "the pool in " + dataPath_ + " is in use by another session" + holder +
+               ": leave it with \"X\" first";
     return;
   }
   locked_ = lock.outcome == DirectoryLockOutcome::LOCKED;
@@ -26,7 +26,8 @@ HeldPool::HeldPool(const std::string& dataPath, int number)
   try {
     bytes = files_.ReadFile(dataPath_ + fileName_);
   } catch (const Failure& failure) {
-    refusal_ = "pool " + std::to_string(number) + " (" + fileName_ + ") cannot be read: " + failure.what();
+    refusal_ =
+        "pool " + std::to_string(number) + " (" + fileName_ + ") cannot be read: " + failure.what();
     return;
   }
   if (LoadPoolFile(bytes, *pool_) != PoolFileOutcome::OK) {

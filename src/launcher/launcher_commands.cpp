@@ -14,15 +14,17 @@ namespace talvora {
 namespace {
 
 constexpr std::array COMMANDS = {
-    LauncherCommand{"", "[DEMO1 | DEMO2]", "start TVR on the pool files of the current directory", StartSuiteCommand},
+    LauncherCommand{"", "[DEMO1 | DEMO2]", "start TVR on the pool files of the current directory",
+                    StartSuiteCommand},
     LauncherCommand{"init", "DIR", "make DIR a data directory, with pool 1",
                     InitDataDirectoryCommand},
-    LauncherCommand{"export", "[OPTIONS]", "the last processed week and the season as pages and spreadsheets",
+    LauncherCommand{"export", "[OPTIONS]",
+                    "the last processed week and the season as pages and spreadsheets",
                     RunExportCommand},
     LauncherCommand{"import", "schedule FILE [OPTIONS]", "a season of a games file into the pool",
                     RunImportCommand},
-    LauncherCommand{"import", "picks FILE [--pool N]", "the players' picks of the week from a CSV file",
-                    RunImportCommand},
+    LauncherCommand{"import", "picks FILE [--pool N]",
+                    "the players' picks of the week from a CSV file", RunImportCommand},
 };
 
 constexpr int USAGE_STATUS = 2;
@@ -51,7 +53,8 @@ std::string UsageLine(const LauncherCommand& command) {
 std::span<const LauncherCommand> LauncherCommands() { return COMMANDS; }
 
 std::string LauncherHelp() {
-  std::string help = "TALVORA: weekly office football pools in a terminal window of 80 x 25.\n\nUsage:\n";
+  std::string help =
+      "TALVORA: weekly office football pools in a terminal window of 80 x 25.\n\nUsage:\n";
   for (const LauncherCommand& command : COMMANDS) {
     std::string line = "  " + UsageLine(command);
     if (line.size() < 26) line.resize(26, ' ');
@@ -73,7 +76,8 @@ std::string LauncherHelp() {
   return help;
 }
 
-int RunLauncher(const std::vector<std::string>& commandLine, std::ostream& output, std::ostream& errors) {
+int RunLauncher(const std::vector<std::string>& commandLine, std::ostream& output,
+                std::ostream& errors) {
   if (!commandLine.empty()) {
     const std::string& first = commandLine.front();
     if (first == "--help" || first == "-h" || first == "help") {
@@ -81,7 +85,8 @@ int RunLauncher(const std::vector<std::string>& commandLine, std::ostream& outpu
       return 0;
     }
     if (const LauncherCommand* command = FindCommand(first)) {
-      return command->run(std::vector<std::string>(commandLine.begin() + 1, commandLine.end()), output, errors);
+      return command->run(std::vector<std::string>(commandLine.begin() + 1, commandLine.end()),
+                          output, errors);
     }
     // What is not a subcommand goes to TVR when it is TVR's: DEMO1 or DEMO2, or --version.
     if (first != "--version" && !NamesDemonstration(first)) {

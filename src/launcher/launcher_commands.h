@@ -10,8 +10,8 @@
 namespace talvora {
 
 // A subcommand gets the arguments that follow its name and returns the command's exit status.
-using LauncherCommandFunction = int (*)(const std::vector<std::string>& arguments, std::ostream& output,
-                                        std::ostream& errors);
+using LauncherCommandFunction = int (*)(const std::vector<std::string>& arguments,
+                                        std::ostream& output, std::ostream& errors);
 
 struct LauncherCommand {
   // The word typed after "talvora"; empty for what "talvora" alone (or with DEMO1 or DEMO2) does.
@@ -28,6 +28,7 @@ std::span<const LauncherCommand> LauncherCommands();
 std::string LauncherHelp();
 
 // Runs the command line of talvora (without the command's own name) and returns its exit status.
-int RunLauncher(const std::vector<std::string>& commandLine, std::ostream& output, std::ostream& errors);
+int RunLauncher(const std::vector<std::string>& commandLine, std::ostream& output,
+                std::ostream& errors);
 
 }  // namespace talvora

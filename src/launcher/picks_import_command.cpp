@@ -45,7 +45,8 @@ ParsedPicksImport ParsePicksImport(const std::vector<std::string>& arguments) {
       return {std::nullopt, "unknown argument " + argument};
     }
   }
-  if (options.file.empty() && !options.help) return {std::nullopt, "the file of picks to import is missing"};
+  if (options.file.empty() && !options.help)
+    return {std::nullopt, "the file of picks to import is missing"};
   return {options, {}};
 }
 
@@ -64,8 +65,8 @@ std::string PicksImportUsage() {
          "Every row is checked as TVA checks a typed sheet; all are stored, or none.\n";
 }
 
-int RunPicksImportCommand(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors,
-                          const std::string& dataDirectory) {
+int RunPicksImportCommand(const std::vector<std::string>& arguments, std::ostream& output,
+                          std::ostream& errors, const std::string& dataDirectory) {
   const ParsedPicksImport parsed = ParsePicksImport(arguments);
   if (!parsed.options) {
     errors << COMMAND << parsed.refusal << "\n" << PicksImportUsage();
@@ -95,9 +96,10 @@ int RunPicksImportCommand(const std::vector<std::string>& arguments, std::ostrea
     return REFUSED;
   }
   if (!read.CanBeStored()) {
-    for (const PicksProblem& problem : read.problems) errors << PicksProblemLine(options.file, problem) << "\n";
-    errors << COMMAND << read.problems.size() << (read.problems.size() == 1 ? " problem" : " problems")
-           << ": nothing was stored\n";
+    for (const PicksProblem& problem : read.problems)
+      errors << PicksProblemLine(options.file, problem) << "\n";
+    errors << COMMAND << read.problems.size()
+           << (read.problems.size() == 1 ? " problem" : " problems") << ": nothing was stored\n";
     return REFUSED;
   }
   const PicksStored stored = StoreImportedPicks(held.Pool(), read);
@@ -105,7 +107,8 @@ int RunPicksImportCommand(const std::vector<std::string>& arguments, std::ostrea
     errors << COMMAND << *failure << "\n";
     return REFUSED;
   }
-  output << "Pool " << options.pool << ", week " << held.Pool().PoolParameters[parameter::currentWeek] << ": "
+  output << "Pool " << options.pool << ", week "
+         << held.Pool().PoolParameters[parameter::currentWeek] << ": "
          << PicksStoredSummary(held.Pool(), stored) << "\n";
   return 0;
 }

@@ -15,7 +15,7 @@ std::string PicksImportUsage();
 // problem on `errors`, stores nothing and returns 1, as it does for a file that is not of the week,
 // a pool that cannot be read, or a data directory that another session holds (2 for a command line
 // that is not understood).
-int RunPicksImportCommand(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors,
-                          const std::string& dataDirectory);
+int RunPicksImportCommand(const std::vector<std::string>& arguments, std::ostream& output,
+                          std::ostream& errors, const std::string& dataDirectory);
 
 }  // namespace talvora

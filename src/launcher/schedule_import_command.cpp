@@ -103,8 +103,8 @@ int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& ou
 int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& output,
                      std::ostream& errors, const std::string& dataDirectory) {
   if (!arguments.empty() && arguments.front() == "picks") {
-    return RunPicksImportCommand(std::vector<std::string>(arguments.begin() + 1, arguments.end()), output, errors,
-                                 dataDirectory);
+    return RunPicksImportCommand(std::vector<std::string>(arguments.begin() + 1, arguments.end()),
+                                 output, errors, dataDirectory);
   }
   const ParsedImport parsed = ParseImport(arguments);
   if (!parsed.options) {
@@ -146,7 +146,8 @@ int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     RememberGamesFile(held.Files(), dataPath, options.pool,
                       {PathToRemember(dataPath, gamesPath), import.season});
   } catch (const Failure& failure) {
-    errors << COMMAND << "the games file to fill results from was not remembered: " << failure.what() << "\n";
+    errors << COMMAND
+           << "the games file to fill results from was not remembered: " << failure.what() << "\n";
     return REFUSED;
   }
   output << "Pool " << options.pool << " (" << poolName << ") holds the " << import.summary

@@ -1,4 +1,5 @@
-// talvora without a subcommand: TVR in the current directory, with this process waiting for the suite.
+// talvora without a subcommand: TVR in the current directory, with this process waiting for the
+// suite.
 #include "launcher/suite_start.h"
 
 #include <sys/wait.h>
@@ -29,8 +30,8 @@ std::optional<termios> TerminalModes() {
 // The signals that the programs of the suite catch, and after which they have put the terminal
 // back themselves (and, after a hang-up or termination, saved the pool as "X" does).
 bool EndsThroughTheProgram(int signalNumber) {
-  return signalNumber == SIGHUP || signalNumber == SIGTERM || signalNumber == SIGINT || signalNumber == SIGQUIT ||
-         signalNumber == SIGABRT;
+  return signalNumber == SIGHUP || signalNumber == SIGTERM || signalNumber == SIGINT ||
+         signalNumber == SIGQUIT || signalNumber == SIGABRT;
 }
 
 // Waits while the programs of the suite take turns in the child process: each replaces the one
@@ -48,7 +49,8 @@ int WaitForSuite(pid_t suite, const std::optional<termios>& shellModes, std::ost
   if (!EndsThroughTheProgram(signalNumber)) {
     if (shellModes) PutTerminalBackAfterLostProgram(*shellModes);
     const char* name = strsignal(signalNumber);
-    errors << "talvora: the suite was ended by signal " << signalNumber << " (" << (name ? name : "unknown")
+    errors << "talvora: the suite was ended by signal " << signalNumber << " ("
+           << (name ? name : "unknown")
            << "); the terminal is put back, and the pool is as it was last stored.\n";
   }
   return 128 + signalNumber;
@@ -63,7 +65,8 @@ std::optional<std::string> ProgramDirectoryOf(const std::string& commandDirector
   return std::nullopt;
 }
 
-int StartSuiteCommand(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors) {
+int StartSuiteCommand(const std::vector<std::string>& arguments, std::ostream& output,
+                      std::ostream& errors) {
   std::string commandDirectory;
   try {
     commandDirectory = ProgramPath();
@@ -73,13 +76,15 @@ int StartSuiteCommand(const std::vector<std::string>& arguments, std::ostream& o
   }
   const std::optional<std::string> programs = ProgramDirectoryOf(commandDirectory);
   if (!programs) {
-    errors << "talvora cannot find TVR in " << commandDirectory << "../lib/talvora/: is the suite installed?\n";
+    errors << "talvora cannot find TVR in " << commandDirectory
+           << "../lib/talvora/: is the suite installed?\n";
     return 1;
   }
   const std::string program = *programs + "TVR";
   // TVR is named by its own name, as the programs of the suite name each other.
   std::vector<char*> argumentPointers{const_cast<char*>("TVR")};
-  for (const std::string& argument : arguments) argumentPointers.push_back(const_cast<char*>(argument.c_str()));
+  for (const std::string& argument : arguments)
+    argumentPointers.push_back(const_cast<char*>(argument.c_str()));
   argumentPointers.push_back(nullptr);
   output.flush();
   errors.flush();
@@ -92,7 +97,8 @@ int StartSuiteCommand(const std::vector<std::string>& arguments, std::ostream& o
   }
   if (suite == 0) {
     execv(program.c_str(), argumentPointers.data());
-    const std::string message = "talvora cannot start " + program + ": " + std::strerror(errno) + "\n";
+    const std::string message =
+        "talvora cannot start " + program + ": " + std::strerror(errno) + "\n";
     [[maybe_unused]] ssize_t ignored = write(STDERR_FILENO, message.data(), message.size());
     _exit(1);
   }

@@ -1,5 +1,5 @@
-// Starting the installed suite: TVR in the current directory, from the programs' own directory, with
-// the talvora command waiting for it.
+// Starting the installed suite: TVR in the current directory, from the programs' own directory,
+// with the talvora command waiting for it.
 #pragma once
 
 #include <optional>
@@ -19,6 +19,7 @@ std::optional<std::string> ProgramDirectoryOf(const std::string& commandDirector
 // no program can catch (SIGKILL, as the out-of-memory killer sends) ends the suite, the terminal
 // is put back as it was found and `errors` says so. Returns 1 after saying why on `errors` when
 // TVR cannot be started.
-int StartSuiteCommand(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors);
+int StartSuiteCommand(const std::vector<std::string>& arguments, std::ostream& output,
+                      std::ostream& errors);
 
 }  // namespace talvora

@@ -73,7 +73,8 @@ void ShowClearScreen(Console& console, const Answers& answers) {
   console.Print(FIRST_CHOICE_ROW, 16, "(Y/N) ");
   for (int choice = 0; choice < CHOICE_COUNT; ++choice) {
     const int row = FIRST_CHOICE_ROW + choice;
-    console.Print(row, ANSWER_COLUMN, std::string(1, LetterOf(answers[choice])) + CHOICES[choice].text);
+    console.Print(row, ANSWER_COLUMN,
+                  std::string(1, LetterOf(answers[choice])) + CHOICES[choice].text);
   }
   console.Print(24, 3, "F10=CONTINUE");
   console.Print(24, 71, "ESC=EXIT");
@@ -130,10 +131,11 @@ bool AnyAnswerDeletesPlayerData(const Answers& answers) {
 
 // " ARE YOU SURE ? (Y/N) " with "N" proposed just after it; "N" puts row 25 back.
 bool ConfirmedOnBottomLine(TvrContext& context) {
-  const int answerColumn =
-      CentredColumn(static_cast<int>(CONFIRMATION_QUESTION.size())) + static_cast<int>(CONFIRMATION_QUESTION.size());
-  return AskBottomLineQuestion(context.console, context.editor, context.bottomLine, CONFIRMATION_QUESTION,
-                               answerColumn, YesNoAnswer::NO) == YesNoAnswer::YES;
+  const int answerColumn = CentredColumn(static_cast<int>(CONFIRMATION_QUESTION.size())) +
+                           static_cast<int>(CONFIRMATION_QUESTION.size());
+  return AskBottomLineQuestion(context.console, context.editor, context.bottomLine,
+                               CONFIRMATION_QUESTION, answerColumn,
+                               YesNoAnswer::NO) == YesNoAnswer::YES;
 }
 
 // The reports of the week that was processed last no longer belong to this pool.
@@ -163,7 +165,8 @@ void ResetToDefaultPoolFile(TvrContext& context, int seasonYear) {
   }
   context.rememberedPrinter = RememberedPrinter{context.Parameter(parameter::printerType),
                                                 context.Text(poolText::printerPort)};
-  LoadPoolDataBase(context, DEFAULT_POOL_FILE, LoadSections::WHOLE_FILE, ColourChoice::TAKE_POOL_COLOURS);
+  LoadPoolDataBase(context, DEFAULT_POOL_FILE, LoadSections::WHOLE_FILE,
+                   ColourChoice::TAKE_POOL_COLOURS);
   context.pool().PoolParameters[parameter::poolNumber] = poolNumber;
 }
 

@@ -5,6 +5,8 @@
 
 namespace talvora {
 
-void DemonstrationWarning(TvrContext& context) { ShowDemonstrationWarning(context.console, context.bottomLine); }
+void DemonstrationWarning(TvrContext& context) {
+  ShowDemonstrationWarning(context.console, context.bottomLine);
+}
 
 }  // namespace talvora

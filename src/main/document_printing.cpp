@@ -76,7 +76,9 @@ class DocumentOutput {
     }
     if (outcome == CopyOutcome::COMPLETE) {
       Write(endingCodes);
-      Act([&] { device_->CloseUnlessCancelled([this] { return EscapePressed(context_.console); }); });
+      Act([&] {
+        device_->CloseUnlessCancelled([this] { return EscapePressed(context_.console); });
+      });
     }
     while (context_.console.PollKey()) {
     }
@@ -110,8 +112,9 @@ void ShowDocumentPrintSetup(TvrContext& context) {
   console.Print(5, 20, "1 - Epson Printers and Compatibles");
   console.Print(6, 20, "2 - Hewlett Packard Laserjet Series II and Compatibles");
   console.Print(7, 20, "3 - All other Printers");
-  console.Print(10, 8, "Printer type" + PrintedNumber(printerType) +
-                           "above is the printer type you selected on Pool Setup. ");
+  console.Print(10, 8,
+                "Printer type" + PrintedNumber(printerType) +
+                    "above is the printer type you selected on Pool Setup. ");
   if (printerType == PRINTER_EPSON || printerType == PRINTER_LASERJET) {
     console.Print(16, 19, "For this Printer type use 8 1/2 x 11 Paper. ");
   } else if (printerType == PRINTER_OTHER) {
@@ -135,8 +138,8 @@ void ShowPrintingStatus(Console& console, std::string_view status) {
 // Line 1 and the printer's set-up strings, then the lines that follow, each after a look at the
 // keyboard; after line 51 of the forms the pool data block replaces the placeholder, and the
 // rest of the form is checked for Esc after each line.
-CopyOutcome CopyDocument(TvrContext& context, std::string_view document, std::string_view documentName,
-                         DocumentOutput& output) {
+CopyOutcome CopyDocument(TvrContext& context, std::string_view document,
+                         std::string_view documentName, DocumentOutput& output) {
   Console& console = context.console;
   const PrinterSettings& printer = context.data.printer;
   TextLineReader lines(document);
@@ -156,7 +159,8 @@ CopyOutcome CopyDocument(TvrContext& context, std::string_view document, std::st
     ++lineNumber;
     if (lineNumber == POOL_DATA_AFTER_LINE && HasPoolDataBlock(documentName)) break;
   }
-  if (lineNumber < POOL_DATA_AFTER_LINE || !HasPoolDataBlock(documentName)) return CopyOutcome::COMPLETE;
+  if (lineNumber < POOL_DATA_AFTER_LINE || !HasPoolDataBlock(documentName))
+    return CopyOutcome::COMPLETE;
 
   output.Write(PoolDataBlock(context.pool()));
   while (const std::optional<std::string_view> line = lines.NextLine()) {
@@ -183,15 +187,17 @@ std::string ReasonOf(const Failure& failure) {
   }
 }
 
-void ShowReportFileProblem(TvrContext& context, std::string_view documentName, const Failure& failure) {
+void ShowReportFileProblem(TvrContext& context, std::string_view documentName,
+                           const Failure& failure) {
   Console& console = context.console;
   const std::string reportName = DocumentReportName(documentName);
   SoundAlert(console);
   SaveBottomLine(console, context.bottomLine, BottomLineSlot::SLOT_SCREENS);
   console.UseHighlightColours();
   console.ClearRow(BOTTOM_LINE_ROW);
-  PrintCentred(console, BOTTOM_LINE_ROW,
-               " CAN NOT WRITE REPORT FILE " + reportName + " - " + ReasonOf(failure) + " - PRESS ANY KEY ");
+  PrintCentred(
+      console, BOTTOM_LINE_ROW,
+      " CAN NOT WRITE REPORT FILE " + reportName + " - " + ReasonOf(failure) + " - PRESS ANY KEY ");
   console.UseNormalColours();
   WaitForKey(console);
   RestoreBottomLine(console, context.bottomLine, BottomLineSlot::SLOT_SCREENS);
@@ -227,7 +233,8 @@ std::string DocumentReportPath(const std::string& reportPath, const std::string&
 void PrintDocument(TvrContext& context, const std::string& documentName) {
   std::string document;
   context.errors.workFileName = documentName;
-  context.errors.Run([&] { document = context.files.ReadFile(context.handOff().dataPath + documentName); });
+  context.errors.Run(
+      [&] { document = context.files.ReadFile(context.handOff().dataPath + documentName); });
 
   try {
     DocumentOutput output(context, documentName);

@@ -4,8 +4,7 @@
 
 int main(int argc, char** argv) {
   using namespace talvora;
-  return RunSuiteProgram<TvrContext>(argc, argv, ErrorHandlerVariant::MAIN_PROGRAM,
-                                     [](TvrContext& context, const CommandLine& commandLine) {
-                                       RunTvr(context, commandLine);
-                                     });
+  return RunSuiteProgram<TvrContext>(
+      argc, argv, ErrorHandlerVariant::MAIN_PROGRAM,
+      [](TvrContext& context, const CommandLine& commandLine) { RunTvr(context, commandLine); });
 }

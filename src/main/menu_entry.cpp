@@ -16,7 +16,8 @@ const MenuEntry* FindMenuEntry(std::span<const MenuEntry> table, int number) {
   return nullptr;
 }
 
-std::optional<MenuChoice> RunMenuEntry(TvrContext& context, const MenuEntry& entry, MenuChoice thisMenu) {
+std::optional<MenuChoice> RunMenuEntry(TvrContext& context, const MenuEntry& entry,
+                                       MenuChoice thisMenu) {
   context.handOff().returnMenu = static_cast<std::int16_t>(thisMenu);
   if (entry.demoModeRule == DemoModeRule::NOT_VALID_IN_DEMO_MODE && context.handOff().demoMode) {
     DemonstrationWarning(context);
@@ -40,7 +41,8 @@ ExitKey ReadMenuChoice(TvrContext& context, const MenuField& field, std::string&
   const FieldPlace place{field.row, field.column, field.kind, 1};
   const ExitKey key =
       field.escape == MenuEscape::LEAVES_MENU
-          ? EditFieldAt(context.editor, context.console, place, choice, {ExitKey::KEY_ESC}, FieldEnd::WHEN_FULL)
+          ? EditFieldAt(context.editor, context.console, place, choice, {ExitKey::KEY_ESC},
+                        FieldEnd::WHEN_FULL)
           : EditFieldAt(context.editor, context.console, place, choice, {}, FieldEnd::WHEN_FULL);
   choice = context.editor.value;
   return key;
@@ -53,12 +55,13 @@ constexpr int MENU_NAME_COLUMN = 34;
 constexpr int FIRST_ENTRY_ROW = 4;
 }  // namespace
 
-void DrawMenuScreen(TvrContext& context, std::string_view menuName, std::span<const char* const> entryTexts) {
+void DrawMenuScreen(TvrContext& context, std::string_view menuName,
+                    std::span<const char* const> entryTexts) {
   Console& console = context.console;
   console.UseNormalColours();
   console.Clear();
-  PrintMenuHeader(console, context.Parameter(parameter::poolNumber), context.Parameter(parameter::currentWeek),
-                  "TALVORA", TITLE_COLUMN);
+  PrintMenuHeader(console, context.Parameter(parameter::poolNumber),
+                  context.Parameter(parameter::currentWeek), "TALVORA", TITLE_COLUMN);
   console.Print(MENU_NAME_ROW, MENU_NAME_COLUMN, menuName);
   int row = FIRST_ENTRY_ROW;
   for (const char* text : entryTexts) {

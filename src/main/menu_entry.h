@@ -28,7 +28,8 @@ const MenuEntry* FindMenuEntry(std::span<const MenuEntry> table, int number);
 // Runs a chosen entry of the menu `thisMenu`, which becomes `returnMenu`: returns the menu to draw
 // next, or nothing when the menu asks again without being drawn (an entry that is not valid in
 // demonstration mode, after its warning).
-std::optional<MenuChoice> RunMenuEntry(TvrContext& context, const MenuEntry& entry, MenuChoice thisMenu);
+std::optional<MenuChoice> RunMenuEntry(TvrContext& context, const MenuEntry& entry,
+                                       MenuChoice thisMenu);
 
 // The number of a typed choice: a digit is its number, every other character (a letter too) 0.
 int NumberOfChoice(const std::string& choice);
@@ -38,7 +39,8 @@ inline constexpr int MENU_ENTRY_COLUMN = 21;
 
 // Clears the screen and draws what both menus share: row 1 with the pool, "TALVORA" and the week,
 // the menu's name on row 2, and the entries on every other row from row 4, from column 21.
-void DrawMenuScreen(TvrContext& context, std::string_view menuName, std::span<const char* const> entryTexts);
+void DrawMenuScreen(TvrContext& context, std::string_view menuName,
+                    std::span<const char* const> entryTexts);
 
 // Whether Esc leaves the menu (the setup menu) or does nothing (the main menu).
 enum class MenuEscape { IGNORED, LEAVES_MENU };

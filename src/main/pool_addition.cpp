@@ -39,7 +39,8 @@ void ShowAdditionForm(Console& console, int newPool) {
 }
 
 // The data base a copy-from entry names: "D" the default data base, a digit an existing pool.
-std::optional<std::string> SourceFileOf(const std::string& copyFrom, const PoolDirectory& directory) {
+std::optional<std::string> SourceFileOf(const std::string& copyFrom,
+                                        const PoolDirectory& directory) {
   if (copyFrom == FROM_DEFAULT) return std::string(DEFAULT_POOL_FILE);
   if (copyFrom.size() != 1 || copyFrom[0] < '0' || copyFrom[0] > '9') return std::nullopt;
   const int poolNumber = copyFrom[0] - '0';
@@ -91,7 +92,8 @@ std::optional<PoolAddition> ReadAddition(TvrContext& context, const PoolDirector
 bool LoadAdditionSource(TvrContext& context, const PoolAddition& addition) {
   context.pool().Clear(ClearPart::ALL);
   try {
-    LoadPoolDataBase(context, addition.sourceFile, LoadSections::WHOLE_FILE, ColourChoice::KEEP_COLOURS);
+    LoadPoolDataBase(context, addition.sourceFile, LoadSections::WHOLE_FILE,
+                     ColourChoice::KEEP_COLOURS);
   } catch (const ReturnToMenu&) {
     context.pool().Clear(ClearPart::ALL);
     return false;
@@ -105,8 +107,9 @@ PoolListNext CreatePool(TvrContext& context, PoolDirectory& directory, int newPo
   console.Print(KEYS_ROW, 3, std::string(12, ' '));
   console.Print(KEYS_ROW, 65, std::string(8, ' '));
   PrintHighlighted(console, 24, 26,
-                   addition.sourceFile == DEFAULT_POOL_FILE ? " LOADING DEFAULT POOL DATA BASE FILE "
-                                                            : " LOADING FROM POOL DATA BASE FILE ");
+                   addition.sourceFile == DEFAULT_POOL_FILE
+                       ? " LOADING DEFAULT POOL DATA BASE FILE "
+                       : " LOADING FROM POOL DATA BASE FILE ");
   if (!LoadAdditionSource(context, addition)) return PoolListNext::LIST_AGAIN;
   directory.Add(newPool, addition.title);
 

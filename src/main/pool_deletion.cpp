@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "games_file/remembered_games_file.h"
 #include "main/pool_file_names.h"
 #include "main/pool_screens.h"
-#include "games_file/remembered_games_file.h"
 #include "main/season_history_files.h"
 #include "main/season_ledger_files.h"
 
@@ -57,7 +57,8 @@ PoolListNext DeletePool(TvrContext& context, PoolDirectory& directory) {
   if (!poolNumber) return PoolListNext::PROMPT_AGAIN;
 
   console.Print(BOTTOM_LINE_ROW, 28, " ARE YOU SURE ? ");
-  if (ReadYesNoAnswer(console, context.editor, BOTTOM_LINE_ROW, 44, YesNoAnswer::NO) == YesNoAnswer::NO) {
+  if (ReadYesNoAnswer(console, context.editor, BOTTOM_LINE_ROW, 44, YesNoAnswer::NO) ==
+      YesNoAnswer::NO) {
     ClearBottomLine(console);
     return PoolListNext::PROMPT_AGAIN;
   }

@@ -37,7 +37,8 @@ PoolDirectory PoolDirectory::FromFileText(std::string_view bytes) {
   PoolDirectory directory;
   TextLineReader lines(bytes);
   while (const std::optional<std::string_view> line = lines.NextLine()) {
-    if (const std::optional<int> poolNumber = PoolOfDirectoryLine(*line)) directory.Add(*poolNumber);
+    if (const std::optional<int> poolNumber = PoolOfDirectoryLine(*line))
+      directory.Add(*poolNumber);
   }
   return directory;
 }
@@ -85,7 +86,8 @@ std::optional<PoolDirectory> ReadPoolDirectory(TvrContext& context) {
   const std::string path = DirectoryPath(context);
   if (!FileIsPresent(context, path)) return PoolDirectory();
   const std::optional<std::string> bytes = ReadFileUnlessTooLong(
-      context, {path, POOL_DIRECTORY_FILE, "POOL DIRECTORY FILE IS CORRUPT", context.handOff().dataPath});
+      context,
+      {path, POOL_DIRECTORY_FILE, "POOL DIRECTORY FILE IS CORRUPT", context.handOff().dataPath});
   if (!bytes) return std::nullopt;
   return PoolDirectory::FromFileText(*bytes);
 }

@@ -45,7 +45,9 @@ std::optional<std::string> ReadFileUnlessTooLong(TvrContext& context, const File
       tooLong = true;
     }
   });
-  if (tooLong) ShowDamagedFileNotice(context.console, file.noticeHeading, file.name, FileDamage::TOO_LONG, file.location);
+  if (tooLong)
+    ShowDamagedFileNotice(context.console, file.noticeHeading, file.name, FileDamage::TOO_LONG,
+                          file.location);
   return bytes;
 }
 

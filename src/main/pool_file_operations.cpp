@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "printer_setup/printer_setup_screen.h"
 #include "platform/failure.h"
+#include "printer_setup/printer_setup_screen.h"
 #include "shared/pool_file_reader.h"
 #include "shared/printer_settings.h"
 
@@ -33,7 +33,8 @@ FailureCode FailureCodeOf(PoolFileOutcome outcome) {
 // A pool data base that cannot be used ends the program: the error handler shows why.
 [[noreturn]] void EndWithUnusableFile(TvrContext& context, const std::string& fileName,
                                       PoolFileOutcome outcome) {
-  context.errors.Run([&] { throw Failure(FailureCodeOf(outcome), {}, "pool data base " + fileName); });
+  context.errors.Run(
+      [&] { throw Failure(FailureCodeOf(outcome), {}, "pool data base " + fileName); });
   // The handler ends the program for every one of these codes; should it ever carry on, the
   // half-read pool must still not be used.
   throw EndProgram{"The pool data base file " + fileName + " cannot be used.", FAILURE_EXIT_STATUS};
@@ -42,7 +43,8 @@ FailureCode FailureCodeOf(PoolFileOutcome outcome) {
 // The bytes of the file, or nothing when it is missing and the caller expected that.
 std::optional<std::string> ReadPoolFileBytes(TvrContext& context, const std::string& fileName) {
   std::optional<std::string> bytes;
-  context.errors.Run([&] { bytes = context.files.ReadFile(context.handOff().dataPath + fileName); });
+  context.errors.Run(
+      [&] { bytes = context.files.ReadFile(context.handOff().dataPath + fileName); });
   return bytes;
 }
 
@@ -76,8 +78,8 @@ void LoadPoolDataBase(TvrContext& context, const std::string& fileName, LoadSect
   if (!bytes) return;
 
   PoolLoadOptions options;
-  options.sections =
-      sections == LoadSections::HEADER_ONLY ? PoolFileSections::HEADER_ONLY : PoolFileSections::WHOLE_FILE;
+  options.sections = sections == LoadSections::HEADER_ONLY ? PoolFileSections::HEADER_ONLY
+                                                           : PoolFileSections::WHOLE_FILE;
   // A pool made from the defaults keeps the printer that is already set up.
   if (fileName == DEFAULT_POOL_FILE) options.rememberedPrinter = context.rememberedPrinter;
   PoolFileReader reader(*bytes, options);

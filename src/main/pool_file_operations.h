@@ -26,5 +26,4 @@ enum class ColourChoice { TAKE_POOL_COLOURS, KEEP_COLOURS };
 void LoadPoolDataBase(TvrContext& context, const std::string& fileName, LoadSections sections,
                       ColourChoice colours);
 
-
 }  // namespace talvora

@@ -7,8 +7,8 @@
 
 namespace talvora {
 
-void ShowDamagedFileNotice(Console& console, std::string_view heading, const std::string& fileName, FileDamage damage,
-                           const std::string& location) {
+void ShowDamagedFileNotice(Console& console, std::string_view heading, const std::string& fileName,
+                           FileDamage damage, const std::string& location) {
   console.UseNormalColours();
   console.Clear();
   ClearBottomLine(console);

@@ -37,7 +37,7 @@ enum class FileDamage { TOO_SHORT, TOO_LONG, MODIFIED };
 // The framed notice of a file that cannot be taken: the heading, "FILE " + name + " IS TO SHORT"
 // (" IS TO LONG", " WAS MODIFIED"), where the file is, and "PRESS ANY KEY TO CONTINUE", until a
 // key is pressed. The step that wanted the file then goes back without it.
-void ShowDamagedFileNotice(Console& console, std::string_view heading, const std::string& fileName, FileDamage damage,
-                           const std::string& location);
+void ShowDamagedFileNotice(Console& console, std::string_view heading, const std::string& fileName,
+                           FileDamage damage, const std::string& location);
 
 }  // namespace talvora

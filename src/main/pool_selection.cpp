@@ -1,4 +1,5 @@
-// Choosing the pool to work on: the first start, saving the pool in memory, the list and the choice.
+// Choosing the pool to work on: the first start, saving the pool in memory, the list and the
+// choice.
 #include "main/pool_selection.h"
 
 #include "main/pool_directory.h"
@@ -53,7 +54,8 @@ void ShowPoolList(TvrContext& context, const PoolDirectory& directory) {
   console.Print(3, LIST_COLUMN, "#  TITLE ");
   int row = FIRST_LIST_ROW;
   for (int poolNumber = FIRST_POOL; poolNumber <= LAST_POOL; ++poolNumber) {
-    if (directory.Exists(poolNumber)) console.Print(row++, LIST_COLUMN, directory.ListLine(poolNumber));
+    if (directory.Exists(poolNumber))
+      console.Print(row++, LIST_COLUMN, directory.ListLine(poolNumber));
   }
 }
 

@@ -72,7 +72,8 @@ void ShowRestoreScreen(TvrContext& context, long priorWeek) {
 
 // The answer stands on the first blank after the printed week, just before "(Y/N)".
 int AnswerColumn(long priorWeek) {
-  return QUESTION_COLUMN + static_cast<int>(std::string(QUESTION).size() + PrintedNumber(priorWeek).size());
+  return QUESTION_COLUMN +
+         static_cast<int>(std::string(QUESTION).size() + PrintedNumber(priorWeek).size());
 }
 
 }  // namespace
@@ -98,7 +99,8 @@ void RestorePriorWeek(TvrContext& context) {
   // A copy that cannot be used ends the program through its load, before anything is deleted:
   // the results file then still belongs to the pool file on disk.
   if (!IsUsablePoolFile(bytes)) {
-    LoadPoolDataBase(context, handOff.priorWeekFile, LoadSections::WHOLE_FILE, ColourChoice::TAKE_POOL_COLOURS);
+    LoadPoolDataBase(context, handOff.priorWeekFile, LoadSections::WHOLE_FILE,
+                     ColourChoice::TAKE_POOL_COLOURS);
   }
   context.console.Print(24, 71, std::string(8, ' '));
   handOff.resultsLoaded = false;

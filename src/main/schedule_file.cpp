@@ -26,7 +26,8 @@ std::string_view NextLine(TextLineReader& lines) {
 std::int32_t NextNumber(TextLineReader& lines) {
   const double value = WholeNumberOfLine(NextLine(lines));
   // Written so that a NaN or an infinity fails as well.
-  if (!(value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max())) {
+  if (!(value >= std::numeric_limits<std::int32_t>::min() &&
+        value <= std::numeric_limits<std::int32_t>::max())) {
     throw ScheduleFileProblem{ScheduleFileOutcome::MODIFIED};
   }
   return static_cast<std::int32_t>(value);
@@ -83,7 +84,8 @@ std::vector<ScheduleListEntry> ReadScheduleList(std::string_view bytes) {
     const std::optional<std::string_view> description = lines.NextLine();
     const std::optional<std::string_view> fileName = lines.NextLine();
     if (!description || !fileName) break;
-    entries.push_back(ScheduleListEntry{std::string(*description), std::string(WithoutBlanksAround(*fileName))});
+    entries.push_back(
+        ScheduleListEntry{std::string(*description), std::string(WithoutBlanksAround(*fileName))});
   }
   return entries;
 }

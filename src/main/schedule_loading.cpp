@@ -73,11 +73,12 @@ void ShowNotPresent(Console& console, int messageColumn, const std::string& mess
 std::optional<std::vector<ScheduleListEntry>> ReadListFromDisk(TvrContext& context, char drive) {
   const std::string path = DrivePath(drive, SCHEDULE_LIST_FILE);
   if (!FileIsPresent(context, path)) {
-    ShowNotPresent(context.console, 19, std::string(SCHEDULE_LIST_FILE) + " FILE NOT PRESENT ON DRIVE " + drive);
+    ShowNotPresent(context.console, 19,
+                   std::string(SCHEDULE_LIST_FILE) + " FILE NOT PRESENT ON DRIVE " + drive);
     return std::nullopt;
   }
-  const std::optional<std::string> bytes =
-      ReadFileUnlessTooLong(context, {path, SCHEDULE_LIST_FILE, DAMAGED_LIST_HEADING, DrivePath(drive, "\\")});
+  const std::optional<std::string> bytes = ReadFileUnlessTooLong(
+      context, {path, SCHEDULE_LIST_FILE, DAMAGED_LIST_HEADING, DrivePath(drive, "\\")});
   if (!bytes) return std::nullopt;
   return ReadScheduleList(*bytes);
 }
@@ -117,23 +118,26 @@ std::optional<int> ReadScheduleChoice(TvrContext& context, int scheduleCount) {
 
 // The schedule file's bytes, or nothing when the disk does not hold it. A name that would reach
 // outside the disk's root directory counts as a file the disk does not hold.
-std::optional<std::string> ReadScheduleFromDisk(TvrContext& context, char drive, const std::string& fileName) {
+std::optional<std::string> ReadScheduleFromDisk(TvrContext& context, char drive,
+                                                const std::string& fileName) {
   const std::string path = DrivePath(drive, fileName);
   if (!IsPlainScheduleFileName(fileName) || !FileIsPresent(context, path)) {
     const std::string message = fileName + " FILE NOT PRESENT ON DRIVE " + drive;
     ShowNotPresent(context.console, CentredColumn(static_cast<int>(message.size())), message);
     return std::nullopt;
   }
-  return ReadFileUnlessTooLong(context, {path, fileName, DAMAGED_SCHEDULE_HEADING, DrivePath(drive, "\\")});
+  return ReadFileUnlessTooLong(context,
+                               {path, fileName, DAMAGED_SCHEDULE_HEADING, DrivePath(drive, "\\")});
 }
 
 // The damaged-file screen of a pool data base, which a schedule file is the beginning of. The
 // pool has not been touched, so the operator goes back to the setup menu.
 void ShowDamagedSchedule(Console& console, char drive, const std::string& fileName,
                          ScheduleFileOutcome outcome) {
-  ShowDamagedFileNotice(console, DAMAGED_SCHEDULE_HEADING, fileName,
-                        outcome == ScheduleFileOutcome::TOO_SHORT ? FileDamage::TOO_SHORT : FileDamage::MODIFIED,
-                        DrivePath(drive, "\\"));
+  ShowDamagedFileNotice(
+      console, DAMAGED_SCHEDULE_HEADING, fileName,
+      outcome == ScheduleFileOutcome::TOO_SHORT ? FileDamage::TOO_SHORT : FileDamage::MODIFIED,
+      DrivePath(drive, "\\"));
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ void RemoveRestoredWeeksFromHistory(TvrContext& context, int week) {
     ShowBottomLineMessageUntilKey(context.console, context.bottomLine, history.notice);
 }
 
-bool KeepFileOfFinishedSeason(TvrContext& context, const std::string& current, const SeasonFileName& seasonName,
-                              int seasonYear) {
+bool KeepFileOfFinishedSeason(TvrContext& context, const std::string& current,
+                              const SeasonFileName& seasonName, int seasonYear) {
   const std::string& dataPath = context.handOff().dataPath;
   if (!FileIsPresent(context, dataPath + current)) return false;
   std::string bytes;
@@ -65,7 +65,8 @@ bool KeepFileOfFinishedSeason(TvrContext& context, const std::string& current, c
   return true;
 }
 
-void DeleteFilesOfPool(TvrContext& context, const std::function<bool(std::string_view)>& isFileOfPool) {
+void DeleteFilesOfPool(TvrContext& context,
+                       const std::function<bool(std::string_view)>& isFileOfPool) {
   const std::string& dataPath = context.handOff().dataPath;
   std::vector<std::string> names;
   context.errors.Run([&] { names = context.files.ListFiles(dataPath); });
@@ -79,11 +80,14 @@ void KeepHistoryOfFinishedSeason(TvrContext& context, int seasonYear) {
   const int pool = SelectedPool(context);
   KeepFileOfFinishedSeason(
       context, WeekHistoryFileName(pool),
-      [pool](int year, int season) { return SeasonHistoryFileName(pool, year, season); }, seasonYear);
+      [pool](int year, int season) { return SeasonHistoryFileName(pool, year, season); },
+      seasonYear);
 }
 
 void DeleteHistoryOfPool(TvrContext& context, int poolNumber) {
-  DeleteFilesOfPool(context, [poolNumber](std::string_view name) { return IsWeekHistoryFileOf(poolNumber, name); });
+  DeleteFilesOfPool(context, [poolNumber](std::string_view name) {
+    return IsWeekHistoryFileOf(poolNumber, name);
+  });
 }
 
 }  // namespace talvora

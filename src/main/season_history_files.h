@@ -18,11 +18,12 @@ using SeasonFileName = std::function<std::string(int year, int seasonOfYear)>;
 // this year when the schedule gives none) and the first season of that year not yet taken, then
 // removed, so that the next season starts without it. Nothing happens when it is not there, and
 // it stays where it is when it cannot be read. Returns whether it was kept.
-bool KeepFileOfFinishedSeason(TvrContext& context, const std::string& current, const SeasonFileName& seasonName,
-                              int seasonYear);
+bool KeepFileOfFinishedSeason(TvrContext& context, const std::string& current,
+                              const SeasonFileName& seasonName, int seasonYear);
 
 // Deletes every file of the data directory that `isFileOfPool` names.
-void DeleteFilesOfPool(TvrContext& context, const std::function<bool(std::string_view)>& isFileOfPool);
+void DeleteFilesOfPool(TvrContext& context,
+                       const std::function<bool(std::string_view)>& isFileOfPool);
 
 // The selected pool's history without week `week` and the weeks after it. A damaged history is
 // kept aside and named on row 25 until a key is pressed; the restore goes on either way.

@@ -66,13 +66,16 @@ std::span<const MenuEntry> SetupMenuEntries() { return SETUP_MENU_ENTRIES; }
 
 MenuChoice SetupMenu(TvrContext& context) {
   DrawSetupMenu(context);
-  const MenuField field{OPTION_ROW, CHOICE_COLUMN, FieldKind::FIELD_DIGITS, MenuEscape::LEAVES_MENU};
+  const MenuField field{OPTION_ROW, CHOICE_COLUMN, FieldKind::FIELD_DIGITS,
+                        MenuEscape::LEAVES_MENU};
   std::string choice;
   for (;;) {
     if (ReadMenuChoice(context, field, choice) == ExitKey::KEY_ESC) return MenuChoice::MAIN_MENU;
     const MenuEntry* entry = FindMenuEntry(SetupMenuEntries(), NumberOfChoice(choice));
     if (entry == nullptr) continue;
-    if (const std::optional<MenuChoice> next = RunMenuEntry(context, *entry, MenuChoice::SETUP_MENU)) return *next;
+    if (const std::optional<MenuChoice> next =
+            RunMenuEntry(context, *entry, MenuChoice::SETUP_MENU))
+      return *next;
   }
 }
 

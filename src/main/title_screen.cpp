@@ -52,8 +52,10 @@ const BlockLetter& BlockLetterOf(char letter) {
 void DrawBlockLetter(Console& console, int top, int left, const BlockLetter& blockLetter) {
   for (int row = 0; row < LETTER_ROWS; ++row) {
     for (int bit = 0; bit < BITS_PER_ROW; ++bit) {
-      const bool set = (blockLetter.rows[static_cast<std::size_t>(row)] >> (BITS_PER_ROW - 1 - bit)) & 1;
-      if (set) console.PrintRepeated(top + row, left + bit * COLUMNS_PER_BIT, BLOCK, COLUMNS_PER_BIT);
+      const bool set =
+          (blockLetter.rows[static_cast<std::size_t>(row)] >> (BITS_PER_ROW - 1 - bit)) & 1;
+      if (set)
+        console.PrintRepeated(top + row, left + bit * COLUMNS_PER_BIT, BLOCK, COLUMNS_PER_BIT);
     }
   }
 }
@@ -74,7 +76,8 @@ void TitleScreen(Console& console) {
   console.Clear();
   DrawBlockWord(console, FIRST_GROUP_ROW, FIRST_GROUP_COLUMN, "TALV");
   DrawBlockWord(console, SECOND_GROUP_ROW, SECOND_GROUP_COLUMN, "ORA");
-  console.Print(NOTICE_ROW, NOTICE_COLUMN, "This program should be used for amusement purposes only");
+  console.Print(NOTICE_ROW, NOTICE_COLUMN,
+                "This program should be used for amusement purposes only");
   DrawDoubleFrame(console, 21, 11, 23, 69);
   DrawDoubleFrame(console, 1, 1, SCREEN_ROWS, SCREEN_COLUMNS);
   console.Pause(TITLE_PAUSE);

@@ -27,14 +27,10 @@ constexpr int DEMO_TEXT_COLUMN = 62;
 constexpr char EXIT_CHOICE[] = "X";
 
 constexpr std::array<const char*, 8> ENTRY_TEXTS = {
-    " 1 - Enter Player Picks",
-    " 2 - Enter and Process Results",
-    " 3 - Print Pool Results",
-    " 4 - Maintain Player Records and Lists",
-    " 5 - Print Player Pick Sheets",
-    " 6 - Restore Pool to Prior Week ",
-    " 7 - Setup Menu (Print Documents)",
-    " 8 - Select Pool ",
+    " 1 - Enter Player Picks",           " 2 - Enter and Process Results",
+    " 3 - Print Pool Results",           " 4 - Maintain Player Records and Lists",
+    " 5 - Print Player Pick Sheets",     " 6 - Restore Pool to Prior Week ",
+    " 7 - Setup Menu (Print Documents)", " 8 - Select Pool ",
 };
 
 enum class PlayerProgramMode : std::int16_t { RECORDS_AND_LISTS = 1, PICK_SHEETS = 2 };
@@ -54,7 +50,9 @@ void MaintainPlayerRecordsAndLists(TvrContext& context) {
   StartPlayerProgram(context, PlayerProgramMode::RECORDS_AND_LISTS);
 }
 
-void PrintPlayerPickSheets(TvrContext& context) { StartPlayerProgram(context, PlayerProgramMode::PICK_SHEETS); }
+void PrintPlayerPickSheets(TvrContext& context) {
+  StartPlayerProgram(context, PlayerProgramMode::PICK_SHEETS);
+}
 
 constexpr MenuEntry MAIN_MENU_ENTRIES[] = {
     {1, DemoModeRule::VALID_IN_DEMO_MODE, EnterPlayerPicks, MenuChoice::MAIN_MENU},
@@ -92,7 +90,8 @@ MenuChoice MainMenu(TvrContext& context) {
     if (choice == EXIT_CHOICE) SaveAndExitToDos(context);
     const MenuEntry* entry = FindMenuEntry(MainMenuEntries(), NumberOfChoice(choice));
     if (entry == nullptr) continue;
-    if (const std::optional<MenuChoice> next = RunMenuEntry(context, *entry, MenuChoice::MAIN_MENU)) return *next;
+    if (const std::optional<MenuChoice> next = RunMenuEntry(context, *entry, MenuChoice::MAIN_MENU))
+      return *next;
   }
 }
 

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "main/tvr_main_menu.h"
 #include "main/pool_file_operations.h"
 #include "main/pool_selection.h"
 #include "main/setup_menu.h"
 #include "main/title_screen.h"
+#include "main/tvr_main_menu.h"
 #include "platform/paths.h"
 #include "shared/text_toolbox.h"
 
@@ -33,7 +33,8 @@ void KeepStartingColours(TvrContext& context) {
   context.console.Clear();
   const std::uint8_t attribute = context.console.AttributeAt(SAVED_COLOUR_ROW, SAVED_COLOUR_COLUMN);
   context.data.savedBackground = (attribute >> 4) & 0x07;
-  context.data.savedForeground = (attribute & 0x0F) + ((attribute & BLINK_BIT) != 0 ? BLINKING_FOREGROUND : 0);
+  context.data.savedForeground =
+      (attribute & 0x0F) + ((attribute & BLINK_BIT) != 0 ? BLINKING_FOREGROUND : 0);
 }
 
 std::string DemonstrationPoolFile(std::int16_t demoNumber) {
@@ -82,18 +83,22 @@ void ReadCommandLine(HandOffState& handOff, const CommandLine& commandLine) {
   }
 }
 
-StartingDirectories DirectoriesOfThisMachine() { return StartingDirectories{ProgramPath, DataPath}; }
+StartingDirectories DirectoriesOfThisMachine() {
+  return StartingDirectories{ProgramPath, DataPath};
+}
 
 void SelectFirstPool(TvrContext& context) { SelectPool(context); }
 
-void RunTvr(TvrContext& context, const CommandLine& commandLine, const StartingDirectories& directories) {
+void RunTvr(TvrContext& context, const CommandLine& commandLine,
+            const StartingDirectories& directories) {
   ReadCommandLine(context.handOff(), commandLine);
   if (!context.handOff().initialised) FirstStart(context, directories);
   RunMenus(context);
 }
 
 void RunMenus(TvrContext& context) {
-  MenuChoice menu = context.handOff().returnMenu == 2 ? MenuChoice::SETUP_MENU : MenuChoice::MAIN_MENU;
+  MenuChoice menu =
+      context.handOff().returnMenu == 2 ? MenuChoice::SETUP_MENU : MenuChoice::MAIN_MENU;
   for (;;) {
     try {
       menu = menu == MenuChoice::SETUP_MENU ? SetupMenu(context) : MainMenu(context);

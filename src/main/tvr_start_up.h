@@ -1,4 +1,5 @@
-// TVR from its start to its menus: the command line, the first start and the return from the others.
+// TVR from its start to its menus: the command line, the first start and the return from the
+// others.
 #pragma once
 
 #include <functional>

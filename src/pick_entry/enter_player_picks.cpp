@@ -4,18 +4,18 @@
 #include <string>
 #include <string_view>
 
-#include "console/program_context.h"
-#include "console/pool_store.h"
-#include "console/screen_helpers.h"
 #include "console/bottom_line_message.h"
+#include "console/pool_store.h"
+#include "console/program_context.h"
+#include "console/screen_helpers.h"
 #include "ledger/pool_money.h"
-#include "shared/number_text.h"
 #include "pick_entry/entry_status_list.h"
 #include "pick_entry/pick_entry_screen.h"
 #include "pick_entry/picks_file_import.h"
 #include "picks/week_entry.h"
 #include "player_lookup/player_name_lookup.h"
 #include "player_lookup/player_number_window.h"
+#include "shared/number_text.h"
 
 namespace talvora {
 namespace {
@@ -57,11 +57,12 @@ int PlayersOwing(const ProgramContext& context, const PoolMoney& money) {
 std::string OwesText(const PoolMoney& money, int player) {
   if (!money.kept || !PlayerOwes(money, player)) return {};
   const PlayerAccount& account = money.accounts.players[static_cast<std::size_t>(player)];
-  return " $ PLAYER # " + std::to_string(player) + " OWES " + CentsText(account.Owes(money.accounts.settlement)) +
-         " ";
+  return " $ PLAYER # " + std::to_string(player) + " OWES " +
+         CentsText(account.Owes(money.accounts.settlement)) + " ";
 }
 
-void DrawNumberScreen(ProgramContext& context, const std::string& outcome, const PoolMoney& money, int lastPlayer) {
+void DrawNumberScreen(ProgramContext& context, const std::string& outcome, const PoolMoney& money,
+                      int lastPlayer) {
   Console& console = context.console;
   DrawPlayerNumberWindow(console, HELP_LINES);
   const EntryCounts counts = CountEntries(context.pool());
@@ -70,7 +71,8 @@ void DrawNumberScreen(ProgramContext& context, const std::string& outcome, const
                     std::to_string(counts.withPicks + counts.withoutPicks) + " active players");
   if (money.kept) {
     console.Print(OWING_ROW, PLAYER_NUMBER_HELP_COLUMN,
-                  "Players owing money: " + std::to_string(PlayersOwing(context, money)) + " (marked $ by F2)");
+                  "Players owing money: " + std::to_string(PlayersOwing(context, money)) +
+                      " (marked $ by F2)");
   }
   if (!outcome.empty()) PrintCentred(console, OUTCOME_ROW, outcome);
   if (const std::string owes = OwesText(money, lastPlayer); !owes.empty()) {
@@ -97,7 +99,6 @@ std::string OutcomeText(PickEntryOutcome outcome, int player) {
   }
   return "PICKS NOT CHANGED" + number;
 }
-
 
 void ShowNothingToPick(ProgramContext& context, const EntryWeek& week) {
   Console& console = context.console;
@@ -137,7 +138,8 @@ class NumberScreen {
 
  private:
   NumberScreenStep NextStep() {
-    AskPlayerNumber(context_, {ExitKey::KEY_F2, ExitKey::KEY_F5, ExitKey::KEY_F9, ExitKey::KEY_ESC});
+    AskPlayerNumber(context_,
+                    {ExitKey::KEY_F2, ExitKey::KEY_F5, ExitKey::KEY_F9, ExitKey::KEY_ESC});
     refusal_.Dismiss();
     switch (context_.editor.exitKey) {
       case ExitKey::KEY_ESC:

@@ -29,7 +29,8 @@ void EntryStatusList(ProgramContext& context) {
   // The sheets still to come are what the operator looks for, so they lead the list.
   std::stable_partition(pages.players.begin(), pages.players.end(),
                         [&](int player) { return !PlaysThisWeek(pool, player); });
-  for (int player : pages.players) pages.marked[static_cast<std::size_t>(player)] = PlaysThisWeek(pool, player);
+  for (int player : pages.players)
+    pages.marked[static_cast<std::size_t>(player)] = PlaysThisWeek(pool, player);
   const EntryCounts counts = CountEntries(pool);
   pages.summary = "WITHOUT PICKS " + std::to_string(counts.withoutPicks) + "     WITH PICKS " +
                   std::to_string(counts.withPicks);

@@ -4,8 +4,7 @@
 
 int main(int argc, char** argv) {
   using namespace talvora;
-  return RunSuiteProgram<ProgramContext>(argc, argv, ErrorHandlerVariant::SIBLING_MAIN,
-                                         [](ProgramContext& context, const CommandLine&) {
-                                           RunPickEntryProgram(context);
-                                         });
+  return RunSuiteProgram<ProgramContext>(
+      argc, argv, ErrorHandlerVariant::SIBLING_MAIN,
+      [](ProgramContext& context, const CommandLine&) { RunPickEntryProgram(context); });
 }

@@ -6,6 +6,8 @@
 
 namespace talvora {
 
-void RunPickEntryProgram(ProgramContext& context) { RunSiblingProgram(context, "TVA", EnterPlayerPicks); }
+void RunPickEntryProgram(ProgramContext& context) {
+  RunSiblingProgram(context, "TVA", EnterPlayerPicks);
+}
 
 }  // namespace talvora

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "console/bottom_line_message.h"
 #include "console/program_context.h"
 #include "console/screen_helpers.h"
-#include "console/bottom_line_message.h"
 #include "shared/number_text.h"
 #include "shared/text_toolbox.h"
 #include "shared/week_games.h"
@@ -17,8 +17,8 @@
 namespace talvora {
 namespace {
 
-// The rows of the screen. Up to 14 games a blank row sets off the player and the headings; a week of
-// more games takes every row from 2 to 24.
+// The rows of the screen. Up to 14 games a blank row sets off the player and the headings; a week
+// of more games takes every row from 2 to 24.
 struct EntryRows {
   int player;
   int heading;
@@ -62,7 +62,8 @@ std::string TeamText(const PoolDataBase& pool, std::int32_t team) {
 }
 
 std::string GuessLabel(const EntryWeek& week) {
-  return week.mondayNight ? "TOTAL MONDAY NIGHT POINTS (0 TO 998)" : "TIE BREAKER GAME POINTS (0 TO 998)";
+  return week.mondayNight ? "TOTAL MONDAY NIGHT POINTS (0 TO 998)"
+                          : "TIE BREAKER GAME POINTS (0 TO 998)";
 }
 
 std::string MondayTieOptionLabel(const EntryWeek& week) {
@@ -79,7 +80,8 @@ std::string Leader(const std::string& label) {
 // The points a field holds, or 0 when it holds no number. A field is at most two cells long.
 int PointsOf(const std::string& value) {
   if (value.empty() || value.size() > 2) return 0;
-  if (!std::all_of(value.begin(), value.end(), [](char character) { return character >= '0' && character <= '9'; })) {
+  if (!std::all_of(value.begin(), value.end(),
+                   [](char character) { return character >= '0' && character <= '9'; })) {
     return 0;
   }
   return std::stoi(value);
@@ -198,9 +200,11 @@ class EntryScreen {
   std::string TextOf(const EntryField& field) const {
     switch (field.kind) {
       case EntryFieldKind::PICK:
-        return entry_.team[field.game] == 0 ? std::string() : std::to_string(entry_.team[field.game]);
+        return entry_.team[field.game] == 0 ? std::string()
+                                            : std::to_string(entry_.team[field.game]);
       case EntryFieldKind::POINTS:
-        return entry_.points[field.game] == 0 ? std::string() : std::to_string(entry_.points[field.game]);
+        return entry_.points[field.game] == 0 ? std::string()
+                                              : std::to_string(entry_.points[field.game]);
       case EntryFieldKind::GUESS:
         return entry_.guess;
       case EntryFieldKind::RIGHT_OPTION:
@@ -217,8 +221,9 @@ class EntryScreen {
     const PoolDataBase& pool = context_.pool();
     PrintEntryScreenHeader(console_, context_.Parameter(parameter::poolNumber),
                            context_.Parameter(parameter::currentWeek), " ENTER PLAYER PICKS ");
-    console_.Print(rows_.player, NUMBER_COLUMN,
-                   "PLAYER # " + std::to_string(player_) + "   " + PlayerFullName(pool.Players[player_]));
+    console_.Print(
+        rows_.player, NUMBER_COLUMN,
+        "PLAYER # " + std::to_string(player_) + "   " + PlayerFullName(pool.Players[player_]));
     console_.Print(rows_.heading, NUMBER_COLUMN, "GM");
     console_.Print(rows_.heading, DAY_COLUMN, "DAY");
     console_.Print(rows_.heading, AWAY_TEAM_COLUMN, "1=AWAY TEAM");
@@ -227,7 +232,8 @@ class EntryScreen {
     if (week_.pointValues) console_.Print(rows_.heading, POINTS_HEADING_COLUMN, "POINTS");
     for (int game = 1; game <= week_.gameCount; ++game) DrawGame(game);
     console_.Print(rows_.guess, LABEL_COLUMN, Leader(GuessLabel(week_)));
-    if (week_.rightOption) console_.Print(rows_.rightOption, LABEL_COLUMN, Leader("GAMES RIGHT OPTION (Y/N)"));
+    if (week_.rightOption)
+      console_.Print(rows_.rightOption, LABEL_COLUMN, Leader("GAMES RIGHT OPTION (Y/N)"));
     if (week_.mondayTieOption) {
       console_.Print(rows_.mondayTieOption, LABEL_COLUMN, Leader(MondayTieOptionLabel(week_)));
     }
@@ -239,7 +245,8 @@ class EntryScreen {
 
   void DrawGame(int game) {
     const PoolDataBase& pool = context_.pool();
-    const auto& slot = pool.Schedule[static_cast<std::size_t>(week_.week)][static_cast<std::size_t>(game)];
+    const auto& slot =
+        pool.Schedule[static_cast<std::size_t>(week_.week)][static_cast<std::size_t>(game)];
     const int row = rows_.firstGame + game - 1;
     console_.Print(row, NUMBER_COLUMN, TwoCharacterNumber(game));
     console_.Print(row, DAY_COLUMN, ScreenDayNameOf(DayCodeOf(slot[GAME_DATE_FIELD])));
@@ -252,14 +259,17 @@ class EntryScreen {
     console_.UseNormalColours();
     console_.Print(layout.row, layout.column, FitToWidth(TextOf(field), layout.length));
     if (field.kind == EntryFieldKind::PICK) {
-      console_.Print(layout.row, PICKED_TEAM_COLUMN, FitToWidth(PickedTeamName(field.game), TEAM_NAME_WIDTH));
+      console_.Print(layout.row, PICKED_TEAM_COLUMN,
+                     FitToWidth(PickedTeamName(field.game), TEAM_NAME_WIDTH));
     }
   }
 
   std::string PickedTeamName(int game) const {
     const int team = entry_.team[static_cast<std::size_t>(game)];
     if (team != 1 && team != 2) return {};
-    const auto& slot = context_.pool().Schedule[static_cast<std::size_t>(week_.week)][static_cast<std::size_t>(game)];
+    const auto& slot =
+        context_.pool()
+            .Schedule[static_cast<std::size_t>(week_.week)][static_cast<std::size_t>(game)];
     return TeamText(context_.pool(), slot[team == 1 ? AWAY_TEAM_FIELD : HOME_TEAM_FIELD]);
   }
 
@@ -319,7 +329,8 @@ class EntryScreen {
       case EntryFieldKind::RIGHT_OPTION:
       case EntryFieldKind::MONDAY_TIE_OPTION:
         if (value == "Y" || value == "N" || (value.empty() && !typed)) {
-          (field.kind == EntryFieldKind::RIGHT_OPTION ? entry_.rightOption : entry_.mondayTieOption) = value;
+          (field.kind == EntryFieldKind::RIGHT_OPTION ? entry_.rightOption
+                                                      : entry_.mondayTieOption) = value;
           return true;
         }
         break;
@@ -331,8 +342,9 @@ class EntryScreen {
   bool ConfirmClear() {
     // The answer follows the question, which ends with its blank.
     const int length = static_cast<int>(CLEAR_QUESTION.size());
-    const YesNoAnswer answer = AskBottomLineQuestion(console_, editor_, context_.bottomLine, CLEAR_QUESTION,
-                                                     CentredColumn(length) + length, YesNoAnswer::NO);
+    const YesNoAnswer answer =
+        AskBottomLineQuestion(console_, editor_, context_.bottomLine, CLEAR_QUESTION,
+                              CentredColumn(length) + length, YesNoAnswer::NO);
     if (answer != YesNoAnswer::YES) return false;
     ClearWeekEntry(context_.pool(), player_);
     return true;
@@ -353,7 +365,8 @@ class EntryScreen {
 }  // namespace
 
 PickEntryOutcome PickEntryScreen(ProgramContext& context, const EntryWeek& week, int player) {
-  if (player < 1 || player > LAST_PLAYER || week.HasNoGames()) return PickEntryOutcome::LEFT_UNCHANGED;
+  if (player < 1 || player > LAST_PLAYER || week.HasNoGames())
+    return PickEntryOutcome::LEFT_UNCHANGED;
   return EntryScreen(context, week, player).Run();
 }
 

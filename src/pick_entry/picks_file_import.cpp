@@ -59,11 +59,14 @@ std::vector<std::string> OutcomeLines(ProgramContext& context, const std::string
     return {fileName + " CANNOT BE READ", failure.what()};
   }
   const PicksRead read = ReadPicksFile(context.pool(), bytes);
-  if (read.refusal) return {"NOTHING WAS STORED: " + fileName + " IS NOT THIS WEEK'S FILE", *read.refusal};
+  if (read.refusal)
+    return {"NOTHING WAS STORED: " + fileName + " IS NOT THIS WEEK'S FILE", *read.refusal};
   if (!read.CanBeStored()) {
     std::vector<std::string> lines{"NOTHING WAS STORED: " + std::to_string(read.problems.size()) +
-                                   (read.problems.size() == 1 ? " PROBLEM" : " PROBLEMS") + " IN " + fileName};
-    for (const PicksProblem& problem : read.problems) lines.push_back(PicksProblemLine("", problem));
+                                   (read.problems.size() == 1 ? " PROBLEM" : " PROBLEMS") + " IN " +
+                                   fileName};
+    for (const PicksProblem& problem : read.problems)
+      lines.push_back(PicksProblemLine("", problem));
     return lines;
   }
   const PicksStored stored = StoreImportedPicks(context.pool(), read);
@@ -81,12 +84,14 @@ void ShowWindow(Console& console, const std::vector<std::string>& outcome) {
   if (lines.size() > static_cast<std::size_t>(MOST_TEXT_LINES)) {
     const std::size_t hidden = lines.size() - static_cast<std::size_t>(MOST_TEXT_LINES - 1);
     lines.resize(static_cast<std::size_t>(MOST_TEXT_LINES - 1));
-    lines.push_back("... and " + std::to_string(hidden) + " more lines: talvora import picks lists them all");
+    lines.push_back("... and " + std::to_string(hidden) +
+                    " more lines: talvora import picks lists them all");
   }
   const int bottom = WINDOW_TOP + static_cast<int>(lines.size()) + 3;
   console.UseNormalColours();
   for (int row = WINDOW_TOP; row <= bottom; ++row) {
-    console.Print(row, WINDOW_LEFT, std::string(static_cast<std::size_t>(WINDOW_RIGHT - WINDOW_LEFT + 1), ' '));
+    console.Print(row, WINDOW_LEFT,
+                  std::string(static_cast<std::size_t>(WINDOW_RIGHT - WINDOW_LEFT + 1), ' '));
   }
   DrawDoubleFrame(console, WINDOW_TOP, WINDOW_LEFT, bottom, WINDOW_RIGHT);
   int row = WINDOW_TOP + 2;

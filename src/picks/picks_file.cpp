@@ -27,7 +27,8 @@ std::string_view WithoutBlanksAround(std::string_view text) {
 
 std::string UpperCase(std::string_view text) {
   std::string upper(text);
-  for (char& character : upper) character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+  for (char& character : upper)
+    character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
   return upper;
 }
 
@@ -63,7 +64,9 @@ std::string NameKey(std::string_view text) {
 }
 
 bool IsDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char character) { return character >= '0' && character <= '9'; });
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char character) {
+    return character >= '0' && character <= '9';
+  });
 }
 
 // The number that a header key carries after its prefix ("game12:..." or "points3"), or 0.
@@ -71,17 +74,21 @@ int NumberAfter(std::string_view key, std::string_view prefix, bool restAllowed)
   if (key.substr(0, prefix.size()) != prefix) return 0;
   std::string_view rest = key.substr(prefix.size());
   std::size_t digits = 0;
-  while (digits < rest.size() && digits < 3 && std::isdigit(static_cast<unsigned char>(rest[digits]))) ++digits;
+  while (digits < rest.size() && digits < 3 &&
+         std::isdigit(static_cast<unsigned char>(rest[digits])))
+    ++digits;
   if (digits == 0) return 0;
   const std::string_view after = rest.substr(digits);
   if (!after.empty() && !(restAllowed && after.front() == ':')) return 0;
   return std::stoi(std::string(rest.substr(0, digits)));
 }
 
-std::string MondayTieColumnName(const EntryWeek& week) { return week.mondayNight ? "monday" : "tie breaker"; }
+std::string MondayTieColumnName(const EntryWeek& week) {
+  return week.mondayNight ? "monday" : "tie breaker";
+}
 
-const std::array<std::int32_t, LAST_SCHEDULE_FIELD + 1>& GameSlot(const PoolDataBase& pool, const EntryWeek& week,
-                                                                 int game) {
+const std::array<std::int32_t, LAST_SCHEDULE_FIELD + 1>& GameSlot(const PoolDataBase& pool,
+                                                                  const EntryWeek& week, int game) {
   return pool.Schedule[static_cast<std::size_t>(week.week)][static_cast<std::size_t>(game)];
 }
 
@@ -92,7 +99,9 @@ std::string TeamText(const PoolDataBase& pool, std::int32_t team) {
   return name.empty() ? std::to_string(team) : name;
 }
 
-std::string PlayerText(const PlayerRecord& player) { return Utf8OfCodePage437Text(PlayerFullName(player)); }
+std::string PlayerText(const PlayerRecord& player) {
+  return Utf8OfCodePage437Text(PlayerFullName(player));
+}
 
 // The columns of a file, by what they hold.
 struct PicksColumns {
@@ -131,8 +140,8 @@ ColumnsFound FindColumns(const std::vector<std::string>& header, const EntryWeek
       columns.mondayTie = index;
     } else if (const int game = NumberAfter(key, "game", true); game != 0) {
       if (game > week.gameCount) {
-        found.refusal = "its column \"" + std::string(WithoutBlanksAround(header[index])) + "\" is not a game of the week: " +
-                        WeekGamesText(week);
+        found.refusal = "its column \"" + std::string(WithoutBlanksAround(header[index])) +
+                        "\" is not a game of the week: " + WeekGamesText(week);
         return found;
       }
       if (columns.game[static_cast<std::size_t>(game)]) {
@@ -140,17 +149,20 @@ ColumnsFound FindColumns(const std::vector<std::string>& header, const EntryWeek
         return found;
       }
       columns.game[static_cast<std::size_t>(game)] = index;
-    } else if (const int points = NumberAfter(key, "points", false); points >= 1 && points <= week.gameCount) {
+    } else if (const int points = NumberAfter(key, "points", false);
+               points >= 1 && points <= week.gameCount) {
       columns.points[static_cast<std::size_t>(points)] = index;
     }
   }
   for (int game = 1; game <= week.gameCount; ++game) {
     if (!columns.game[static_cast<std::size_t>(game)]) {
-      found.refusal = "it has no column \"game " + std::to_string(game) + ": ...\", and " + WeekGamesText(week);
+      found.refusal =
+          "it has no column \"game " + std::to_string(game) + ": ...\", and " + WeekGamesText(week);
       return found;
     }
   }
-  if (!columns.player && !columns.name) found.refusal = "it has neither a \"player\" nor a \"name\" column";
+  if (!columns.player && !columns.name)
+    found.refusal = "it has neither a \"player\" nor a \"name\" column";
   return found;
 }
 
@@ -163,17 +175,26 @@ struct RowPlayer {
   std::string column = "player";
 };
 
-RowPlayer FindPlayer(const PoolDataBase& pool, const PicksColumns& columns, const CsvRecord& record) {
-  const std::string_view number = columns.player ? WithoutBlanksAround(FieldAt(record, *columns.player)) : "";
-  const std::string_view name = columns.name ? WithoutBlanksAround(FieldAt(record, *columns.name)) : "";
+RowPlayer FindPlayer(const PoolDataBase& pool, const PicksColumns& columns,
+                     const CsvRecord& record) {
+  const std::string_view number =
+      columns.player ? WithoutBlanksAround(FieldAt(record, *columns.player)) : "";
+  const std::string_view name =
+      columns.name ? WithoutBlanksAround(FieldAt(record, *columns.name)) : "";
   if (!number.empty()) {
     const int player = IsDigits(number) && number.size() <= 2 ? std::stoi(std::string(number)) : 0;
-    if (player < 1 || player > LAST_PLAYER || !pool.Players[static_cast<std::size_t>(player)].InUse()) {
-      return {0, "player " + std::string(number), "PLAYER # " + std::string(number) + " IS NOT AN ACTIVE PLAYER"};
+    if (player < 1 || player > LAST_PLAYER ||
+        !pool.Players[static_cast<std::size_t>(player)].InUse()) {
+      return {0, "player " + std::string(number),
+              "PLAYER # " + std::string(number) + " IS NOT AN ACTIVE PLAYER"};
     }
-    return {player, "player " + std::to_string(player) + " (" + PlayerText(pool.Players[static_cast<std::size_t>(player)]) + ")", {}};
+    return {player,
+            "player " + std::to_string(player) + " (" +
+                PlayerText(pool.Players[static_cast<std::size_t>(player)]) + ")",
+            {}};
   }
-  if (name.empty()) return {0, "a row", "NO PLAYER NUMBER OR NAME", columns.player ? "player" : "name"};
+  if (name.empty())
+    return {0, "a row", "NO PLAYER NUMBER OR NAME", columns.player ? "player" : "name"};
   const std::string wanted = NameKey(name);
   std::vector<int> matches;
   for (int player = 1; player <= PlayerSlotsInTable(pool); ++player) {
@@ -183,8 +204,8 @@ RowPlayer FindPlayer(const PoolDataBase& pool, const PicksColumns& columns, cons
     const std::string initial = NameKey(Utf8OfCodePage437Text(candidate.middleInitial));
     const std::string last = NameKey(Utf8OfCodePage437Text(candidate.lastName));
     const std::string withInitial = initial.empty() ? "" : " " + initial;
-    for (const std::string& form : {first + withInitial + " " + last, first + " " + last, last + ", " + first,
-                                    last + ", " + first + withInitial}) {
+    for (const std::string& form : {first + withInitial + " " + last, first + " " + last,
+                                    last + ", " + first, last + ", " + first + withInitial}) {
       if (form == wanted) {
         matches.push_back(player);
         break;
@@ -194,12 +215,17 @@ RowPlayer FindPlayer(const PoolDataBase& pool, const PicksColumns& columns, cons
   const std::string label = "\"" + std::string(name) + "\"";
   if (matches.empty()) return {0, label, "NO ACTIVE PLAYER IS NAMED " + label, "name"};
   if (matches.size() > 1) {
-    return {0, label, label + " NAMES " + std::to_string(matches.size()) + " ACTIVE PLAYERS: GIVE THE PLAYER NUMBER",
+    return {0, label,
+            label + " NAMES " + std::to_string(matches.size()) +
+                " ACTIVE PLAYERS: GIVE THE PLAYER NUMBER",
             "name"};
   }
   const int player = matches.front();
-  return {player, "player " + std::to_string(player) + " (" + PlayerText(pool.Players[static_cast<std::size_t>(player)]) + ")",
-          {}, "name"};
+  return {player,
+          "player " + std::to_string(player) + " (" +
+              PlayerText(pool.Players[static_cast<std::size_t>(player)]) + ")",
+          {},
+          "name"};
 }
 
 // A cell's problem, before the sheet as a whole is checked.
@@ -219,7 +245,8 @@ WeekTeams TeamsOfWeek(const PoolDataBase& pool, const EntryWeek& week) {
   WeekTeams teams{};
   for (int game = 1; game <= week.gameCount; ++game) {
     const auto& slot = GameSlot(pool, week, game);
-    teams[static_cast<std::size_t>(game)] = {TeamText(pool, slot[AWAY_TEAM_FIELD]), TeamText(pool, slot[HOME_TEAM_FIELD])};
+    teams[static_cast<std::size_t>(game)] = {TeamText(pool, slot[AWAY_TEAM_FIELD]),
+                                             TeamText(pool, slot[HOME_TEAM_FIELD])};
   }
   return teams;
 }
@@ -227,12 +254,15 @@ WeekTeams TeamsOfWeek(const PoolDataBase& pool, const EntryWeek& week) {
 bool EqualIgnoringCase(std::string_view one, std::string_view other) {
   return one.size() == other.size() &&
          std::equal(one.begin(), one.end(), other.begin(), [](char left, char right) {
-           return std::toupper(static_cast<unsigned char>(left)) == std::toupper(static_cast<unsigned char>(right));
+           return std::toupper(static_cast<unsigned char>(left)) ==
+                  std::toupper(static_cast<unsigned char>(right));
          });
 }
 
 // Two teams of one name are told apart by their number only.
-bool NamesTellApart(const GameTeams& teams) { return !EqualIgnoringCase(teams.first, teams.second); }
+bool NamesTellApart(const GameTeams& teams) {
+  return !EqualIgnoringCase(teams.first, teams.second);
+}
 
 // The team a pick cell names: 1 or 2, one of the game's teams by name, or by the league's code.
 std::optional<int> TeamPicked(const GameTeams& teams, std::string_view cell) {
@@ -244,7 +274,8 @@ std::optional<int> TeamPicked(const GameTeams& teams, std::string_view cell) {
     return std::nullopt;
   };
   if (const std::optional<int> team = teamNamed(cell)) return team;
-  if (const std::optional<std::string_view> league = LeagueTeamNameOf(cell)) return teamNamed(*league);
+  if (const std::optional<std::string_view> league = LeagueTeamNameOf(cell))
+    return teamNamed(*league);
   return std::nullopt;
 }
 
@@ -276,15 +307,17 @@ RowEntry EntryOfRow(const EntryWeek& week, const WeekTeams& teams, const PicksCo
     if (const std::optional<int> team = TeamPicked(teams[static_cast<std::size_t>(game)], pick)) {
       row.entry.team[static_cast<std::size_t>(game)] = *team;
     } else {
-      row.problems.push_back({GameColumnName(game), "\"" + std::string(pick) + "\" IS NOT 1, 2 OR A TEAM OF GAME " +
-                                                        std::to_string(game)});
+      row.problems.push_back(
+          {GameColumnName(game),
+           "\"" + std::string(pick) + "\" IS NOT 1, 2 OR A TEAM OF GAME " + std::to_string(game)});
     }
     if (!week.pointValues) continue;
     const std::string_view points = cell(columns.points[static_cast<std::size_t>(game)]);
     if (points.empty()) continue;
     const int value = IsDigits(points) && points.size() <= 2 ? std::stoi(std::string(points)) : 0;
     if (value < 1 || value > week.gameCount) {
-      row.problems.push_back({PointsColumnName(game), "POINTS ARE 1 TO " + std::to_string(week.gameCount)});
+      row.problems.push_back(
+          {PointsColumnName(game), "POINTS ARE 1 TO " + std::to_string(week.gameCount)});
     } else {
       row.entry.points[static_cast<std::size_t>(game)] = value;
     }
@@ -294,11 +327,12 @@ RowEntry EntryOfRow(const EntryWeek& week, const WeekTeams& teams, const PicksCo
     if (const std::optional<std::string> value = GuessOf(guess)) {
       row.entry.guess = *value;
     } else {
-      row.problems.push_back({"guess", "THE GUESS IS 0 TO " + std::to_string(HIGHEST_TIE_BREAKER_TOTAL)});
+      row.problems.push_back(
+          {"guess", "THE GUESS IS 0 TO " + std::to_string(HIGHEST_TIE_BREAKER_TOTAL)});
     }
   }
-  const auto option = [&](bool inUse, const std::optional<std::size_t>& column, const std::string& name,
-                          std::string& answer) {
+  const auto option = [&](bool inUse, const std::optional<std::size_t>& column,
+                          const std::string& name, std::string& answer) {
     if (!inUse) return;
     if (const std::optional<std::string> value = OptionAnswer(cell(column))) {
       answer = *value;
@@ -307,7 +341,8 @@ RowEntry EntryOfRow(const EntryWeek& week, const WeekTeams& teams, const PicksCo
     }
   };
   option(week.rightOption, columns.right, "right", row.entry.rightOption);
-  option(week.mondayTieOption, columns.mondayTie, MondayTieColumnName(week), row.entry.mondayTieOption);
+  option(week.mondayTieOption, columns.mondayTie, MondayTieColumnName(week),
+         row.entry.mondayTieOption);
   return row;
 }
 
@@ -329,7 +364,9 @@ std::string ColumnOfField(const EntryWeek& week, const EntryField& field) {
 
 bool HasNoPicks(const PicksColumns& columns, const EntryWeek& week, const CsvRecord& record) {
   for (int game = 1; game <= week.gameCount; ++game) {
-    if (!WithoutBlanksAround(FieldAt(record, *columns.game[static_cast<std::size_t>(game)])).empty()) return false;
+    if (!WithoutBlanksAround(FieldAt(record, *columns.game[static_cast<std::size_t>(game)]))
+             .empty())
+      return false;
   }
   return true;
 }
@@ -348,13 +385,16 @@ std::string PickText(const GameTeams& teams, int team) {
   return team == 1 ? teams.first : teams.second;
 }
 
-std::vector<std::string> RowOfPlayer(const PoolDataBase& pool, const EntryWeek& week, const WeekTeams& teams,
-                                     int player) {
-  std::vector<std::string> row{std::to_string(player), PlayerText(pool.Players[static_cast<std::size_t>(player)])};
+std::vector<std::string> RowOfPlayer(const PoolDataBase& pool, const EntryWeek& week,
+                                     const WeekTeams& teams, int player) {
+  std::vector<std::string> row{std::to_string(player),
+                               PlayerText(pool.Players[static_cast<std::size_t>(player)])};
   const bool entered = PlaysThisWeek(pool, player);
   const WeekEntry entry = StoredWeekEntry(pool, week, player);
   for (int game = 1; game <= week.gameCount; ++game) {
-    row.push_back(entered ? PickText(teams[static_cast<std::size_t>(game)], entry.team[static_cast<std::size_t>(game)]) : "");
+    row.push_back(entered ? PickText(teams[static_cast<std::size_t>(game)],
+                                     entry.team[static_cast<std::size_t>(game)])
+                          : "");
   }
   if (week.pointValues) {
     for (int game = 1; game <= week.gameCount; ++game) {
@@ -393,7 +433,8 @@ std::string WritePicksFile(const PoolDataBase& pool) {
   CsvTable table(PicksFileHeader(pool, week));
   const WeekTeams teams = TeamsOfWeek(pool, week);
   for (int player = 1; player <= PlayerSlotsInTable(pool); ++player) {
-    if (pool.Players[static_cast<std::size_t>(player)].InUse()) table.AddRow(RowOfPlayer(pool, week, teams, player));
+    if (pool.Players[static_cast<std::size_t>(player)].InUse())
+      table.AddRow(RowOfPlayer(pool, week, teams, player));
   }
   return table.Text();
 }
@@ -408,7 +449,8 @@ PicksRead ReadPicksFile(const PoolDataBase& pool, std::string_view bytes) {
   CsvReader reader(bytes);
   CsvRecord header;
   if (!reader.Next(header)) {
-    read.refusal = reader.Problem() ? "line " + std::to_string(reader.Problem()->line) + ": " + reader.Problem()->reason
+    read.refusal = reader.Problem() ? "line " + std::to_string(reader.Problem()->line) + ": " +
+                                          reader.Problem()->reason
                                     : std::string("it is empty");
     return read;
   }
@@ -427,10 +469,12 @@ PicksRead ReadPicksFile(const PoolDataBase& pool, std::string_view bytes) {
       continue;
     }
     PlayerRow& last = lastRows[player.number];
-    last = {record.line, player.label, EntryOfRow(week, teams, found.columns, record), last.rows + 1};
+    last = {record.line, player.label, EntryOfRow(week, teams, found.columns, record),
+            last.rows + 1};
   }
   if (reader.Problem()) {
-    read.refusal = "line " + std::to_string(reader.Problem()->line) + ": " + reader.Problem()->reason;
+    read.refusal =
+        "line " + std::to_string(reader.Problem()->line) + ": " + reader.Problem()->reason;
     return read;
   }
   for (const auto& [player, last] : lastRows) {
@@ -440,13 +484,15 @@ PicksRead ReadPicksFile(const PoolDataBase& pool, std::string_view bytes) {
     }
     if (!last.row.problems.empty()) continue;
     if (const std::optional<EntryProblem> problem = FirstEntryProblem(week, last.row.entry)) {
-      read.problems.push_back({last.line, last.label, ColumnOfField(week, problem->field), problem->message});
+      read.problems.push_back(
+          {last.line, last.label, ColumnOfField(week, problem->field), problem->message});
       continue;
     }
     read.sheets.push_back({last.line, player, last.row.entry});
   }
-  std::stable_sort(read.problems.begin(), read.problems.end(),
-                   [](const PicksProblem& one, const PicksProblem& other) { return one.line < other.line; });
+  std::stable_sort(
+      read.problems.begin(), read.problems.end(),
+      [](const PicksProblem& one, const PicksProblem& other) { return one.line < other.line; });
   return read;
 }
 
@@ -477,16 +523,21 @@ std::string PicksStoredSummary(const PoolDataBase& pool, const PicksStored& stor
     }
     return text;
   };
-  std::string line = std::to_string(stored.stored) + (stored.stored == 1 ? " sheet" : " sheets") + " stored";
-  if (stored.replaced > 0) line += ", " + std::to_string(stored.replaced) + " of them in place of earlier picks";
-  if (!stored.repeated.empty()) line += "; several rows from " + names(stored.repeated) + ": the last counts";
-  line += stored.stillWithoutPicks.empty() ? "; every active player has picks"
-                                           : "; still without picks: " + names(stored.stillWithoutPicks);
+  std::string line =
+      std::to_string(stored.stored) + (stored.stored == 1 ? " sheet" : " sheets") + " stored";
+  if (stored.replaced > 0)
+    line += ", " + std::to_string(stored.replaced) + " of them in place of earlier picks";
+  if (!stored.repeated.empty())
+    line += "; several rows from " + names(stored.repeated) + ": the last counts";
+  line += stored.stillWithoutPicks.empty()
+              ? "; every active player has picks"
+              : "; still without picks: " + names(stored.stillWithoutPicks);
   return line + ".";
 }
 
 std::string PicksProblemLine(std::string_view fileName, const PicksProblem& problem) {
-  const std::string place = "line " + std::to_string(problem.line) + ", " + problem.player + ", " + problem.column;
+  const std::string place =
+      "line " + std::to_string(problem.line) + ", " + problem.player + ", " + problem.column;
   return (fileName.empty() ? place : std::string(fileName) + " " + place) + ": " + problem.message;
 }
 

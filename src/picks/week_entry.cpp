@@ -29,7 +29,8 @@ EntryWeek EntryWeekOf(const PoolDataBase& pool) {
   EntryWeek week;
   week.week = pool.PoolParameters[parameter::currentWeek];
   // A week after the last of the season has no games, whatever the table holds there.
-  const bool inSeason = week.week >= 1 && week.week <= pool.PoolParameters[parameter::weeksInSchedule];
+  const bool inSeason =
+      week.week >= 1 && week.week <= pool.PoolParameters[parameter::weeksInSchedule];
   week.gameCount = inSeason ? WeekGameCount(pool, week.week) : 0;
   week.pointValues = flag(parameter::pointValuesInUse);
   week.rightOption = flag(parameter::rightOptionInUse);
@@ -41,7 +42,8 @@ EntryWeek EntryWeekOf(const PoolDataBase& pool) {
 std::string NoPicksToEnterReason(const PoolDataBase& pool, const EntryWeek& week) {
   const int weeksInSchedule = pool.PoolParameters[parameter::weeksInSchedule];
   if (week.week > weeksInSchedule) {
-    return "THE SEASON IS OVER: ALL " + std::to_string(weeksInSchedule) + " WEEKS HAVE BEEN PROCESSED";
+    return "THE SEASON IS OVER: ALL " + std::to_string(weeksInSchedule) +
+           " WEEKS HAVE BEEN PROCESSED";
   }
   return "WEEK " + std::to_string(week.week) + " HAS NO GAMES: THERE ARE NO PICKS TO ENTER";
 }
@@ -72,7 +74,8 @@ void StoreWeekEntry(PoolDataBase& pool, const EntryWeek& week, int player, const
   for (int game = 1; game <= LAST_GAME; ++game) {
     auto& pick = pool.PlayerPicks[player][game];
     const bool played = game <= week.gameCount;
-    pick[PICK_POINTS] = static_cast<std::int16_t>(played && week.pointValues ? entry.points[game] : 0);
+    pick[PICK_POINTS] =
+        static_cast<std::int16_t>(played && week.pointValues ? entry.points[game] : 0);
     pick[PICK_TEAM] = static_cast<std::int16_t>(played ? entry.team[game] : 0);
   }
   auto& texts = pool.PlayerEntryTexts[player];
@@ -93,7 +96,8 @@ void ClearWeekEntry(PoolDataBase& pool, int player) {
 std::optional<EntryProblem> FirstEntryProblem(const EntryWeek& week, const WeekEntry& entry) {
   for (int game = 1; game <= week.gameCount; ++game) {
     if (entry.team[game] != 1 && entry.team[game] != 2) {
-      return EntryProblem{{EntryFieldKind::PICK, game}, "GAME " + std::to_string(game) + " IS NOT PICKED"};
+      return EntryProblem{{EntryFieldKind::PICK, game},
+                          "GAME " + std::to_string(game) + " IS NOT PICKED"};
     }
   }
   if (week.pointValues) {
@@ -115,7 +119,8 @@ std::optional<EntryProblem> FirstEntryProblem(const EntryWeek& week, const WeekE
       used[points] = true;
     }
     if (firstBlank != 0) {
-      const int missing = static_cast<int>(std::find(used.begin() + 1, used.end(), false) - used.begin());
+      const int missing =
+          static_cast<int>(std::find(used.begin() + 1, used.end(), false) - used.begin());
       return EntryProblem{{EntryFieldKind::POINTS, firstBlank},
                           "POINTS " + std::to_string(missing) + " NOT USED"};
     }

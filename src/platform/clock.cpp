@@ -2,8 +2,8 @@
 #include "platform/clock.h"
 
 #include <cstdlib>
-#include <string_view>
 #include <ctime>
+#include <string_view>
 #include <thread>
 
 namespace talvora {

@@ -106,7 +106,8 @@ std::optional<pid_t> LockHolderIn(const std::string& procLocksText, dev_t device
     unsigned int minor = 0;
     unsigned long long inodeNumber = 0;
     if (std::sscanf(file.c_str(), "%x:%x:%llu", &major, &minor, &inodeNumber) != 3) continue;
-    if (makedev(major, minor) == device && inodeNumber == inode && holder > 0) return static_cast<pid_t>(holder);
+    if (makedev(major, minor) == device && inodeNumber == inode && holder > 0)
+      return static_cast<pid_t>(holder);
   }
   return std::nullopt;
 }

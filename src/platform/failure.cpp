@@ -25,11 +25,13 @@ bool IsOctalDigit(char character) { return character >= '0' && character <= '7';
 std::string UnescapedMountPoint(const std::string& text) {
   std::string result;
   for (std::size_t position = 0; position < text.size(); ++position) {
-    bool octal = text[position] == '\\' && position + 3 < text.size() && IsOctalDigit(text[position + 1]) &&
-                 IsOctalDigit(text[position + 2]) && IsOctalDigit(text[position + 3]);
+    bool octal = text[position] == '\\' && position + 3 < text.size() &&
+                 IsOctalDigit(text[position + 1]) && IsOctalDigit(text[position + 2]) &&
+                 IsOctalDigit(text[position + 3]);
     if (octal) {
       int value = 0;
-      for (std::size_t digit = 1; digit <= 3; ++digit) value = value * 8 + (text[position + digit] - '0');
+      for (std::size_t digit = 1; digit <= 3; ++digit)
+        value = value * 8 + (text[position + digit] - '0');
       result += static_cast<char>(value);
       position += 3;
     } else {
@@ -68,7 +70,8 @@ std::string NearestExistingDirectory(std::string directory) {
 }  // namespace
 
 Failure::Failure(FailureCode code, std::string device, const std::string& detail)
-    : std::runtime_error("failure " + std::to_string(static_cast<int>(code)) + (device.empty() ? "" : " on " + device) +
+    : std::runtime_error("failure " + std::to_string(static_cast<int>(code)) +
+                         (device.empty() ? "" : " on " + device) +
                          (detail.empty() ? "" : ": " + detail)),
       code_(code),
       device_(std::move(device)) {}
@@ -107,7 +110,8 @@ FailureCode FailureCodeForPath(int errorNumber, const std::string& path) {
   return FailureCodeFromErrno(errorNumber);
 }
 
-std::string DeviceNameFromMountPoints(const std::string& directory, const std::vector<std::string>& mountPoints) {
+std::string DeviceNameFromMountPoints(const std::string& directory,
+                                      const std::vector<std::string>& mountPoints) {
   const std::string* best = nullptr;
   for (const std::string& mountPoint : mountPoints) {
     bool holdsDirectory = mountPoint == "/" || directory == mountPoint ||

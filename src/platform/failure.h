@@ -26,9 +26,9 @@ enum class FailureCode : int {
   FILE_TOO_LONG = 255,
 };
 
-// A printer that is a command (a setting "|command", or the print queue's "lp") is not a device that
-// is off when it fails: the operator is told which command, how it ended, and which setting names
-// the printer, so that the setting can be put right.
+// A printer that is a command (a setting "|command", or the print queue's "lp") is not a device
+// that is off when it fails: the operator is told which command, how it ended, and which setting
+// names the printer, so that the setting can be put right.
 struct PrintCommandProblem {
   std::string command;  // as the setting gives it, or the print queue's command line
   std::string outcome;  // "FAILED, STATUS 1", "NOT FOUND", "STOPPED BY SIGNAL 9", "CANNOT START"
@@ -43,7 +43,9 @@ class Failure : public std::runtime_error {
   FailureCode code() const { return code_; }
   const std::string& device() const { return device_; }
   // Given with PRINTER_FAULT when the printer is a command that could not start or failed.
-  const std::optional<PrintCommandProblem>& printCommandProblem() const { return printCommandProblem_; }
+  const std::optional<PrintCommandProblem>& printCommandProblem() const {
+    return printCommandProblem_;
+  }
   Failure& WithPrintCommandProblem(PrintCommandProblem problem) {
     printCommandProblem_ = std::move(problem);
     return *this;
@@ -70,7 +72,8 @@ std::string DeviceNameOfDirectory(const std::string& directory);
 
 // The same name worked out from a given list of mount points, for a directory given as an
 // absolute path without symbolic links.
-std::string DeviceNameFromMountPoints(const std::string& directory, const std::vector<std::string>& mountPoints);
+std::string DeviceNameFromMountPoints(const std::string& directory,
+                                      const std::vector<std::string>& mountPoints);
 
 constexpr std::size_t MAXIMUM_DEVICE_NAME_LENGTH = 11;
 

@@ -30,21 +30,26 @@ struct FileLocation {
   std::string path;
   std::string driveDevice;  // "A:" or "B:" on a drive, empty on the disk
 
-  std::string Device() const { return driveDevice.empty() ? DeviceNameOfDirectory(DirectoryOf(path)) : driveDevice; }
+  std::string Device() const {
+    return driveDevice.empty() ? DeviceNameOfDirectory(DirectoryOf(path)) : driveDevice;
+  }
 };
 
-[[noreturn]] void RaiseForErrno(int errorNumber, const FileLocation& location, const std::string& action) {
+[[noreturn]] void RaiseForErrno(int errorNumber, const FileLocation& location,
+                                const std::string& action) {
   throw Failure(FailureCodeForPath(errorNumber, location.path), location.Device(),
                 action + " " + location.path + ": " + std::strerror(errorNumber));
 }
 
 bool IsPlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\") == std::string::npos;
 }
 
 FileLocation Locate(const std::string& path, DriveEntry entry) {
   if (path.find('\0') != std::string::npos)
-    throw Failure(FailureCode::FILE_NOT_FOUND, DeviceNameOfDirectory("."), "a file name that holds a zero character");
+    throw Failure(FailureCode::FILE_NOT_FOUND, DeviceNameOfDirectory("."),
+                  "a file name that holds a zero character");
   if (!NamesDrive(path)) return FileLocation{path, ""};
   std::string device = DriveDeviceName(path[0]);
   std::string directory = DriveDirectory(path[0]);
@@ -52,7 +57,8 @@ FileLocation Locate(const std::string& path, DriveEntry entry) {
   if (!name.empty() && (name[0] == '\\' || name[0] == '/')) name.erase(0, 1);
   if (entry == DriveEntry::DIRECTORY) {
     if (!name.empty())
-      throw Failure(FailureCode::PATH_NOT_FOUND, device, "only the drive itself is a directory: " + path);
+      throw Failure(FailureCode::PATH_NOT_FOUND, device,
+                    "only the drive itself is a directory: " + path);
     return FileLocation{directory, device};
   }
   if (!IsPlainFileName(name))
@@ -73,7 +79,8 @@ std::string DiskFileSystem::ReadFile(const std::string& path) {
     throw Failure(FailureCode::FILE_NOT_FOUND, location.Device(), location.path + " is not a file");
   std::string bytes;
   int error = ReadAll(file.get(), bytes, MAXIMUM_FILE_SIZE);
-  if (error == EFBIG) throw Failure(FailureCode::FILE_TOO_LONG, location.Device(), location.path + " is too large");
+  if (error == EFBIG)
+    throw Failure(FailureCode::FILE_TOO_LONG, location.Device(), location.path + " is too large");
   if (error != 0) RaiseForErrno(error, location, "cannot read");
   return bytes;
 }
@@ -94,9 +101,11 @@ void DiskFileSystem::DeleteFile(const std::string& path) {
 void DiskFileSystem::SaveFile(const std::string& path, std::string_view bytes, LinkAtPath link) {
   const FileLocation location = Locate(path, DriveEntry::FILE);
   ReplacementFile file;
-  if (int error = file.Begin(location.path, link); error != 0) RaiseForErrno(error, location, "cannot replace");
+  if (int error = file.Begin(location.path, link); error != 0)
+    RaiseForErrno(error, location, "cannot replace");
   std::size_t written = 0;
-  if (int error = file.Write(bytes, written); error != 0) RaiseForErrno(error, location, "cannot write");
+  if (int error = file.Write(bytes, written); error != 0)
+    RaiseForErrno(error, location, "cannot write");
   if (int error = file.Commit(); error != 0) RaiseForErrno(error, location, "cannot write");
 }
 
@@ -104,13 +113,15 @@ void DiskFileSystem::SaveFilesAsOne(const std::vector<FileToSave>& files) {
   ReplacementSet set;
   for (const FileToSave& file : files) {
     const FileLocation location = Locate(file.path, DriveEntry::FILE);
-    if (int error = set.Add(location.path, file.bytes, file.link); error != 0) RaiseForErrno(error, location, "cannot write");
+    if (int error = set.Add(location.path, file.bytes, file.link); error != 0)
+      RaiseForErrno(error, location, "cannot write");
   }
   const ReplacementSet::Problem problem = set.Commit();
   if (problem.error == 0) return;
   const FileLocation location{problem.path, ""};
   if (!problem.committed) RaiseForErrno(problem.error, location, "cannot write");
-  throw SetCompletedAtNextStart{"cannot put " + problem.path + " in place now (" + std::strerror(problem.error) +
+  throw SetCompletedAtNextStart{"cannot put " + problem.path + " in place now (" +
+                                std::strerror(problem.error) +
                                 "); the next start puts it and the files saved with it in place"};
 }
 
@@ -130,7 +141,8 @@ std::vector<std::string> DiskFileSystem::ListFiles(const std::string& directory)
   std::string opened = location.path.empty() ? "." : location.path;
   DIR* listing = opendir(opened.c_str());
   if (listing == nullptr) {
-    if (errno == ENOENT) throw Failure(FailureCode::PATH_NOT_FOUND, location.Device(), "no directory " + opened);
+    if (errno == ENOENT)
+      throw Failure(FailureCode::PATH_NOT_FOUND, location.Device(), "no directory " + opened);
     RaiseForErrno(errno, location, "cannot list");
   }
   std::vector<std::string> names;
@@ -138,7 +150,8 @@ std::vector<std::string> DiskFileSystem::ListFiles(const std::string& directory)
     std::string name = entry->d_name;
     if (name.empty() || name[0] == '.') continue;
     struct stat information {};
-    if (fstatat(dirfd(listing), entry->d_name, &information, 0) == 0 && S_ISREG(information.st_mode))
+    if (fstatat(dirfd(listing), entry->d_name, &information, 0) == 0 &&
+        S_ISREG(information.st_mode))
       names.push_back(std::move(name));
   }
   closedir(listing);

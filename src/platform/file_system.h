@@ -57,7 +57,8 @@ class FileSystem {
   // name is replaced by the report, never written through.
   virtual std::unique_ptr<OutputDevice> CreateReportFile(const std::string& path) = 0;
   // Whether report files can be written into the directory: it is there and this user may create
-  // files in it. Never raises: a drive, a missing or unreadable path is simply not such a directory.
+  // files in it. Never raises: a drive, a missing or unreadable path is simply not such a
+  // directory.
   virtual bool IsWritableDirectory(const std::string& path) = 0;
   // Replaces the files (all in one directory) as one: after a failure, a kill at any instant or
   // a power cut, either every file is the new one or every file is as it was. A failure before

@@ -20,7 +20,8 @@ std::optional<KeyPress> HeadlessTerminal::PollKeyPress() {
 }
 
 void HeadlessTerminal::Type(std::string_view characters) {
-  for (char character : characters) keys_.push_back(KeyPress::Character(static_cast<std::uint8_t>(character)));
+  for (char character : characters)
+    keys_.push_back(KeyPress::Character(static_cast<std::uint8_t>(character)));
 }
 
 }  // namespace talvora

@@ -27,17 +27,42 @@ std::optional<KeyPress> DecodeTypedCharacter(int code) {
 // The PC keyboard gives a shifted cursor key the scan code of the plain one, and so do we.
 std::optional<std::uint8_t> ScanCodeOfCursesKey(int code) {
   switch (code) {
-    case KEY_HOME: case KEY_SHOME: case KEY_A1: return scan::HOME;
-    case KEY_UP: case KEY_SR: return scan::UP;
-    case KEY_PPAGE: case KEY_SPREVIOUS: case KEY_A3: return scan::PAGE_UP;
-    case KEY_LEFT: case KEY_SLEFT: return scan::LEFT;
-    case KEY_RIGHT: case KEY_SRIGHT: return scan::RIGHT;
-    case KEY_END: case KEY_SEND: case KEY_C1: return scan::END;
-    case KEY_DOWN: case KEY_SF: return scan::DOWN;
-    case KEY_NPAGE: case KEY_SNEXT: case KEY_C3: return scan::PAGE_DOWN;
-    case KEY_IC: case KEY_SIC: return scan::INSERT;
-    case KEY_DC: case KEY_SDC: return scan::DELETE;
-    default: break;
+    case KEY_HOME:
+    case KEY_SHOME:
+    case KEY_A1:
+      return scan::HOME;
+    case KEY_UP:
+    case KEY_SR:
+      return scan::UP;
+    case KEY_PPAGE:
+    case KEY_SPREVIOUS:
+    case KEY_A3:
+      return scan::PAGE_UP;
+    case KEY_LEFT:
+    case KEY_SLEFT:
+      return scan::LEFT;
+    case KEY_RIGHT:
+    case KEY_SRIGHT:
+      return scan::RIGHT;
+    case KEY_END:
+    case KEY_SEND:
+    case KEY_C1:
+      return scan::END;
+    case KEY_DOWN:
+    case KEY_SF:
+      return scan::DOWN;
+    case KEY_NPAGE:
+    case KEY_SNEXT:
+    case KEY_C3:
+      return scan::PAGE_DOWN;
+    case KEY_IC:
+    case KEY_SIC:
+      return scan::INSERT;
+    case KEY_DC:
+    case KEY_SDC:
+      return scan::DELETE;
+    default:
+      break;
   }
   if (code >= KEY_F(1) && code <= KEY_F(FUNCTION_KEY_COUNT)) {
     return static_cast<std::uint8_t>(scan::F1 + (code - KEY_F(1)));
@@ -65,7 +90,9 @@ std::optional<KeyPress> DecodeKey(CursesInput input, int code, const ControlKeyC
   return DecodeFunctionKey(code, controlKeys);
 }
 
-bool StartsEscapeSequence(char32_t afterEscape) { return afterEscape == U'[' || afterEscape == U'O'; }
+bool StartsEscapeSequence(char32_t afterEscape) {
+  return afterEscape == U'[' || afterEscape == U'O';
+}
 
 bool EscapeSequenceIsWhole(std::u32string_view afterEscape) {
   if (afterEscape.empty()) return false;

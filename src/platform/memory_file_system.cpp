@@ -12,13 +12,15 @@ std::string KeyOf(const std::string& path) {
   if (!NamesDrive(path)) return path;
   std::string name = path.substr(2);
   if (!name.empty() && (name[0] == '\\' || name[0] == '/')) name.erase(0, 1);
-  return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])))) + ":" + name;
+  return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])))) +
+         ":" + name;
 }
 
 // A report file that writes straight into its entry of the file system.
 class MemoryReportFile : public OutputDevice {
  public:
-  MemoryReportFile(MemoryFileSystem& fileSystem, std::string key) : fileSystem_(fileSystem), key_(std::move(key)) {}
+  MemoryReportFile(MemoryFileSystem& fileSystem, std::string key)
+      : fileSystem_(fileSystem), key_(std::move(key)) {}
   void Write(std::string_view bytes) override {
     fileSystem_.RaiseAnyFailureFor(key_);
     fileSystem_.files[key_] += bytes;
@@ -32,7 +34,9 @@ class MemoryReportFile : public OutputDevice {
 
 }  // namespace
 
-void MemoryFileSystem::FailNext(const std::string& path, FailureCode code) { failures_[KeyOf(path)].push_back(code); }
+void MemoryFileSystem::FailNext(const std::string& path, FailureCode code) {
+  failures_[KeyOf(path)].push_back(code);
+}
 
 void MemoryFileSystem::RaiseAnyFailureFor(const std::string& key) {
   auto found = failures_.find(key);
@@ -51,7 +55,8 @@ std::string MemoryFileSystem::ReadFile(const std::string& path) {
   RaiseAnyFailureFor(key);
   auto found = files.find(key);
   if (found == files.end()) throw Failure(FailureCode::FILE_NOT_FOUND, DeviceOf(key), key);
-  if (found->second.size() > largestReadableFile) throw Failure(FailureCode::FILE_TOO_LONG, DeviceOf(key), key);
+  if (found->second.size() > largestReadableFile)
+    throw Failure(FailureCode::FILE_TOO_LONG, DeviceOf(key), key);
   return found->second;
 }
 
@@ -87,7 +92,8 @@ std::vector<std::string> MemoryFileSystem::ListFiles(const std::string& director
   for (const auto& [key, bytes] : files) {
     if (key.compare(0, prefix.size(), prefix) != 0) continue;
     std::string name = key.substr(prefix.size());
-    if (!name.empty() && name.find('/') == std::string::npos && name[0] != '.') names.push_back(name);
+    if (!name.empty() && name.find('/') == std::string::npos && name[0] != '.')
+      names.push_back(name);
   }
   return names;
 }

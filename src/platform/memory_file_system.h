@@ -37,7 +37,9 @@ class MemoryFileSystem : public FileSystem {
   // Every file of the set, or none: a failure given for any of them comes before any is saved.
   void SaveFilesAsOne(const std::vector<FileToSave>& files) override;
   // Memory holds no temporary files; the directories asked about are kept for the tests.
-  void FinishInterruptedSaves(const std::string& directory) override { interruptedSavesFinishedIn.push_back(directory); }
+  void FinishInterruptedSaves(const std::string& directory) override {
+    interruptedSavesFinishedIn.push_back(directory);
+  }
   std::vector<std::string> interruptedSavesFinishedIn;
   // How many sets SaveFilesAsOne saved.
   int setsSaved = 0;

@@ -6,10 +6,12 @@ namespace {
 
 class MemoryPrintJob : public OutputDevice {
  public:
-  MemoryPrintJob(MemoryPrinterDevices& printers, std::string port) : printers_(printers), port_(std::move(port)) {}
+  MemoryPrintJob(MemoryPrinterDevices& printers, std::string port)
+      : printers_(printers), port_(std::move(port)) {}
   void Write(std::string_view bytes) override { job_ += bytes; }
   void Close() override {
-    if (std::optional<FailureCode> failure = printers_.TakeFailure()) throw Failure(*failure, port_, "injected");
+    if (std::optional<FailureCode> failure = printers_.TakeFailure())
+      throw Failure(*failure, port_, "injected");
     printers_.printed[port_] += job_;
     job_.clear();
   }

@@ -24,7 +24,8 @@ class MemoryPrinterDevices : public PrinterDevices {
   // printer that is off or out of paper would; each call adds one such failure.
   void FailNextClose(FailureCode code) { failures_.push_back(code); }
 
-  std::unique_ptr<OutputDevice> OpenPrinter(std::string_view printerPort, PrinterDataFormat format) override;
+  std::unique_ptr<OutputDevice> OpenPrinter(std::string_view printerPort,
+                                            PrinterDataFormat format) override;
 
   // Takes the next failure given, if there is one (used by the jobs at Close).
   std::optional<FailureCode> TakeFailure();

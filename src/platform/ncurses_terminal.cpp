@@ -209,7 +209,8 @@ void RefuseTerminalThatCannotPlaceTheCursor() {
   // An unknown type is left to newterm, which says so.
   if (CursorPlacementOfTerminalType() != CursorPlacement::CANNOT_PLACE_CURSOR) return;
   const char* type = std::getenv("TERM");
-  throw TerminalUnavailable(std::string("TALVORA cannot use the terminal type \"") + (type ? type : "") +
+  throw TerminalUnavailable(std::string("TALVORA cannot use the terminal type \"") +
+                            (type ? type : "") +
                             "\": it cannot place the cursor; set TERM to the terminal's type.");
 }
 
@@ -333,7 +334,8 @@ RestorationPlan NcursesTerminal::Session::Plan(const termios& shellModes) const 
   RestorationPlan plan;
   plan.restore = EndTerminalMode;
   for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
-    if (const char* sequence = StringCapability(name)) plan.signalSafeBytes += WithoutDelays(sequence);
+    if (const char* sequence = StringCapability(name))
+      plan.signalSafeBytes += WithoutDelays(sequence);
   }
   plan.signalSafeBytes += DefaultCursorShapeSequence();
   plan.outputDescriptor = STDOUT_FILENO;
@@ -393,7 +395,7 @@ void NcursesTerminal::Session::ShowCursor(const CursorState& cursor) {
   curs_set(CURSOR_NORMAL);
   if (shapeShown == cursor.shape) return;
   SendNow(tparm(setCursorShape, cursor.shape == CursorShape::BLOCK ? STEADY_BLOCK_CURSOR
-                                                                    : STEADY_UNDERLINE_CURSOR));
+                                                                   : STEADY_UNDERLINE_CURSOR));
   shapeShown = cursor.shape;
 }
 
@@ -475,7 +477,8 @@ std::optional<KeyPress> NcursesTerminal::Session::ReadKey(KeyWait wait) {
   // Taken back after a program start that failed: the screen is drawn again whole.
   if (!shown) Draw();
   for (;;) {
-    if (int signalNumber = NotedEndingSignal(); signalNumber != 0 && wait == KeyWait::UNTIL_A_KEY_ARRIVES) {
+    if (int signalNumber = NotedEndingSignal();
+        signalNumber != 0 && wait == KeyWait::UNTIL_A_KEY_ARRIVES) {
       EndForNotedSignal(signalNumber);
     }
     std::optional<CursesRead> read = Read(wait);
@@ -489,11 +492,13 @@ std::optional<KeyPress> NcursesTerminal::Session::ReadKey(KeyWait wait) {
     if (!functionKey && read->code == ESCAPE && DropEscapeSequence()) continue;
     if (!ScreenFits()) {
       const bool leaving = !functionKey && (read->code == ESCAPE || read->code == CONTROL_C);
-      if (leaving && wait == KeyWait::UNTIL_A_KEY_ARRIVES) throw ProgramEndRequested{EndRequest::LEFT_SMALL_WINDOW};
+      if (leaving && wait == KeyWait::UNTIL_A_KEY_ARRIVES)
+        throw ProgramEndRequested{EndRequest::LEFT_SMALL_WINDOW};
       continue;
     }
     CursesInput input = functionKey ? CursesInput::FUNCTION_KEY : CursesInput::TYPED_CHARACTER;
-    if (std::optional<KeyPress> key = DecodeKey(input, static_cast<int>(read->code), controlKeys)) return key;
+    if (std::optional<KeyPress> key = DecodeKey(input, static_cast<int>(read->code), controlKeys))
+      return key;
   }
 }
 

@@ -20,14 +20,17 @@ std::string WithTrailingSlash(std::string directory) {
   return directory;
 }
 
-char UpperCaseLetter(char letter) { return static_cast<char>(std::toupper(static_cast<unsigned char>(letter))); }
+char UpperCaseLetter(char letter) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+}
 
 }  // namespace
 
 std::string DataPath() {
   char directory[PATH_MAX];
   if (getcwd(directory, sizeof directory) == nullptr)
-    throw Failure(FailureCode::PATH_NOT_FOUND, "", std::string("current directory: ") + std::strerror(errno));
+    throw Failure(FailureCode::PATH_NOT_FOUND, "",
+                  std::string("current directory: ") + std::strerror(errno));
   return WithTrailingSlash(directory);
 }
 
@@ -35,7 +38,8 @@ std::string ProgramPath() {
   char program[PATH_MAX];
   ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
   if (length <= 0)
-    throw Failure(FailureCode::DEVICE_IO_ERROR, "", std::string("program directory: ") + std::strerror(errno));
+    throw Failure(FailureCode::DEVICE_IO_ERROR, "",
+                  std::string("program directory: ") + std::strerror(errno));
   std::string path(program, static_cast<std::size_t>(length));
   return path.substr(0, path.find_last_of('/') + 1);
 }
@@ -46,7 +50,9 @@ bool NamesDrive(const std::string& path) {
   return letter == 'A' || letter == 'B';
 }
 
-std::string DriveDeviceName(char driveLetter) { return std::string(1, UpperCaseLetter(driveLetter)) + ":"; }
+std::string DriveDeviceName(char driveLetter) {
+  return std::string(1, UpperCaseLetter(driveLetter)) + ":";
+}
 
 std::string DriveDirectory(char driveLetter) {
   char letter = UpperCaseLetter(driveLetter);
@@ -58,7 +64,8 @@ std::string DriveDirectory(char driveLetter) {
     throw Failure(FailureCode::DRIVE_NOT_READY, device, "no directory is set for this drive");
   struct stat information {};
   if (stat(setting, &information) != 0 || !S_ISDIR(information.st_mode))
-    throw Failure(FailureCode::DRIVE_NOT_READY, device, std::string(setting) + " is not a directory");
+    throw Failure(FailureCode::DRIVE_NOT_READY, device,
+                  std::string(setting) + " is not a directory");
   return WithTrailingSlash(setting);
 }
 

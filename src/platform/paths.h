@@ -1,4 +1,5 @@
-// Where the programs and the data live on this machine, and the directories behind drives A: and B:.
+// Where the programs and the data live on this machine, and the directories behind drives A: and
+// B:.
 #pragma once
 
 #include <string>

@@ -40,11 +40,15 @@ FailureCode PrinterFailureCodeFromErrno(int errorNumber) {
   }
 }
 
-[[noreturn]] void RaisePrinterFailure(int errorNumber, const std::string& deviceName, const std::string& target) {
-  throw Failure(PrinterFailureCodeFromErrno(errorNumber), deviceName, target + ": " + std::strerror(errorNumber));
+[[noreturn]] void RaisePrinterFailure(int errorNumber, const std::string& deviceName,
+                                      const std::string& target) {
+  throw Failure(PrinterFailureCodeFromErrno(errorNumber), deviceName,
+                target + ": " + std::strerror(errorNumber));
 }
 
-bool TimedOut(Clock::time_point since, std::chrono::milliseconds timeout) { return Clock::now() - since >= timeout; }
+bool TimedOut(Clock::time_point since, std::chrono::milliseconds timeout) {
+  return Clock::now() - since >= timeout;
+}
 
 // Raised inside a hand-over that the operator gave up; the job is dropped.
 struct PrintJobCancelled {};
@@ -53,7 +57,8 @@ struct PrintJobCancelled {};
 // Returns 0 when all is sent, ETIMEDOUT when nothing moved for the time-out, else the errno of
 // the write that failed; `sent` counts what was taken, so a later call goes on from there.
 // `whileWaiting` runs at every wait for room.
-int SendWithTimeout(int descriptor, std::string_view bytes, std::size_t& sent, std::chrono::milliseconds timeout,
+int SendWithTimeout(int descriptor, std::string_view bytes, std::size_t& sent,
+                    std::chrono::milliseconds timeout,
                     const std::function<void()>& whileWaiting = {}) {
   Clock::time_point lastProgress = Clock::now();
   bool claimedRoom = false;
@@ -117,7 +122,8 @@ class PrintCommandProcess {
 
   // The exit status, or nothing when the command is still running after the time-out.
   // `whileWaiting` runs at every wait.
-  std::optional<int> WaitForExit(std::chrono::milliseconds timeout, const std::function<void()>& whileWaiting) {
+  std::optional<int> WaitForExit(std::chrono::milliseconds timeout,
+                                 const std::function<void()>& whileWaiting) {
     Clock::time_point start = Clock::now();
     while (true) {
       whileWaiting();
@@ -210,7 +216,8 @@ void EndRunningPrintCommand() {
 std::string PrinterPortName(std::string_view printerPort) {
   std::string name;
   for (char character : printerPort)
-    if (character != ' ') name += static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+    if (character != ' ')
+      name += static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
   return name == "LPT2" || name == "LPT2:" ? "LPT2:" : "LPT1:";
 }
 
@@ -244,7 +251,8 @@ PrinterConnection PrinterConnectionFromSetting(const char* setting, PrinterDataF
   return connection;
 }
 
-PrinterDevice::PrinterDevice(PrinterConnection connection, std::string deviceName, std::chrono::milliseconds timeout)
+PrinterDevice::PrinterDevice(PrinterConnection connection, std::string deviceName,
+                             std::chrono::milliseconds timeout)
     : connection_(std::move(connection)), deviceName_(std::move(deviceName)), timeout_(timeout) {}
 
 void PrinterDevice::Write(std::string_view bytes) {
@@ -289,20 +297,24 @@ void PrinterDevice::SendToDevice() {
   const std::string& path = connection_.devicePath;
   // A printer that is unplugged has no device file; one must never be made up in its place.
   bool isDeviceFile = path.rfind("/dev/", 0) == 0;
-  int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (isDeviceFile ? 0 : O_CREAT);
+  int flags =
+      O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (isDeviceFile ? 0 : O_CREAT);
   FileDescriptor device(open(path.c_str(), flags, 0666));
   if (!device.IsOpen()) RaisePrinterFailure(errno, deviceName_, path);
 
   int error = SendWithTimeout(device.get(), job_, sentToDevice_, timeout_);
-  if (error == ETIMEDOUT) throw Failure(FailureCode::PRINTER_TIMEOUT, deviceName_, path + " takes no more of the job");
+  if (error == ETIMEDOUT)
+    throw Failure(FailureCode::PRINTER_TIMEOUT, deviceName_, path + " takes no more of the job");
   if (error != 0) RaisePrinterFailure(error, deviceName_, path);
-  if (int closeError = device.Close(); closeError != 0) RaisePrinterFailure(closeError, deviceName_, path);
+  if (int closeError = device.Close(); closeError != 0)
+    RaisePrinterFailure(closeError, deviceName_, path);
   sentToDevice_ = 0;
 }
 
 Failure PrinterDevice::CommandFailure(const std::string& detail, std::string outcome) const {
   Failure failure(FailureCode::PRINTER_FAULT, deviceName_, detail);
-  failure.WithPrintCommandProblem({connection_.commandText, std::move(outcome), connection_.settingName});
+  failure.WithPrintCommandProblem(
+      {connection_.commandText, std::move(outcome), connection_.settingName});
   return failure;
 }
 
@@ -310,17 +322,20 @@ void PrinterDevice::SendToProgram() {
   const std::vector<std::string>& arguments = connection_.arguments;
   if (arguments.empty()) throw CommandFailure("the print command is empty", "CANNOT START");
   std::string commandText;
-  for (const std::string& argument : arguments) commandText += (commandText.empty() ? "" : " ") + argument;
+  for (const std::string& argument : arguments)
+    commandText += (commandText.empty() ? "" : " ") + argument;
 
   int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0) throw CommandFailure(commandText + ": " + std::strerror(errno), "CANNOT START");
+  if (pipe2(ends, O_CLOEXEC) != 0)
+    throw CommandFailure(commandText + ": " + std::strerror(errno), "CANNOT START");
   FileDescriptor jobInput(ends[0]);
   FileDescriptor jobOutput(ends[1]);
   FileDescriptor messages(memfd_create("printer messages", MFD_CLOEXEC));
   if (!messages.IsOpen()) messages = FileDescriptor(open("/dev/null", O_WRONLY | O_CLOEXEC));
 
   std::vector<char*> argumentPointers;
-  for (const std::string& argument : arguments) argumentPointers.push_back(const_cast<char*>(argument.c_str()));
+  for (const std::string& argument : arguments)
+    argumentPointers.push_back(const_cast<char*>(argument.c_str()));
   argumentPointers.push_back(nullptr);
 
   // A signal that ends the program between the start of the command and the moment the command
@@ -339,7 +354,8 @@ void PrinterDevice::SendToProgram() {
     command.emplace(process);
   }
   pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
-  if (process < 0) throw CommandFailure(commandText + ": " + std::strerror(startError), "CANNOT START");
+  if (process < 0)
+    throw CommandFailure(commandText + ": " + std::strerror(startError), "CANNOT START");
   jobInput.Close();
 
   int flags = fcntl(jobOutput.get(), F_GETFL);
@@ -349,17 +365,21 @@ void PrinterDevice::SendToProgram() {
     std::size_t sent = 0;
     // A command that stops reading has ended or is about to: its exit status says whether it
     // printed, so only a stall is a failure here.
-    if (SendWithTimeout(jobOutput.get(), job_, sent, timeout_, [this] { CheckForCancel(); }) == ETIMEDOUT)
-      throw Failure(FailureCode::PRINTER_TIMEOUT, deviceName_, commandText + " takes no more of the job");
+    if (SendWithTimeout(jobOutput.get(), job_, sent, timeout_, [this] { CheckForCancel(); }) ==
+        ETIMEDOUT)
+      throw Failure(FailureCode::PRINTER_TIMEOUT, deviceName_,
+                    commandText + " takes no more of the job");
   }
   jobOutput.Close();
 
   std::optional<int> status = command->WaitForExit(timeout_, [this] { CheckForCancel(); });
-  if (!status) throw Failure(FailureCode::PRINTER_TIMEOUT, deviceName_, commandText + " does not finish");
+  if (!status)
+    throw Failure(FailureCode::PRINTER_TIMEOUT, deviceName_, commandText + " does not finish");
   if (*status != 0) {
     std::string message = FirstLineOfMessages(messages.get());
-    throw CommandFailure(commandText + " " + ExitText(*status) + (message.empty() ? "" : ": " + message),
-                         OutcomeText(*status));
+    throw CommandFailure(
+        commandText + " " + ExitText(*status) + (message.empty() ? "" : ": " + message),
+        OutcomeText(*status));
   }
 }
 
@@ -367,8 +387,9 @@ std::unique_ptr<OutputDevice> SystemPrinterDevices::OpenPrinter(std::string_view
                                                                 PrinterDataFormat format) {
   std::string portName = PrinterPortName(printerPort);
   const char* settingName = portName == "LPT2:" ? LPT2_SETTING : LPT1_SETTING;
-  return std::make_unique<PrinterDevice>(PrinterConnectionFromSetting(std::getenv(settingName), format, settingName),
-                                         portName, timeout_);
+  return std::make_unique<PrinterDevice>(
+      PrinterConnectionFromSetting(std::getenv(settingName), format, settingName), portName,
+      timeout_);
 }
 
 }  // namespace talvora

@@ -95,14 +95,17 @@ void EndRunningPrintCommand();
 class PrinterDevices {
  public:
   virtual ~PrinterDevices() = default;
-  virtual std::unique_ptr<OutputDevice> OpenPrinter(std::string_view printerPort, PrinterDataFormat format) = 0;
+  virtual std::unique_ptr<OutputDevice> OpenPrinter(std::string_view printerPort,
+                                                    PrinterDataFormat format) = 0;
 };
 
 // The printers of this machine, as the settings say.
 class SystemPrinterDevices : public PrinterDevices {
  public:
-  explicit SystemPrinterDevices(std::chrono::milliseconds timeout = DEFAULT_PRINTER_TIMEOUT) : timeout_(timeout) {}
-  std::unique_ptr<OutputDevice> OpenPrinter(std::string_view printerPort, PrinterDataFormat format) override;
+  explicit SystemPrinterDevices(std::chrono::milliseconds timeout = DEFAULT_PRINTER_TIMEOUT)
+      : timeout_(timeout) {}
+  std::unique_ptr<OutputDevice> OpenPrinter(std::string_view printerPort,
+                                            PrinterDataFormat format) override;
 
  private:
   std::chrono::milliseconds timeout_;

@@ -1,4 +1,5 @@
-// The hand-over to the next program: an in-memory file that survives exec, named in the environment.
+// The hand-over to the next program: an in-memory file that survives exec, named in the
+// environment.
 #include "platform/program_start.h"
 
 #include <sys/mman.h>
@@ -25,11 +26,13 @@ constexpr std::size_t MAXIMUM_HAND_OFF_SIZE = 64 * 1024 * 1024;
 
 bool IsExecutableProgram(const std::string& path) {
   struct stat information {};
-  return stat(path.c_str(), &information) == 0 && S_ISREG(information.st_mode) && access(path.c_str(), X_OK) == 0;
+  return stat(path.c_str(), &information) == 0 && S_ISREG(information.st_mode) &&
+         access(path.c_str(), X_OK) == 0;
 }
 
 std::optional<int> DescriptorNumber(const std::string& text) {
-  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
   return std::stoi(text);
 }
 
@@ -39,24 +42,27 @@ bool IsInMemoryFile(int descriptor) {
   std::string link = "/proc/self/fd/" + std::to_string(descriptor);
   char target[PATH_MAX];
   ssize_t length = readlink(link.c_str(), target, sizeof target - 1);
-  return length > 0 && std::string_view(target, static_cast<std::size_t>(length)).starts_with("/memfd:");
+  return length > 0 &&
+         std::string_view(target, static_cast<std::size_t>(length)).starts_with("/memfd:");
 }
 
 FileDescriptor InMemoryFileHolding(std::string_view bytes, const std::string& device) {
   // Without MFD_CLOEXEC, so that the descriptor stays open across exec.
   FileDescriptor file(memfd_create("talvora hand-off", 0));
   if (!file.IsOpen())
-    throw Failure(FailureCodeFromErrno(errno), device, std::string("hand-off: ") + std::strerror(errno));
+    throw Failure(FailureCodeFromErrno(errno), device,
+                  std::string("hand-off: ") + std::strerror(errno));
   std::size_t written = 0;
   if (int error = WriteAll(file.get(), bytes, written); error != 0)
-    throw Failure(FailureCodeFromErrno(error), device, std::string("hand-off: ") + std::strerror(error));
+    throw Failure(FailureCodeFromErrno(error), device,
+                  std::string("hand-off: ") + std::strerror(error));
   return file;
 }
 
 }  // namespace
 
-void StartProgram(const std::string& programPath, const std::string& name, std::string_view handOffBytes,
-                  Terminal& terminal) {
+void StartProgram(const std::string& programPath, const std::string& name,
+                  std::string_view handOffBytes, Terminal& terminal) {
   std::string program = programPath + name;
   std::string device = DeviceNameOfDirectory(programPath.empty() ? "." : programPath);
   if (!IsExecutableProgram(program))
@@ -80,7 +86,8 @@ void StartProgram(const std::string& programPath, const std::string& name, std::
   KeepShellModesHere();
   KeepDataDirectoryLockHere();
   terminal.ResumeAfterFailedProgramStart();
-  throw Failure(FailureCode::FILE_NOT_FOUND, device, program + " cannot be started: " + std::strerror(error));
+  throw Failure(FailureCode::FILE_NOT_FOUND, device,
+                program + " cannot be started: " + std::strerror(error));
 }
 
 std::optional<std::string> TakeHandOff() {
@@ -97,7 +104,8 @@ std::optional<std::string> TakeHandOff() {
 
   FileDescriptor handOff(*descriptor);
   std::string bytes;
-  if (lseek(handOff.get(), 0, SEEK_SET) != 0 || ReadAll(handOff.get(), bytes, MAXIMUM_HAND_OFF_SIZE) != 0)
+  if (lseek(handOff.get(), 0, SEEK_SET) != 0 ||
+      ReadAll(handOff.get(), bytes, MAXIMUM_HAND_OFF_SIZE) != 0)
     return std::nullopt;
   return bytes;
 }

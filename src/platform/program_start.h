@@ -19,8 +19,8 @@ constexpr const char* HAND_OFF_SETTING = "TALVORA_HANDOFF_FD";
 // A missing or non-executable program raises FILE_NOT_FOUND before the terminal is touched; a
 // program that still cannot be started gets the terminal back and raises FILE_NOT_FOUND too.
 // Returns only by raising.
-[[noreturn]] void StartProgram(const std::string& programPath, const std::string& name, std::string_view handOffBytes,
-                               Terminal& terminal);
+[[noreturn]] void StartProgram(const std::string& programPath, const std::string& name,
+                               std::string_view handOffBytes, Terminal& terminal);
 
 // At start-up: the data handed over by the program that started this one, or nothing when this
 // program was started otherwise (no variable, or one that names no in-memory file). The

@@ -86,8 +86,8 @@ int ReplacementFile::Begin(const std::string& path, LinkAtPath link) {
   // A file without write permission is protected, for the owner as for an administrator.
   if (replacing && (HasNoWriteBits(previous) || access(target_.c_str(), W_OK) != 0)) return EACCES;
 
-  std::string pattern = DirectoryOf(target_) + "/." + NamePartOf(target_) + "." + std::to_string(getpid()) + "." +
-                        std::string(RANDOM_PART);
+  std::string pattern = DirectoryOf(target_) + "/." + NamePartOf(target_) + "." +
+                        std::to_string(getpid()) + "." + std::string(RANDOM_PART);
   int descriptor = mkostemp(pattern.data(), O_CLOEXEC);
   if (descriptor < 0) return errno;
   file_ = FileDescriptor(descriptor);
@@ -127,7 +127,8 @@ int ReplacementFile::PutInPlace() {
 }
 
 int SyncDirectory(const std::string& directory) {
-  FileDescriptor handle(open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileDescriptor handle(
+      open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!handle.IsOpen()) return errno;
   return fsync(handle.get()) == 0 ? 0 : errno;
 }

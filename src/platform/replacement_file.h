@@ -1,9 +1,9 @@
 // A file written beside the one it replaces and put in its place in one step, once it is whole.
 #pragma once
 
+#include <sys/types.h>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 #include "platform/file_descriptor.h"
 

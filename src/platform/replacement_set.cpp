@@ -96,8 +96,9 @@ std::string RecordText(const std::vector<RecordedFile>& files) {
   std::ostringstream text;
   text << RECORD_HEADING << '\n' << files.size() << '\n';
   for (const RecordedFile& file : files) {
-    text << file.temporaryPath << '\n' << file.target << '\n' << file.size << ' ' << std::hex << file.digest
-         << std::dec << '\n';
+    text << file.temporaryPath << '\n'
+         << file.target << '\n'
+         << file.size << ' ' << std::hex << file.digest << std::dec << '\n';
   }
   text << RECORD_END << '\n';
   return text.str();
@@ -109,7 +110,8 @@ std::optional<std::vector<RecordedFile>> ParseRecord(const std::string& text) {
   std::string line;
   if (!std::getline(lines, line) || line != RECORD_HEADING) return std::nullopt;
   std::size_t count = 0;
-  if (!std::getline(lines, line) || !(std::istringstream(line) >> count) || count > 1000) return std::nullopt;
+  if (!std::getline(lines, line) || !(std::istringstream(line) >> count) || count > 1000)
+    return std::nullopt;
   std::vector<RecordedFile> files(count);
   for (RecordedFile& file : files) {
     std::string sizes;
@@ -131,7 +133,8 @@ bool HoldsRecordedBytes(const std::string& path, const RecordedFile& file) {
 }
 
 // Puts a committed set in place; whether every file is now in place.
-bool CompleteSet(const std::vector<RecordedFile>& files, std::set<std::string>& directoriesChanged) {
+bool CompleteSet(const std::vector<RecordedFile>& files,
+                 std::set<std::string>& directoriesChanged) {
   bool complete = true;
   for (const RecordedFile& file : files) {
     if (!Exists(file.temporaryPath)) continue;
@@ -168,7 +171,8 @@ bool IsReplacementSetRecord(std::string_view name) {
   if (name.size() != RECORD_PREFIX.size() + SEQUENCE_DIGITS + RECORD_SUFFIX.size()) return false;
   if (!name.starts_with(RECORD_PREFIX) || !name.ends_with(RECORD_SUFFIX)) return false;
   const std::string_view digits = name.substr(RECORD_PREFIX.size(), SEQUENCE_DIGITS);
-  return std::all_of(digits.begin(), digits.end(), [](char character) { return character >= '0' && character <= '9'; });
+  return std::all_of(digits.begin(), digits.end(),
+                     [](char character) { return character >= '0' && character <= '9'; });
 }
 
 ReplacementSet::~ReplacementSet() { GiveUp(); }
@@ -188,7 +192,8 @@ int ReplacementSet::Add(const std::string& path, std::string_view bytes, LinkAtP
   std::size_t written = 0;
   if (int error = file->Write(bytes, written); error != 0) return error;
   if (int error = file->SyncAndClose(); error != 0) return error;
-  if (file->temporaryPath().find('\n') != std::string::npos || file->target().find('\n') != std::string::npos)
+  if (file->temporaryPath().find('\n') != std::string::npos ||
+      file->target().find('\n') != std::string::npos)
     return EINVAL;
   members_.push_back(Member{std::move(file), bytes.size(), DigestOf(bytes)});
   return 0;
@@ -203,7 +208,8 @@ int ReplacementSet::WriteRecord() {
 
   std::vector<RecordedFile> files;
   for (const Member& member : members_)
-    files.push_back({member.file->temporaryPath(), member.file->target(), member.size, member.digest});
+    files.push_back(
+        {member.file->temporaryPath(), member.file->target(), member.size, member.digest});
   FileDescriptor record(open(recordPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
   if (!record.IsOpen()) {
     const int error = errno;
@@ -219,7 +225,8 @@ int ReplacementSet::WriteRecord() {
 ReplacementSet::Problem ReplacementSet::Commit() {
   if (members_.empty()) return {};
   if (int error = WriteRecord(); error != 0) {
-    Problem problem{error, recordPath_.empty() ? members_.front().file->target() : recordPath_, false};
+    Problem problem{error, recordPath_.empty() ? members_.front().file->target() : recordPath_,
+                    false};
     GiveUp();
     return problem;
   }

@@ -16,12 +16,15 @@ constexpr std::size_t WRITE_BLOCK_SIZE = 64 * 1024;
 
 }  // namespace
 
-ReportFile::ReportFile(std::string path, std::string device) : path_(std::move(path)), device_(std::move(device)) {
-  if (int error = file_.Begin(path_, LinkAtPath::REPLACE_THE_LINK); error != 0) Raise(error == EISDIR ? ENOENT : error);
+ReportFile::ReportFile(std::string path, std::string device)
+    : path_(std::move(path)), device_(std::move(device)) {
+  if (int error = file_.Begin(path_, LinkAtPath::REPLACE_THE_LINK); error != 0)
+    Raise(error == EISDIR ? ENOENT : error);
 }
 
 void ReportFile::Write(std::string_view bytes) {
-  if (closed_ || finishingError_ != 0) throw std::logic_error("a report file written after it was closed");
+  if (closed_ || finishingError_ != 0)
+    throw std::logic_error("a report file written after it was closed");
   if (pending_.size() + bytes.size() > WRITE_BLOCK_SIZE) WritePending();
   pending_.append(bytes);
 }

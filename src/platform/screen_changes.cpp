@@ -13,7 +13,8 @@ std::vector<CellSpan> ChangedSpans(const ScreenGrid& previous, const ScreenGrid&
         continue;
       }
       int first = column;
-      while (column <= SCREEN_COLUMNS && !(previous.At(row, column) == next.At(row, column))) ++column;
+      while (column <= SCREEN_COLUMNS && !(previous.At(row, column) == next.At(row, column)))
+        ++column;
       spans.push_back({row, first, column - 1});
     }
   }

@@ -49,7 +49,9 @@ void TakeHandedOverShellModes(bool handedOver) {
 
 std::optional<termios> HandedOverShellModes() { return takenModes; }
 
-void HandShellModesToNextProgram(const termios& modes) { setenv(SHELL_MODES_SETTING, Encoded(modes).c_str(), 1); }
+void HandShellModesToNextProgram(const termios& modes) {
+  setenv(SHELL_MODES_SETTING, Encoded(modes).c_str(), 1);
+}
 
 void KeepShellModesHere() { unsetenv(SHELL_MODES_SETTING); }
 

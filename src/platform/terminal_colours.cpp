@@ -17,7 +17,9 @@ int SixteenColourPair(int foreground, int background) { return 1 + background * 
 
 // An 8-colour terminal has 63 pairs of its own plus pair 0, which curses keeps as white on black;
 // flipping the foreground's bits puts PC light grey on black, the most common cell, on pair 0.
-int EightColourPair(int foreground, int background) { return background * 8 + ((foreground & 7) ^ 7); }
+int EightColourPair(int foreground, int background) {
+  return background * 8 + ((foreground & 7) ^ 7);
+}
 
 // A rough brightness, enough to tell which of two PC colours is the lighter one.
 int BrightnessOf(int pcColour) {
@@ -32,14 +34,14 @@ int BrightnessOf(int pcColour) {
 
 ColourSupport ColourSupportOf(bool hasColours, int colourCount, int colourPairCount) {
   if (!hasColours) return ColourSupport::MONOCHROME;
-  if (colourCount >= 16 && colourPairCount > SIXTEEN_COLOUR_PAIRS) return ColourSupport::SIXTEEN_COLOURS;
-  if (colourCount >= 8 && colourPairCount >= EIGHT_COLOUR_PAIRS) return ColourSupport::EIGHT_COLOURS;
+  if (colourCount >= 16 && colourPairCount > SIXTEEN_COLOUR_PAIRS)
+    return ColourSupport::SIXTEEN_COLOURS;
+  if (colourCount >= 8 && colourPairCount >= EIGHT_COLOUR_PAIRS)
+    return ColourSupport::EIGHT_COLOURS;
   return ColourSupport::MONOCHROME;
 }
 
-int CursesColourOfPc(int pcColour) {
-  return BASE_COLOUR_TO_CURSES[pcColour & 7] + (pcColour & 8);
-}
+int CursesColourOfPc(int pcColour) { return BASE_COLOUR_TO_CURSES[pcColour & 7] + (pcColour & 8); }
 
 std::vector<ColourPair> ColourPairsToDefine(ColourSupport support) {
   std::vector<ColourPair> pairs;

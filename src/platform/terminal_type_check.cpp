@@ -12,9 +12,11 @@ namespace talvora {
 
 CursorPlacement CursorPlacementOfTerminalType() {
   int error = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return CursorPlacement::UNKNOWN_TERMINAL_TYPE;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK)
+    return CursorPlacement::UNKNOWN_TERMINAL_TYPE;
   char* placement = tigetstr("cup");
-  const bool placesCursor = placement != nullptr && placement != reinterpret_cast<char*>(-1) && *placement != '\0';
+  const bool placesCursor =
+      placement != nullptr && placement != reinterpret_cast<char*>(-1) && *placement != '\0';
   del_curterm(cur_term);
   return placesCursor ? CursorPlacement::PLACES_CURSOR : CursorPlacement::CANNOT_PLACE_CURSOR;
 }

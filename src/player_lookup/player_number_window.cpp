@@ -25,8 +25,8 @@ void DrawPlayerNumberWindow(Console& console, std::span<const std::string_view> 
   for (std::string_view line : helpLines) console.Print(row++, PLAYER_NUMBER_HELP_COLUMN, line);
   DrawDoubleFrame(console, 5, 3, 18, 78);
   console.Print(PLAYER_NUMBER_ROW, PLAYER_NUMBER_PROMPT_COLUMN, NUMBER_PROMPT);
-  console.Print(PLAYER_NUMBER_ROW, PLAYER_NUMBER_PROMPT_COLUMN + static_cast<int>(NUMBER_PROMPT.size()),
-                "< 1 TO 99");
+  console.Print(PLAYER_NUMBER_ROW,
+                PLAYER_NUMBER_PROMPT_COLUMN + static_cast<int>(NUMBER_PROMPT.size()), "< 1 TO 99");
 }
 
 void AskPlayerNumber(ProgramContext& context, std::initializer_list<ExitKey> keys) {

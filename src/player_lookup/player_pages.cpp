@@ -39,9 +39,10 @@ std::string AtWidthWithoutTrailingBlanks(std::string_view text, int width) {
 // The number, then the names as stored: "last, first" and the initial unless it is blank.
 std::string EntryText(const PoolDataBase& pool, int player) {
   const PlayerRecord& record = pool.Players[player];
-  std::string text = TwoCharacterNumber(player) + "   " +
-                     AtWidthWithoutTrailingBlanks(record.lastName, PlayerRecord::LAST_NAME_WIDTH) + ", " +
-                     AtWidthWithoutTrailingBlanks(record.firstName, PlayerRecord::FIRST_NAME_WIDTH) + " ";
+  std::string text =
+      TwoCharacterNumber(player) + "   " +
+      AtWidthWithoutTrailingBlanks(record.lastName, PlayerRecord::LAST_NAME_WIDTH) + ", " +
+      AtWidthWithoutTrailingBlanks(record.firstName, PlayerRecord::FIRST_NAME_WIDTH) + " ";
   text += AtWidthWithoutTrailingBlanks(record.middleInitial, PlayerRecord::MIDDLE_INITIAL_WIDTH);
   return text;
 }
@@ -112,7 +113,8 @@ class PagedPlayerList {
   }
 
   void ShowLegends() {
-    if (!pages_.markLegend.empty()) console_.Print(BOTTOM_LINE_ROW, LEGEND_COLUMN, pages_.markLegend);
+    if (!pages_.markLegend.empty())
+      console_.Print(BOTTOM_LINE_ROW, LEGEND_COLUMN, pages_.markLegend);
     PrintExitLegend(console_);
     console_.Print(
         BOTTOM_LINE_ROW, PAGE_DOWN_COLUMN,

@@ -6,8 +6,7 @@
 
 int main(int argc, char** argv) {
   using namespace talvora;
-  return RunSuiteProgram<TvdContext>(argc, argv, ErrorHandlerVariant::SIBLING_MAIN,
-                                     [](TvdContext& context, const CommandLine&) {
-                                       RunPlayerProgram(context, TvdOperations());
-                                     });
+  return RunSuiteProgram<TvdContext>(
+      argc, argv, ErrorHandlerVariant::SIBLING_MAIN,
+      [](TvdContext& context, const CommandLine&) { RunPlayerProgram(context, TvdOperations()); });
 }

@@ -49,7 +49,8 @@ void DrawNumberScreen(Console& console) {
 
 void ShowAllNumbersAssigned(Console& console) {
   console.UseHighlightColours();
-  console.Print(ALL_ASSIGNED_ROW, PLAYER_NUMBER_PROMPT_COLUMN, " ALL 99 PLAYER #'S ARE ASSIGNED ALREADY ");
+  console.Print(ALL_ASSIGNED_ROW, PLAYER_NUMBER_PROMPT_COLUMN,
+                " ALL 99 PLAYER #'S ARE ASSIGNED ALREADY ");
   console.UseNormalColours();
   SoundAlert(console);
 }

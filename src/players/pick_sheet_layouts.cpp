@@ -33,7 +33,8 @@ constexpr int FIVE_GRID_COLUMNS_GAMES = 15;
 
 constexpr char GENERIC_NAME[] = "NAME_______________________________";
 constexpr char GENERIC_NUMBER[] = "____";
-constexpr char TEAR_LINE[] = " -KEEP TOP-    -SEND BOTTOM-     -PLACE RULER OR FOLD ALONG THIS LINE AND TEAR-";
+constexpr char TEAR_LINE[] =
+    " -KEEP TOP-    -SEND BOTTOM-     -PLACE RULER OR FOLD ALONG THIS LINE AND TEAR-";
 constexpr int STUB_RULE_WIDTH = 80;
 
 bool WeekInTable(int week) { return week >= 1 && week <= LAST_SCHEDULE_WEEK; }
@@ -68,10 +69,12 @@ struct SheetFacts {
 
   bool resultSheet() const { return choice == PickSheetChoice::GAME_RESULT_SHEETS; }
   bool fullPage() const {
-    return choice == PickSheetChoice::FULL_PAGE_WITH_STUB || choice == PickSheetChoice::FULL_PAGE_WITHOUT_STUB;
+    return choice == PickSheetChoice::FULL_PAGE_WITH_STUB ||
+           choice == PickSheetChoice::FULL_PAGE_WITHOUT_STUB;
   }
   bool stub() const {
-    return choice == PickSheetChoice::HALF_PAGE_WITH_STUB || choice == PickSheetChoice::FULL_PAGE_WITH_STUB;
+    return choice == PickSheetChoice::HALF_PAGE_WITH_STUB ||
+           choice == PickSheetChoice::FULL_PAGE_WITH_STUB;
   }
   int gameCount() const { return static_cast<int>(games.size()); }
   // Rows of the half-page game lines and columns of the stub's grid.
@@ -84,11 +87,13 @@ struct SheetFacts {
 // First name, the middle initial unless it is blank, last name; upper case, centred in 37
 // columns by the blanks in front of it.
 std::string NameLine(const PlayerRecord& player) {
-  std::string name(WithoutTrailingBlanks(std::string_view(player.firstName).substr(0, PlayerRecord::FIRST_NAME_WIDTH)));
+  std::string name(WithoutTrailingBlanks(
+      std::string_view(player.firstName).substr(0, PlayerRecord::FIRST_NAME_WIDTH)));
   name += ' ';
   const std::string initial = player.middleInitial.substr(0, PlayerRecord::MIDDLE_INITIAL_WIDTH);
   if (!initial.empty() && initial != " ") name += initial + " ";
-  name += WithoutTrailingBlanks(std::string_view(player.lastName).substr(0, PlayerRecord::LAST_NAME_WIDTH));
+  name += WithoutTrailingBlanks(
+      std::string_view(player.lastName).substr(0, PlayerRecord::LAST_NAME_WIDTH));
   // The fields are cut to their widths, so the name is at most 28 characters and the centring
   // column, (37 - length) / 2 with a half to the even number, is the count of blanks in front.
   const int blanks = CentredColumn(static_cast<int>(name.size()), NAME_LINE_WIDTH);
@@ -97,13 +102,18 @@ std::string NameLine(const PlayerRecord& player) {
 
 std::string DateText(const PoolDataBase& pool, int week) {
   if (!WeekInTable(week)) return "00-00-00";
-  const std::int64_t date = std::llabs(static_cast<std::int64_t>(GameOf(pool, week, 1)[GAME_DATE_FIELD])) % DAY_CODE_UNIT;
-  return ZeroPaddedTwoDigits(date / 10000) + "-" + ZeroPaddedTwoDigits(date / 100) + "-" + ZeroPaddedTwoDigits(date);
+  const std::int64_t date =
+      std::llabs(static_cast<std::int64_t>(GameOf(pool, week, 1)[GAME_DATE_FIELD])) % DAY_CODE_UNIT;
+  return ZeroPaddedTwoDigits(date / 10000) + "-" + ZeroPaddedTwoDigits(date / 100) + "-" +
+         ZeroPaddedTwoDigits(date);
 }
 
-bool Flag(const PoolDataBase& pool, int index) { return pool.PoolParameters[static_cast<std::size_t>(index)] != 0; }
+bool Flag(const PoolDataBase& pool, int index) {
+  return pool.PoolParameters[static_cast<std::size_t>(index)] != 0;
+}
 
-SheetFacts FactsOf(const PoolDataBase& pool, PickSheetChoice choice, int week, std::optional<int> playerNumber) {
+SheetFacts FactsOf(const PoolDataBase& pool, PickSheetChoice choice, int week,
+                   std::optional<int> playerNumber) {
   SheetFacts facts;
   facts.choice = choice;
   facts.week = week;
@@ -114,7 +124,8 @@ SheetFacts FactsOf(const PoolDataBase& pool, PickSheetChoice choice, int week, s
   const int games = SheetGameCount(pool, week);
   for (int game = 1; game <= games; ++game) {
     const auto& slot = GameOf(pool, week, game);
-    facts.games.push_back({game, ShortTeamName(pool, slot[AWAY_TEAM_FIELD]), ShortTeamName(pool, slot[HOME_TEAM_FIELD]),
+    facts.games.push_back({game, ShortTeamName(pool, slot[AWAY_TEAM_FIELD]),
+                           ShortTeamName(pool, slot[HOME_TEAM_FIELD]),
                            DayOfCode(DayCodeOf(slot[GAME_DATE_FIELD]))});
   }
   facts.dateText = DateText(pool, week);
@@ -268,8 +279,8 @@ class SheetWriter {
   }
 
   void HalfPageHeadings() {
-    const std::string_view heading =
-        facts_.points ? "GM  PNTS TM  1=AWAY TEAM  2=HOME TEAM" : "GM  TM  1=AWAY TEAM  2=HOME TEAM";
+    const std::string_view heading = facts_.points ? "GM  PNTS TM  1=AWAY TEAM  2=HOME TEAM"
+                                                   : "GM  TM  1=AWAY TEAM  2=HOME TEAM";
     writer_.PrintAt(1, heading);
     writer_.PrintAt(42, heading);
     writer_.EndLine();
@@ -287,7 +298,8 @@ class SheetWriter {
   void HalfPageGameLine(int row) {
     const int rows = facts_.halfPageRows();
     HalfPageEntry(facts_.games[static_cast<std::size_t>(row - 1)], 1);
-    if (row + rows <= facts_.gameCount()) HalfPageEntry(facts_.games[static_cast<std::size_t>(row + rows - 1)], 42);
+    if (row + rows <= facts_.gameCount())
+      HalfPageEntry(facts_.games[static_cast<std::size_t>(row + rows - 1)], 42);
     writer_.EndLine();
   }
 
@@ -295,7 +307,8 @@ class SheetWriter {
     std::string line = TwoCharacterNumber(game.number) + "   ";
     if (facts_.points) line += " ____   ";
     line += " __   ";
-    line += FitToWidth(game.awayTeam, TEAM_NAME_WIDTH) + "  AT  " + FitToWidth(game.homeTeam, TEAM_NAME_WIDTH);
+    line += FitToWidth(game.awayTeam, TEAM_NAME_WIDTH) + "  AT  " +
+            FitToWidth(game.homeTeam, TEAM_NAME_WIDTH);
     line += "  ";
     line += game.day.name;
     writer_.PrintAt(14, line);
@@ -303,11 +316,13 @@ class SheetWriter {
   }
 
   std::string_view MondayTieOptionEntry() const {
-    return facts_.mondayNight ? "__ Enter X for Monday Night Option" : "__ Enter X for Tie Breaker Game Option";
+    return facts_.mondayNight ? "__ Enter X for Monday Night Option"
+                              : "__ Enter X for Tie Breaker Game Option";
   }
 
   void OptionLines() {
-    writer_.PrintAt(1, facts_.mondayNight ? "_____ Enter Total Monday Night Points" : "_____ Enter Tie Breaker Game Points");
+    writer_.PrintAt(1, facts_.mondayNight ? "_____ Enter Total Monday Night Points"
+                                          : "_____ Enter Tie Breaker Game Points");
     if (facts_.resultSheet()) {
       writer_.EndLine();
       EmptyLines(1);
@@ -326,7 +341,8 @@ class SheetWriter {
 
   void NoticeLine() {
     if (facts_.earlyNotice && facts_.earliestDay != NO_EARLIEST_DAY) {
-      writer_.PrintAt(facts_.resultSheet() ? 22 : 16, facts_.resultSheet() ? "*** " : "*** SEND EARLY - ");
+      writer_.PrintAt(facts_.resultSheet() ? 22 : 16,
+                      facts_.resultSheet() ? "*** " : "*** SEND EARLY - ");
       writer_.Print("FIRST GAME IS ON " + std::string(DayOfCode(facts_.earliestDay).name) + " ***");
     }
     writer_.EndLine();
@@ -360,16 +376,19 @@ class SheetWriter {
 
   void StubGridHeading() {
     const int headings = facts_.gameCount() > FIVE_GRID_COLUMNS_GAMES ? 6 : 5;
-    for (int column = 0; column < headings; ++column) writer_.PrintAt(STUB_GRID_COLUMNS[column], facts_.answerHeading());
+    for (int column = 0; column < headings; ++column)
+      writer_.PrintAt(STUB_GRID_COLUMNS[column], facts_.answerHeading());
     writer_.EndLine();
   }
 
   void StubGridRow(int row) {
-    const int columns = std::min(facts_.stubColumns(), static_cast<int>(std::size(STUB_GRID_COLUMNS)));
+    const int columns =
+        std::min(facts_.stubColumns(), static_cast<int>(std::size(STUB_GRID_COLUMNS)));
     for (int column = 1; column <= columns; ++column) {
       const int game = STUB_GRID_ROWS * (column - 1) + row;
       if (game > facts_.gameCount()) break;
-      writer_.PrintAt(STUB_GRID_COLUMNS[column - 1], TwoCharacterNumber(game) + std::string(facts_.answerBlanks()));
+      writer_.PrintAt(STUB_GRID_COLUMNS[column - 1],
+                      TwoCharacterNumber(game) + std::string(facts_.answerBlanks()));
     }
     writer_.EndLine();
   }
@@ -384,11 +403,15 @@ constexpr std::string_view LINE_END = "\r\n";
 
 long LineEndsIn(std::string_view bytes) {
   long count = 0;
-  for (std::size_t at = bytes.find(LINE_END); at != std::string_view::npos; at = bytes.find(LINE_END, at + 2)) ++count;
+  for (std::size_t at = bytes.find(LINE_END); at != std::string_view::npos;
+       at = bytes.find(LINE_END, at + 2))
+    ++count;
   return count;
 }
 
-bool EndsALine(std::string_view bytes) { return bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == LINE_END; }
+bool EndsALine(std::string_view bytes) {
+  return bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == LINE_END;
+}
 
 }  // namespace
 
@@ -448,7 +471,8 @@ struct WeekSheets::Recording {
   }
 
   void WritePiece(ReportWriter& writer, const Piece& piece) const {
-    writer.PrintWholeLines(std::string_view(bytes).substr(piece.start, piece.end - piece.start), piece.lineEnds);
+    writer.PrintWholeLines(std::string_view(bytes).substr(piece.start, piece.end - piece.start),
+                           piece.lineEnds);
   }
 
   const PoolDataBase& pool;

@@ -54,7 +54,8 @@ void DrawLinesPerPageReminder(Console& console) {
   console.UseHighlightColours();
   console.Print(LINES_PER_PAGE_ROW, linesColumn, lines);
   console.UseNormalColours();
-  console.Print(LINES_PER_PAGE_ROW, linesColumn + static_cast<int>(lines.size()), " lines per page.");
+  console.Print(LINES_PER_PAGE_ROW, linesColumn + static_cast<int>(lines.size()),
+                " lines per page.");
 }
 
 // Reads the option until one of the five is chosen and runs it.
@@ -82,7 +83,8 @@ void DrawPickSheetMenu(TvdContext& context) {
   console.UseNormalColours();
   console.Clear();
   PrintMenuHeader(console, context.Parameter(parameter::poolNumber),
-                  context.Parameter(parameter::currentWeek), "PRINT PLAYER PICK SHEETS", TITLE_COLUMN);
+                  context.Parameter(parameter::currentWeek), "PRINT PLAYER PICK SHEETS",
+                  TITLE_COLUMN);
   for (const MenuEntry& entry : MENU_ENTRIES) {
     console.Print(RowOfOption(static_cast<int>(entry.choice)), ENTRY_COLUMN, entry.text);
   }

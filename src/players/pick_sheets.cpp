@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "console/screen_helpers.h"
-#include "players/pick_sheet_layouts.h"
 #include "player_lookup/player_name_lookup.h"
+#include "players/pick_sheet_layouts.h"
 #include "report/report_framework.h"
 #include "shared/printer_settings.h"
 #include "shared/text_lines.h"
@@ -33,7 +33,14 @@ constexpr int MOST_SHEETS_PER_WEEK = 99;
 constexpr int ANOTHER_LINE_ANSWER_COLUMN = 53;
 constexpr char ANOTHER_LINE_QUESTION[] = " PRINT ANOTHER LINE FOR ALIGNMENT   (Y/N) ";
 
-enum class SheetField { GENERIC_SHEETS, SHEETS_PER_WEEK, FROM_PLAYER, TO_PLAYER, FROM_WEEK, TO_WEEK };
+enum class SheetField {
+  GENERIC_SHEETS,
+  SHEETS_PER_WEEK,
+  FROM_PLAYER,
+  TO_PLAYER,
+  FROM_WEEK,
+  TO_WEEK
+};
 
 enum class TestLines { NONE, PRINT, CANCELLED };
 
@@ -52,10 +59,13 @@ class PrintingErrorHandler {
   ErrorHandler& errors_;
 };
 
-bool IsPlayerField(SheetField field) { return field == SheetField::FROM_PLAYER || field == SheetField::TO_PLAYER; }
+bool IsPlayerField(SheetField field) {
+  return field == SheetField::FROM_PLAYER || field == SheetField::TO_PLAYER;
+}
 
 bool IsFullPage(PickSheetChoice choice) {
-  return choice == PickSheetChoice::FULL_PAGE_WITH_STUB || choice == PickSheetChoice::FULL_PAGE_WITHOUT_STUB;
+  return choice == PickSheetChoice::FULL_PAGE_WITH_STUB ||
+         choice == PickSheetChoice::FULL_PAGE_WITHOUT_STUB;
 }
 
 // A number as the field shows it: its digits, and a blank after a single digit so that both
@@ -77,7 +87,9 @@ class PickSheetRun {
         lastWeek_(WeeksInScheduleInTable(context.pool())) {
     const bool demonstration = context.handOff().demoMode;
     toPlayer_ = demonstration ? 2 : LAST_PLAYER;
-    fromWeek_ = demonstration ? 1 : std::clamp(context.Parameter(parameter::currentWeek), 0, LAST_SCHEDULE_WEEK);
+    fromWeek_ = demonstration
+                    ? 1
+                    : std::clamp(context.Parameter(parameter::currentWeek), 0, LAST_SCHEDULE_WEEK);
     toWeek_ = demonstration ? 2 : lastWeek_;
   }
 
@@ -111,7 +123,9 @@ class PickSheetRun {
   bool resultSheets() const { return choice_ == PickSheetChoice::GAME_RESULT_SHEETS; }
   bool generic() const { return genericSheets_ == "Y"; }
 
-  SheetField FirstField() const { return resultSheets() ? SheetField::FROM_WEEK : SheetField::GENERIC_SHEETS; }
+  SheetField FirstField() const {
+    return resultSheets() ? SheetField::FROM_WEEK : SheetField::GENERIC_SHEETS;
+  }
 
   void PrintHighlighted(int row, int column, const std::string& text) {
     console_.UseHighlightColours();
@@ -127,9 +141,10 @@ class PickSheetRun {
   void DrawScreen() {
     console_.UseNormalColours();
     console_.Clear();
-    PrintEntryScreenHeader(console_, context_.Parameter(parameter::poolNumber),
-                           context_.Parameter(parameter::currentWeek),
-                           resultSheets() ? " PRINT GAME RESULT SHEETS " : " PRINT PLAYER PICK SHEETS ");
+    PrintEntryScreenHeader(
+        console_, context_.Parameter(parameter::poolNumber),
+        context_.Parameter(parameter::currentWeek),
+        resultSheets() ? " PRINT GAME RESULT SHEETS " : " PRINT PLAYER PICK SHEETS ");
     console_.Print(BOTTOM_LINE_ROW, 2, "F10=CONTINUE");
     PrintExitLegend(console_);
     if (!resultSheets()) {
@@ -137,8 +152,10 @@ class PickSheetRun {
       ShowLine(GENERIC_ROW, genericSheets_, "Generic Pick Sheets");
       console_.Print(GENERIC_ROW + 1, 30, "(Don't Print for Specific Player #'s)");
       ShowLine(SHEETS_PER_WEEK_ROW, FieldText(sheetsPerWeek_), "# of Pick Sheets Per Week");
-      ShowLine(FROM_PLAYER_ROW, FieldText(fromPlayer_), "Enter From Player #  (Press F9 to Lookup Player #)");
-      ShowLine(TO_PLAYER_ROW, FieldText(toPlayer_), "Enter To Player #    (Press F9 to Lookup Player #)");
+      ShowLine(FROM_PLAYER_ROW, FieldText(fromPlayer_),
+               "Enter From Player #  (Press F9 to Lookup Player #)");
+      ShowLine(TO_PLAYER_ROW, FieldText(toPlayer_),
+               "Enter To Player #    (Press F9 to Lookup Player #)");
     }
     ShowLine(FROM_WEEK_ROW, FieldText(fromWeek_), "Enter From Week #");
     ShowLine(TO_WEEK_ROW, FieldText(toWeek_), "Enter To Week #");
@@ -196,7 +213,8 @@ class PickSheetRun {
     rejectedText_.reset();
     ResetFieldKeys(editor_);
     editor_.keepHighlight = true;
-    for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_F10, ExitKey::KEY_ESC}) {
+    for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_F10,
+                        ExitKey::KEY_ESC}) {
       editor_.enabledKeys.Enable(key);
     }
     if (IsPlayerField(field)) editor_.enabledKeys.Enable(ExitKey::KEY_F9);
@@ -318,7 +336,8 @@ class PickSheetRun {
   bool PrintTestLines(ReportRun& run) {
     console_.UseNormalColours();
     console_.Print(TEST_LINE_ROW, 1, std::string(30, '_') + "  < Represents Perforation in paper");
-    console_.Print(TEST_LINE_NOTE_ROW, 1, std::string(30, 'X') + "  < Position TEST LINE Just Below Perforation");
+    console_.Print(TEST_LINE_NOTE_ROW, 1,
+                   std::string(30, 'X') + "  < Position TEST LINE Just Below Perforation");
     for (;;) {
       run.writer().Print(std::string(TEST_LINE_WIDTH, 'X'));
       run.writer().EndLine();
@@ -330,7 +349,8 @@ class PickSheetRun {
       ClearBottomLine(console_);
       PrintCentred(console_, BOTTOM_LINE_ROW, ANOTHER_LINE_QUESTION);
       PrintExitLegend(console_);
-      const std::optional<std::string> answer = AskYesNo(BOTTOM_LINE_ROW, ANOTHER_LINE_ANSWER_COLUMN);
+      const std::optional<std::string> answer =
+          AskYesNo(BOTTOM_LINE_ROW, ANOTHER_LINE_ANSWER_COLUMN);
       if (!answer) {
         ClearBottomLine(console_);
         BlankTestLineRows();
@@ -350,7 +370,8 @@ class PickSheetRun {
     std::vector<std::optional<int>> players;
     const int last = std::min(toPlayer_, LAST_PLAYER);
     for (int player = std::max(fromPlayer_, 1); player <= last; ++player) {
-      if (context_.data.pool.Players[static_cast<std::size_t>(player)].InUse()) players.push_back(player);
+      if (context_.data.pool.Players[static_cast<std::size_t>(player)].InUse())
+        players.push_back(player);
     }
     return players;
   }
@@ -368,7 +389,8 @@ class PickSheetRun {
     int sheetsOnPage = 0;
     // Each week's sheet is worked out once for all the players.
     std::vector<WeekSheets> weeks;
-    for (int week = firstWeek; week <= lastWeek; ++week) weeks.emplace_back(context_.pool(), choice_, week);
+    for (int week = firstWeek; week <= lastWeek; ++week)
+      weeks.emplace_back(context_.pool(), choice_, week);
     const auto printAll = [&] {
       for (const std::optional<int>& player : Passes()) {
         for (int week = firstWeek; week <= lastWeek; ++week) {
@@ -440,7 +462,8 @@ std::string PickSheetFileName(PickSheetChoice choice) {
   return "PKSHT" + std::to_string(static_cast<int>(choice)) + ".RPT";
 }
 
-void RunPickSheets(TvdContext& context, PickSheetChoice choice, const PlayerNameLookupOperation& lookup) {
+void RunPickSheets(TvdContext& context, PickSheetChoice choice,
+                   const PlayerNameLookupOperation& lookup) {
   PickSheetRun(context, choice, lookup).Run();
 }
 

@@ -19,7 +19,8 @@ using PlayerNameLookupOperation = std::function<void(TvdContext&)>;
 void PrintPickSheets(TvdContext& context, PickSheetChoice choice);
 
 // The same, with the lookup that F9 opens given (an empty one draws the screen again only).
-void RunPickSheets(TvdContext& context, PickSheetChoice choice, const PlayerNameLookupOperation& lookup);
+void RunPickSheets(TvdContext& context, PickSheetChoice choice,
+                   const PlayerNameLookupOperation& lookup);
 
 // "PKSHT" + the option's digit + ".RPT".
 std::string PickSheetFileName(PickSheetChoice choice);

@@ -17,7 +17,8 @@ bool IsPlayerNumber(int playerNumber) { return playerNumber >= 1 && playerNumber
 // A player who comes to the number later starts with nothing paid and nothing owed. Only a pool
 // that keeps a ledger, outside a demonstration, gets the line.
 void CloseLedgerOfDeletedPlayer(TvdContext& context, int playerNumber) {
-  if (!IsPlayerNumber(playerNumber) || context.handOff().demoMode || !LoadPoolMoney(context).kept) return;
+  if (!IsPlayerNumber(playerNumber) || context.handOff().demoMode || !LoadPoolMoney(context).kept)
+    return;
   AddToLedger(context, {LedgerKind::CLOSED, LedgerDateOf(context.console.Today()),
                         context.Parameter(parameter::currentWeek), playerNumber, 0, ""});
 }

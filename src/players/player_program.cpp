@@ -37,7 +37,8 @@ PrintOptionChoices PlayerPrintOptions(TvdContext& context) {
 
 int PlayerLinesPerPage(TvdContext& context) {
   const PrintOptionChoices options = PlayerPrintOptions(context);
-  return LinesPerPage(context.Parameter(parameter::printerType), options.paperSize, options.headingMethod);
+  return LinesPerPage(context.Parameter(parameter::printerType), options.paperSize,
+                      options.headingMethod);
 }
 
 MenuOption ReadMenuOption(TvdContext& context, int row, std::initializer_list<ExitKey> keys) {

@@ -74,9 +74,9 @@ void DrawKeyLine(TvdContext& context) {
 }
 
 void SetPrintOptionsOfMenu(TvdContext& context) {
-  context.reports.linesPerPage =
-      SetPrintOptions(context.console, context.editor, PlayerPrintOptions(context),
-                      context.Parameter(parameter::printerType), PrintOptionsProgram::PLAYER_PROGRAM);
+  context.reports.linesPerPage = SetPrintOptions(
+      context.console, context.editor, PlayerPrintOptions(context),
+      context.Parameter(parameter::printerType), PrintOptionsProgram::PLAYER_PROGRAM);
 }
 
 // Reads the option until a choice is made and runs it; says what the menu does next.

@@ -1,4 +1,5 @@
-// What the screens and printouts of TVD work on: the program context and TVD's own values of one run.
+// What the screens and printouts of TVD work on: the program context and TVD's own values of one
+// run.
 #pragma once
 
 #include "console/program_context.h"

@@ -89,7 +89,8 @@ constexpr FieldKind DIGITS = FieldKind::FIELD_DIGITS;
 constexpr FieldKind YES_NO = FieldKind::FIELD_YES_NO;
 
 constexpr std::array<FieldLayout, FIELD_COUNT> FIELD_LAYOUTS = {{
-    {"Pool Title", TITLE_ROW, LEFT_LABEL_COLUMN, WIDE_LABEL_WIDTH, FieldKind::FIELD_TEXT, POOL_TITLE_LENGTH},
+    {"Pool Title", TITLE_ROW, LEFT_LABEL_COLUMN, WIDE_LABEL_WIDTH, FieldKind::FIELD_TEXT,
+     POOL_TITLE_LENGTH},
     LeftField("Regular Entry Fee", 0, MONEY, MONEY_LENGTH),
     LeftField("Processing Expense %", 1, DIGITS, PERCENT_LENGTH),
     LeftField("2nd Place % of Regular", 2, DIGITS, PERCENT_LENGTH),
@@ -115,7 +116,9 @@ constexpr std::array<FieldLayout, FIELD_COUNT> FIELD_LAYOUTS = {{
      REPORT_PATH_LENGTH},
 }};
 
-const FieldLayout& LayoutOf(SetupField field) { return FIELD_LAYOUTS[static_cast<std::size_t>(field)]; }
+const FieldLayout& LayoutOf(SetupField field) {
+  return FIELD_LAYOUTS[static_cast<std::size_t>(field)];
+}
 
 FieldPlace PlaceOf(SetupField field) {
   const FieldLayout& layout = LayoutOf(field);
@@ -193,16 +196,18 @@ constexpr int SUMMARY_LEFT_COLUMN = 14;
 constexpr int SUMMARY_RIGHT_COLUMN = 67;
 constexpr int SUMMARY_TEXT_COLUMN = 17;
 constexpr int SUMMARY_FIGURE_WIDTH = 8;
-constexpr std::string_view STORE_CHANGES_QUESTION = " STORE THESE AMOUNTS AND PERCENTAGES? N (Y/N) ";
+constexpr std::string_view STORE_CHANGES_QUESTION =
+    " STORE THESE AMOUNTS AND PERCENTAGES? N (Y/N) ";
 
 std::string RightAligned(const std::string& text, int width) {
   if (static_cast<int>(text.size()) >= width) return text;
   return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
 }
 
-std::string SummaryLine(std::string_view label, const std::string& before, const std::string& after) {
-  return FitToWidth(label, COLUMN_LABEL_WIDTH) + " " + RightAligned(before, SUMMARY_FIGURE_WIDTH) + "   " +
-         RightAligned(after, SUMMARY_FIGURE_WIDTH);
+std::string SummaryLine(std::string_view label, const std::string& before,
+                        const std::string& after) {
+  return FitToWidth(label, COLUMN_LABEL_WIDTH) + " " + RightAligned(before, SUMMARY_FIGURE_WIDTH) +
+         "   " + RightAligned(after, SUMMARY_FIGURE_WIDTH);
 }
 
 FieldTexts TextsOfPool(const PoolDataBase& pool) {
@@ -266,7 +271,8 @@ class PoolSetup {
       Text(field) = context_.editor.value;
       if (field == SetupField::FOREGROUND || field == SetupField::BACKGROUND) ShowTypedColours();
       if (key == ExitKey::KEY_ESC) {
-        if (!EscapeMayLeave(context_, AnyChange() ? PendingChanges::SOME : PendingChanges::NONE)) continue;
+        if (!EscapeMayLeave(context_, AnyChange() ? PendingChanges::SOME : PendingChanges::NONE))
+          continue;
         context_.UseColours(enteredForeground_, enteredBackground_);
         return;
       }
@@ -281,7 +287,8 @@ class PoolSetup {
           field = *refused;
           continue;
         }
-        if (const std::optional<SetupField> changed = FirstMoneyChange(); changed && !MoneyChangesConfirmed()) {
+        if (const std::optional<SetupField> changed = FirstMoneyChange();
+            changed && !MoneyChangesConfirmed()) {
           Draw();
           field = *changed;
           continue;
@@ -296,8 +303,12 @@ class PoolSetup {
 
  private:
   std::string& Text(SetupField field) { return texts_[static_cast<std::size_t>(field)]; }
-  const std::string& StoredText(SetupField field) const { return stored_[static_cast<std::size_t>(field)]; }
-  bool Changed(SetupField field) { return ValueText(field, Text(field)) != ValueText(field, StoredText(field)); }
+  const std::string& StoredText(SetupField field) const {
+    return stored_[static_cast<std::size_t>(field)];
+  }
+  bool Changed(SetupField field) {
+    return ValueText(field, Text(field)) != ValueText(field, StoredText(field));
+  }
 
   bool AnyChange() {
     for (int index = 0; index < FIELD_COUNT; ++index) {
@@ -329,18 +340,22 @@ class PoolSetup {
     const int bottomRow = SUMMARY_TOP_ROW + 2 + static_cast<int>(changes.size());
     console_.UseNormalColours();
     for (int row = SUMMARY_TOP_ROW + 1; row < bottomRow; ++row) {
-      console_.Print(row, SUMMARY_LEFT_COLUMN + 1,
-                     std::string(static_cast<std::size_t>(SUMMARY_RIGHT_COLUMN - SUMMARY_LEFT_COLUMN - 1), ' '));
+      console_.Print(
+          row, SUMMARY_LEFT_COLUMN + 1,
+          std::string(static_cast<std::size_t>(SUMMARY_RIGHT_COLUMN - SUMMARY_LEFT_COLUMN - 1),
+                      ' '));
     }
-    DrawDoubleFrame(console_, SUMMARY_TOP_ROW, SUMMARY_LEFT_COLUMN, bottomRow, SUMMARY_RIGHT_COLUMN);
+    DrawDoubleFrame(console_, SUMMARY_TOP_ROW, SUMMARY_LEFT_COLUMN, bottomRow,
+                    SUMMARY_RIGHT_COLUMN);
     console_.UseHighlightColours();
     console_.Print(SUMMARY_TOP_ROW + 1, SUMMARY_TEXT_COLUMN, SummaryLine("CHANGED", "OLD", "NEW"));
     console_.UseNormalColours();
     int row = SUMMARY_TOP_ROW + 2;
     for (SetupField field : changes) {
-      console_.Print(row++, SUMMARY_TEXT_COLUMN,
-                     SummaryLine(DottedLabel(LayoutOf(field).label, COLUMN_LABEL_WIDTH),
-                                 FigureText(field, StoredText(field)), FigureText(field, Text(field))));
+      console_.Print(
+          row++, SUMMARY_TEXT_COLUMN,
+          SummaryLine(DottedLabel(LayoutOf(field).label, COLUMN_LABEL_WIDTH),
+                      FigureText(field, StoredText(field)), FigureText(field, Text(field))));
     }
     return AskQuestion(context_, STORE_CHANGES_QUESTION, YesNoAnswer::NO) == YesNoAnswer::YES;
   }
@@ -373,10 +388,12 @@ class PoolSetup {
   }
 
   std::string PrinterText() const {
-    static constexpr std::array<std::string_view, 4> TYPES = {
-        "not set up", "Epson and compatibles", "HP LaserJet II and compatibles", "all other printers"};
+    static constexpr std::array<std::string_view, 4> TYPES = {"not set up", "Epson and compatibles",
+                                                              "HP LaserJet II and compatibles",
+                                                              "all other printers"};
     const std::int32_t type = pool_.PoolParameters[parameter::printerType];
-    const std::string_view name = type >= 0 && type <= 3 ? TYPES[static_cast<std::size_t>(type)] : TYPES[0];
+    const std::string_view name =
+        type >= 0 && type <= 3 ? TYPES[static_cast<std::size_t>(type)] : TYPES[0];
     const std::string& port = pool_.PoolTexts[poolText::printerPort];
     return "Printer: " + std::string(name) + (port.empty() ? "" : " on " + port.substr(0, 4));
   }
@@ -386,8 +403,11 @@ class PoolSetup {
   void ShowTypedColours() {
     const std::int32_t foreground = Number(SetupField::FOREGROUND);
     const std::int32_t background = Number(SetupField::BACKGROUND);
-    if (foreground > LAST_FOREGROUND || background > LAST_BACKGROUND || foreground == background) return;
-    if (foreground == context_.data.normalForeground && background == context_.data.normalBackground) return;
+    if (foreground > LAST_FOREGROUND || background > LAST_BACKGROUND || foreground == background)
+      return;
+    if (foreground == context_.data.normalForeground &&
+        background == context_.data.normalBackground)
+      return;
     context_.UseColours(foreground, background);
     Draw();
   }
@@ -403,12 +423,14 @@ class PoolSetup {
     if (Text(SetupField::MONDAY_OR_TIE) != "M" && Text(SetupField::MONDAY_OR_TIE) != "T")
       return Refusal{SetupField::MONDAY_OR_TIE,
                      " M FOR THE MONDAY NIGHT OPTION, T FOR THE TIE BREAKER OPTION "};
-    if (Number(SetupField::PROCESSING_EXPENSE_PERCENT) + Number(SetupField::POT_OF_GOLD_DEDUCTION) >=
+    if (Number(SetupField::PROCESSING_EXPENSE_PERCENT) +
+            Number(SetupField::POT_OF_GOLD_DEDUCTION) >=
         FULL_PERCENT)
       return Refusal{SetupField::POT_OF_GOLD_DEDUCTION,
                      " EXPENSE + POT OF GOLD DEDUCTION LEAVE NOTHING TO DISTRIBUTE "};
     if (Number(SetupField::POT_OF_GOLD_DEDUCTION) > 0 && PotOfGoldShares() > FULL_PERCENT)
-      return Refusal{SetupField::POT_OF_GOLD_FIRST, " THE POT OF GOLD PLACES ADD UP TO MORE THAN 100% "};
+      return Refusal{SetupField::POT_OF_GOLD_FIRST,
+                     " THE POT OF GOLD PLACES ADD UP TO MORE THAN 100% "};
     if (Number(SetupField::FOREGROUND) > LAST_FOREGROUND)
       return Refusal{SetupField::FOREGROUND, " THE FOREGROUND COLOUR IS FROM 0 TO 15 "};
     if (Number(SetupField::BACKGROUND) > LAST_BACKGROUND)
@@ -419,7 +441,8 @@ class PoolSetup {
     if (path.empty() && Answer(SetupField::REPORTS_TO_FILE))
       return Refusal{SetupField::REPORT_PATH, " REPORTS TO FILES NEED A REPORT PATH "};
     if (!path.empty() && !context_.files.IsWritableDirectory(path))
-      return Refusal{SetupField::REPORT_PATH, " THE REPORT PATH IS NOT A DIRECTORY THAT CAN BE WRITTEN "};
+      return Refusal{SetupField::REPORT_PATH,
+                     " THE REPORT PATH IS NOT A DIRECTORY THAT CAN BE WRITTEN "};
     return std::nullopt;
   }
 
@@ -435,7 +458,8 @@ class PoolSetup {
       return refusal->field;
     }
     const std::int32_t shares = PotOfGoldShares();
-    if (Number(SetupField::POT_OF_GOLD_DEDUCTION) > 0 && shares < FULL_PERCENT && !KeepRestInPot(shares)) {
+    if (Number(SetupField::POT_OF_GOLD_DEDUCTION) > 0 && shares < FULL_PERCENT &&
+        !KeepRestInPot(shares)) {
       return SetupField::POT_OF_GOLD_FIRST;
     }
     return std::nullopt;

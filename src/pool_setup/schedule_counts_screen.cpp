@@ -85,7 +85,8 @@ class ScheduleCounts {
       const bool weeks = step == CountsStep::WEEKS;
       const ExitKey key =
           EditFieldAt(context_, weeks ? WEEKS_FIELD : GAMES_FIELD, weeks ? weeks_ : games_,
-                      {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_ESC, ExitKey::KEY_F7});
+                      {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_ESC,
+                       ExitKey::KEY_F7});
       message_.Dismiss();
       if (key == ExitKey::KEY_F7) {
         LoadGamesFile();
@@ -117,11 +118,13 @@ class ScheduleCounts {
                            context_.Parameter(parameter::currentWeek), " SCHEDULE & TEAMS ");
     console_.Print(
         WEEKS_ROW, LABEL_COLUMN,
-        DottedLabel("Weeks in Schedule (1 TO " + std::to_string(MAX_WEEKS_IN_SCHEDULE) + ")", LABEL_WIDTH));
+        DottedLabel("Weeks in Schedule (1 TO " + std::to_string(MAX_WEEKS_IN_SCHEDULE) + ")",
+                    LABEL_WIDTH));
     console_.Print(WEEKS_ROW, COUNT_COLUMN, weeks_);
     console_.Print(
         GAMES_ROW, LABEL_COLUMN,
-        DottedLabel("Game Slots per Week (1 TO " + std::to_string(MAX_GAMES_PER_WEEK) + ")", LABEL_WIDTH));
+        DottedLabel("Game Slots per Week (1 TO " + std::to_string(MAX_GAMES_PER_WEEK) + ")",
+                    LABEL_WIDTH));
     console_.Print(GAMES_ROW, COUNT_COLUMN, games_);
     console_.Print(TEAM_NAMES_ROW, CHOICE_TEXT_COLUMN, "1 - Team Names");
     console_.Print(WEEKS_CHOICE_ROW, CHOICE_TEXT_COLUMN, "2 - Weeks and Games");
@@ -170,16 +173,19 @@ class ScheduleCounts {
     const std::int32_t weeks = WholeNumberOf(weeks_);
     const std::int32_t games = WholeNumberOf(games_);
     if (weeks < 1 || weeks > MAX_WEEKS_IN_SCHEDULE) {
-      message_.Refuse(" WEEKS IN SCHEDULE ARE FROM 1 TO " + std::to_string(MAX_WEEKS_IN_SCHEDULE) + " ");
+      message_.Refuse(" WEEKS IN SCHEDULE ARE FROM 1 TO " + std::to_string(MAX_WEEKS_IN_SCHEDULE) +
+                      " ");
       return CountsStep::WEEKS;
     }
     if (games < 1 || games > MAX_GAMES_PER_WEEK) {
-      message_.Refuse(" GAME SLOTS PER WEEK ARE FROM 1 TO " + std::to_string(MAX_GAMES_PER_WEEK) + " ");
+      message_.Refuse(" GAME SLOTS PER WEEK ARE FROM 1 TO " + std::to_string(MAX_GAMES_PER_WEEK) +
+                      " ");
       return CountsStep::GAMES;
     }
     const int most = MostGamesOfAnyWeek(pool_, weeks);
     if (games < most) {
-      message_.Refuse(" A WEEK OF THE SCHEDULE HAS " + std::to_string(most) + " GAMES: NO FEWER SLOTS ");
+      message_.Refuse(" A WEEK OF THE SCHEDULE HAS " + std::to_string(most) +
+                      " GAMES: NO FEWER SLOTS ");
       return CountsStep::GAMES;
     }
     if (DropsProcessedGames(weeks) &&

@@ -50,7 +50,8 @@ bool IsCalendarDate(std::int32_t monthDayYear) {
   const int month = monthDayYear / 10000;
   const int day = monthDayYear / 100 % 100;
   const int year = 2000 + monthDayYear % 100;
-  static constexpr std::array<int, 12> DAYS_IN_MONTH = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  static constexpr std::array<int, 12> DAYS_IN_MONTH = {31, 28, 31, 30, 31, 30,
+                                                        31, 31, 30, 31, 30, 31};
   if (month < 1 || month > 12 || day < 1) return false;
   const int days =
       DAYS_IN_MONTH[static_cast<std::size_t>(month - 1)] + (month == 2 && IsLeapYear(year) ? 1 : 0);
@@ -58,7 +59,6 @@ bool IsCalendarDate(std::int32_t monthDayYear) {
 }
 
 std::int32_t MonthDayYearOf(std::int32_t packedDate) { return packedDate % DAY_CODE_UNIT; }
-
 
 bool NamesTeam(const PoolDataBase& pool, int team) {
   if (team < 1 || team > TeamCountInTable(pool)) return false;

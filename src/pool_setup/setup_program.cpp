@@ -9,7 +9,9 @@ namespace talvora {
 
 void RunSetupProgram(ProgramContext& context) {
   const auto mode = static_cast<SetupProgramMode>(context.handOff().setupProgramMode);
-  RunSiblingProgram(context, "TVE", mode == SetupProgramMode::SCHEDULE_AND_TEAMS ? ScheduleCountsScreen : PoolSetupScreen);
+  RunSiblingProgram(
+      context, "TVE",
+      mode == SetupProgramMode::SCHEDULE_AND_TEAMS ? ScheduleCountsScreen : PoolSetupScreen);
 }
 
 }  // namespace talvora

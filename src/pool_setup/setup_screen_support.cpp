@@ -9,7 +9,8 @@ namespace talvora {
 
 std::string DottedLabel(std::string_view label, int width) {
   std::string text(label);
-  if (static_cast<int>(text.size()) < width) text.append(static_cast<std::size_t>(width) - text.size(), '.');
+  if (static_cast<int>(text.size()) < width)
+    text.append(static_cast<std::size_t>(width) - text.size(), '.');
   return text;
 }
 

@@ -16,8 +16,8 @@ namespace talvora {
 // Edits a field of a TVE screen (see the console's EditFieldAt) with the program's editor. Money,
 // percentages and counts are typed over: a number typed from the field's first key takes the place
 // of the one shown, so that what is typed is what is meant.
-inline ExitKey EditFieldAt(ProgramContext& context, const FieldPlace& place, const std::string& value,
-                           std::initializer_list<ExitKey> keys) {
+inline ExitKey EditFieldAt(ProgramContext& context, const FieldPlace& place,
+                           const std::string& value, std::initializer_list<ExitKey> keys) {
   return EditFieldAt(context.editor, context.console, place, value, keys, FieldEnd::ON_EXIT_KEY,
                      NumberTyping::TYPED_OVER);
 }

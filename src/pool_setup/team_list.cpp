@@ -31,7 +31,8 @@ struct ListedTeam {
 std::vector<ListedTeam> TeamsByName(const PoolDataBase& pool) {
   std::vector<ListedTeam> teams;
   for (int team = 1; team <= TeamCountInTable(pool); ++team) {
-    if (NamesTeam(pool, team)) teams.push_back({pool.TeamNames[static_cast<std::size_t>(team)], team});
+    if (NamesTeam(pool, team))
+      teams.push_back({pool.TeamNames[static_cast<std::size_t>(team)], team});
   }
   std::sort(teams.begin(), teams.end(), [](const ListedTeam& first, const ListedTeam& second) {
     return first.name != second.name ? first.name < second.name : first.number < second.number;
@@ -50,7 +51,8 @@ std::optional<int> PickTeamFromList(ProgramContext& context) {
   Console& console = context.console;
   const PoolDataBase& pool = context.pool();
   const std::vector<ListedTeam> teams = TeamsByName(pool);
-  const int pageCount = std::max(1, static_cast<int>((teams.size() + TEAMS_PER_PAGE - 1) / TEAMS_PER_PAGE));
+  const int pageCount =
+      std::max(1, static_cast<int>((teams.size() + TEAMS_PER_PAGE - 1) / TEAMS_PER_PAGE));
   BottomLineRefusal message(context);
   int page = 0;
   for (;;) {

@@ -34,8 +34,8 @@ int PageOf(int team) { return (team - 1) / NAMES_PER_PAGE; }
 FieldPlace PlaceOf(int team) {
   const int onPage = (team - 1) % NAMES_PER_PAGE;
   return {FIRST_NAME_ROW + onPage % ROWS_PER_COLUMN,
-          FIRST_COLUMN + onPage / ROWS_PER_COLUMN * COLUMN_WIDTH + NUMBER_WIDTH, FieldKind::FIELD_TEXT,
-          TEAM_NAME_WIDTH};
+          FIRST_COLUMN + onPage / ROWS_PER_COLUMN * COLUMN_WIDTH + NUMBER_WIDTH,
+          FieldKind::FIELD_TEXT, TEAM_NAME_WIDTH};
 }
 
 std::string NumberOfTeamText(int team) {
@@ -91,14 +91,14 @@ class TeamNames {
   // Whether the names differ from the pool's, the one being edited counted as typed.
   PendingChanges Pending(int editedTeam, const std::string& typed) {
     for (int team = 1; team <= LAST_TEAM_NAME; ++team) {
-      const std::string stored =
-          team <= TeamCountInTable(pool_) ? pool_.TeamNames[static_cast<std::size_t>(team)] : std::string();
+      const std::string stored = team <= TeamCountInTable(pool_)
+                                     ? pool_.TeamNames[static_cast<std::size_t>(team)]
+                                     : std::string();
       const std::string& name = team == editedTeam ? typed : Name(team);
       if (WithoutTrailingBlanks(name) != WithoutTrailingBlanks(stored)) return PendingChanges::SOME;
     }
     return PendingChanges::NONE;
   }
-
 
   static int NextTeam(int team, ExitKey key) {
     switch (key) {
@@ -119,8 +119,8 @@ class TeamNames {
     console_.Clear();
     PrintEntryScreenHeader(console_, context_.Parameter(parameter::poolNumber),
                            context_.Parameter(parameter::currentWeek), " TEAM NAMES ");
-    for (int team = page * NAMES_PER_PAGE + 1; team <= std::min((page + 1) * NAMES_PER_PAGE, LAST_TEAM_NAME);
-         ++team) {
+    for (int team = page * NAMES_PER_PAGE + 1;
+         team <= std::min((page + 1) * NAMES_PER_PAGE, LAST_TEAM_NAME); ++team) {
       const FieldPlace place = PlaceOf(team);
       console_.Print(place.row, place.column - NUMBER_WIDTH, NumberOfTeamText(team));
       console_.Print(place.row, place.column, Name(team).substr(0, TEAM_NAME_WIDTH));
@@ -138,8 +138,10 @@ class TeamNames {
     if (typed.find_first_not_of(' ') == std::string::npos) {
       const std::vector<int> weeks = WeeksOfTeam(pool_, team);
       if (!weeks.empty()) {
-        message_.Refuse(" TEAM " + std::to_string(team) + " PLAYS IN WEEK " + WeekListText(weeks) + " ");
-        console_.Print(PlaceOf(team).row, PlaceOf(team).column, FitToWidth(Name(team), TEAM_NAME_WIDTH));
+        message_.Refuse(" TEAM " + std::to_string(team) + " PLAYS IN WEEK " + WeekListText(weeks) +
+                        " ");
+        console_.Print(PlaceOf(team).row, PlaceOf(team).column,
+                       FitToWidth(Name(team), TEAM_NAME_WIDTH));
         return false;
       }
       Name(team).clear();

@@ -50,7 +50,9 @@ FieldPlace PlaceOf(GameSlotPosition position) {
   return place;
 }
 
-bool IsTeamColumn(GameColumn column) { return column == GameColumn::AWAY || column == GameColumn::HOME; }
+bool IsTeamColumn(GameColumn column) {
+  return column == GameColumn::AWAY || column == GameColumn::HOME;
+}
 
 // One game slot as typed: the texts of its four fields.
 using GameTexts = std::array<std::string, GAME_COLUMN_COUNT>;
@@ -88,9 +90,10 @@ class WeekSchedule {
     for (;;) {
       Load(week);
       Draw(week);
-      const ExitKey key = EditFieldAt(
-          context_, FieldPlace{WEEK_ROW, WEEK_COLUMN, FieldKind::FIELD_DIGITS, 2}, std::to_string(week),
-          {ExitKey::KEY_ENTER, ExitKey::KEY_PGUP, ExitKey::KEY_PGDN, ExitKey::KEY_ESC});
+      const ExitKey key =
+          EditFieldAt(context_, FieldPlace{WEEK_ROW, WEEK_COLUMN, FieldKind::FIELD_DIGITS, 2},
+                      std::to_string(week),
+                      {ExitKey::KEY_ENTER, ExitKey::KEY_PGUP, ExitKey::KEY_PGDN, ExitKey::KEY_ESC});
       message_.Dismiss();
       if (key == ExitKey::KEY_ESC) return;
       if (key == ExitKey::KEY_PGDN) {
@@ -115,7 +118,8 @@ class WeekSchedule {
 
  private:
   std::string& Text(GameSlotPosition position) {
-    return texts_[static_cast<std::size_t>(position.game)][static_cast<std::size_t>(position.column)];
+    return texts_[static_cast<std::size_t>(position.game)]
+                 [static_cast<std::size_t>(position.column)];
   }
   int Number(GameSlotPosition position) { return WholeNumberOf(Text(position)); }
 
@@ -126,13 +130,15 @@ class WeekSchedule {
     // Every text starts empty. (An empty brace initialiser here crashes clang 14's parser.)
     WeekTexts stored;
     for (int game = 1; game <= WeekGameCount(pool_, week); ++game) {
-      const auto& slot = pool_.Schedule[static_cast<std::size_t>(week)][static_cast<std::size_t>(game)];
+      const auto& slot =
+          pool_.Schedule[static_cast<std::size_t>(week)][static_cast<std::size_t>(game)];
       GameTexts& texts = stored[static_cast<std::size_t>(game)];
       texts[static_cast<std::size_t>(GameColumn::AWAY)] = std::to_string(slot[AWAY_TEAM_FIELD]);
       texts[static_cast<std::size_t>(GameColumn::HOME)] =
           slot[HOME_TEAM_FIELD] == 0 ? "" : std::to_string(slot[HOME_TEAM_FIELD]);
       const std::int64_t dayCode = DayCodeOf(slot[GAME_DATE_FIELD]);
-      texts[static_cast<std::size_t>(GameColumn::DAY)] = dayCode == 0 ? "" : std::to_string(dayCode);
+      texts[static_cast<std::size_t>(GameColumn::DAY)] =
+          dayCode == 0 ? "" : std::to_string(dayCode);
       texts[static_cast<std::size_t>(GameColumn::DATE)] =
           slot[GAME_DATE_FIELD] == 0 ? "" : DateText(MonthDayYearOf(slot[GAME_DATE_FIELD]));
     }
@@ -144,10 +150,13 @@ class WeekSchedule {
     const WeekTexts stored = StoredTexts(week);
     for (int game = 1; game <= slots_; ++game) {
       for (int column = 0; column < GAME_COLUMN_COUNT; ++column) {
-        const std::string& typed = texts_[static_cast<std::size_t>(game)][static_cast<std::size_t>(column)];
-        const std::string& was = stored[static_cast<std::size_t>(game)][static_cast<std::size_t>(column)];
-        const bool same = static_cast<GameColumn>(column) == GameColumn::DATE ? typed == was
-                                                                               : WholeNumberOf(typed) == WholeNumberOf(was);
+        const std::string& typed =
+            texts_[static_cast<std::size_t>(game)][static_cast<std::size_t>(column)];
+        const std::string& was =
+            stored[static_cast<std::size_t>(game)][static_cast<std::size_t>(column)];
+        const bool same = static_cast<GameColumn>(column) == GameColumn::DATE
+                              ? typed == was
+                              : WholeNumberOf(typed) == WholeNumberOf(was);
         if (!same) return PendingChanges::SOME;
       }
     }
@@ -190,10 +199,12 @@ class WeekSchedule {
     console_.Print(place.row, place.column, FitToWidth(Text(position), place.length));
     if (IsTeamColumn(position.column)) {
       const int team = Number(position);
-      const std::string name = NamesTeam(pool_, team) ? pool_.TeamNames[static_cast<std::size_t>(team)] : "";
+      const std::string name =
+          NamesTeam(pool_, team) ? pool_.TeamNames[static_cast<std::size_t>(team)] : "";
       console_.Print(place.row, place.column + place.length + 1, FitToWidth(name, TEAM_NAME_WIDTH));
     } else if (position.column == GameColumn::DAY) {
-      console_.Print(place.row, place.column + place.length + 1, FitToWidth(ScreenDayNameOf(Number(position)), 9));
+      console_.Print(place.row, place.column + place.length + 1,
+                     FitToWidth(ScreenDayNameOf(Number(position)), 9));
     }
   }
 
@@ -304,7 +315,8 @@ class WeekSchedule {
       if (Number({game, GameColumn::AWAY}) == 0) break;
       slots[static_cast<std::size_t>(game)] = {
           0, Number({game, GameColumn::AWAY}), Number({game, GameColumn::HOME}),
-          PackedDate(Number({game, GameColumn::DAY}), *MonthDayYearOfText(Text({game, GameColumn::DATE})))};
+          PackedDate(Number({game, GameColumn::DAY}),
+                     *MonthDayYearOfText(Text({game, GameColumn::DATE})))};
     }
     return slots;
   }

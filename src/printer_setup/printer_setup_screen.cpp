@@ -111,8 +111,9 @@ void PrinterSetupScreen(ProgramContext& context) {
   for (;;) {
     switch (step) {
       case SetupStep::TYPE_FIELD: {
-        const ExitKey key = EditDigitField(context, TYPE_ROW, TypeProposal(printerType),
-                                           {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_F10});
+        const ExitKey key =
+            EditDigitField(context, TYPE_ROW, TypeProposal(printerType),
+                           {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_F10});
         printerType = TypeOfDigit(context.editor.value);
         if (!IsPrinterType(printerType)) {
           SoundAlert(context.console);
@@ -122,9 +123,9 @@ void PrinterSetupScreen(ProgramContext& context) {
         break;
       }
       case SetupStep::PORT_FIELD: {
-        const ExitKey key =
-            EditDigitField(context, PORT_ROW, PortDigit(printerPort),
-                           {ExitKey::KEY_ENTER, ExitKey::KEY_UP, ExitKey::KEY_DOWN, ExitKey::KEY_F10});
+        const ExitKey key = EditDigitField(
+            context, PORT_ROW, PortDigit(printerPort),
+            {ExitKey::KEY_ENTER, ExitKey::KEY_UP, ExitKey::KEY_DOWN, ExitKey::KEY_F10});
         printerPort = PortOfDigit(context.editor.value);
         if (printerPort.empty()) {
           SoundAlert(context.console);

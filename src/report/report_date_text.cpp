@@ -17,7 +17,8 @@ constexpr int CENTURY_PIVOT_YEAR = 50;
 // schedule has none.
 std::int64_t FirstGameDate(const PoolDataBase& pool, std::int64_t week) {
   if (week < 1 || week > LAST_SCHEDULE_WEEK) return 0;
-  return std::llabs(static_cast<std::int64_t>(pool.Schedule[static_cast<std::size_t>(week)][1][DATE_FIELD]));
+  return std::llabs(
+      static_cast<std::int64_t>(pool.Schedule[static_cast<std::size_t>(week)][1][DATE_FIELD]));
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ std::string ReportDateText(const WeekResults& results, const PoolDataBase& pool)
     return (year > CENTURY_PIVOT_YEAR ? "EOY-19" : "EOY-20") + ZeroPaddedTwoDigits(year);
   }
   const std::int64_t date = FirstGameDate(pool, pool.PoolParameters[parameter::currentWeek]);
-  return ZeroPaddedTwoDigits(date / 10000) + "-" + ZeroPaddedTwoDigits(date / 100) + "-" + ZeroPaddedTwoDigits(date);
+  return ZeroPaddedTwoDigits(date / 10000) + "-" + ZeroPaddedTwoDigits(date / 100) + "-" +
+         ZeroPaddedTwoDigits(date);
 }
 
 }  // namespace talvora

@@ -41,7 +41,9 @@ std::string RightPercentText(std::int64_t right, std::int64_t wrong, PercentForm
   return PercentText(fraction, form);
 }
 
-std::int64_t DifferenceOfStoredKey(std::int64_t storedKey) { return LARGEST_DIFFERENCE - storedKey; }
+std::int64_t DifferenceOfStoredKey(std::int64_t storedKey) {
+  return LARGEST_DIFFERENCE - storedKey;
+}
 
 std::string DifferenceText(std::int64_t storedKey, LargestDifference largest) {
   const std::int64_t difference = DifferenceOfStoredKey(storedKey);

@@ -1,4 +1,5 @@
-// How every report is run: its output, the status rows, the Esc poll, the page breaks and the close.
+// How every report is run: its output, the status rows, the Esc poll, the page breaks and the
+// close.
 #include "report/report_framework.h"
 
 #include <utility>
@@ -37,7 +38,8 @@ std::string_view ReasonOf(FailureCode code) {
 
 // Blanks from column 1 up to where the centred text starts, then the text.
 std::string CentredFromColumnOne(std::string_view text) {
-  return std::string(static_cast<std::size_t>(CentredColumn(static_cast<int>(text.size())) - 1), ' ') +
+  return std::string(static_cast<std::size_t>(CentredColumn(static_cast<int>(text.size())) - 1),
+                     ' ') +
          std::string(text);
 }
 
@@ -56,9 +58,12 @@ bool AbandonsReport(FailureCode code) {
   }
 }
 
-std::string ReportOutputFailureText(ReportOutputKind kind, std::string_view outputName, FailureCode code) {
-  const std::string before = kind == ReportOutputKind::REPORT_FILE ? " REPORT FILE " : " REPORT TO ";
-  const std::string after = " CANNOT BE WRITTEN: " + std::string(ReasonOf(code)) + " - PRESS ANY KEY ";
+std::string ReportOutputFailureText(ReportOutputKind kind, std::string_view outputName,
+                                    FailureCode code) {
+  const std::string before =
+      kind == ReportOutputKind::REPORT_FILE ? " REPORT FILE " : " REPORT TO ";
+  const std::string after =
+      " CANNOT BE WRITTEN: " + std::string(ReasonOf(code)) + " - PRESS ANY KEY ";
   // The name gives way, so that the problem and what to do always show.
   const std::size_t fixed = before.size() + after.size();
   const std::size_t columns = static_cast<std::size_t>(SCREEN_COLUMNS);
@@ -66,7 +71,8 @@ std::string ReportOutputFailureText(ReportOutputKind kind, std::string_view outp
   return before + std::string(outputName.substr(0, room)) + after;
 }
 
-ReportRun::ReportRun(ProgramContext& context, ReportState& state) : context_(context), state_(state) {}
+ReportRun::ReportRun(ProgramContext& context, ReportState& state)
+    : context_(context), state_(state) {}
 
 // An output still open here is left by a failure on its way to the menu or the end: it is let go
 // without another write, so that a failing device is not asked again.
@@ -97,7 +103,8 @@ void ReportRun::GuardedOutput::Write(std::string_view bytes) {
 // The run closes the output itself, in Close.
 void ReportRun::GuardedOutput::Close() {}
 
-void ReportRun::Open(int menuLineNumber, std::string_view fileName, std::string_view codesAfterReset) {
+void ReportRun::Open(int menuLineNumber, std::string_view fileName,
+                     std::string_view codesAfterReset) {
   OpenOutput(fileName);
   if (outputFailure_) return;
   ShowReportNumber(menuLineNumber);
@@ -119,7 +126,8 @@ void ReportRun::OpenOutput(std::string_view fileName) {
     outputKind_ = ReportOutputKind::PRINTER;
     outputName_ = PrinterPortName(printer.printerDevice);
     OnOutput([&] {
-      output_ = context_.printers.OpenPrinter(printer.printerDevice, PrinterDataFormatOfType(printer.printerTypeInUse));
+      output_ = context_.printers.OpenPrinter(printer.printerDevice,
+                                              PrinterDataFormatOfType(printer.printerTypeInUse));
     });
   }
 }
@@ -127,7 +135,8 @@ void ReportRun::OpenOutput(std::string_view fileName) {
 void ReportRun::ShowReportNumber(int menuLineNumber) {
   Console& console = context_.console;
   console.UseNormalColours();
-  console.Print(REPORT_NUMBER_ROW, 1, CentredFromColumnOne(REPORT_NUMBER_TEXT + NumberText(menuLineNumber) + " "));
+  console.Print(REPORT_NUMBER_ROW, 1,
+                CentredFromColumnOne(REPORT_NUMBER_TEXT + NumberText(menuLineNumber) + " "));
 }
 
 void ReportRun::ShowPrinterNeedsAttention() {
@@ -243,7 +252,8 @@ void ReportRun::ShowOutputFailure() {
   console.Bell();
   console.UseHighlightColours();
   ClearBottomLine(console);
-  PrintCentred(console, BOTTOM_LINE_ROW, ReportOutputFailureText(outputKind_, outputName_, outputFailure_->code()));
+  PrintCentred(console, BOTTOM_LINE_ROW,
+               ReportOutputFailureText(outputKind_, outputName_, outputFailure_->code()));
   WaitForKey(console);
   console.UseNormalColours();
   ClearBottomLine(console);

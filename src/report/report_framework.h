@@ -1,4 +1,5 @@
-// How every report is run: its output, the status rows, the Esc poll, the page breaks and the close.
+// How every report is run: its output, the status rows, the Esc poll, the page breaks and the
+// close.
 #pragma once
 
 #include <functional>
@@ -154,7 +155,8 @@ class ReportRun {
 };
 
 // The row-25 text for a report that could not be written, within the 80 columns.
-std::string ReportOutputFailureText(ReportOutputKind kind, std::string_view outputName, FailureCode code);
+std::string ReportOutputFailureText(ReportOutputKind kind, std::string_view outputName,
+                                    FailureCode code);
 
 // Whether a failure means the report cannot be written at all (it is abandoned), rather than a
 // printer to see to or a device error that ends the program.

@@ -9,14 +9,17 @@
 namespace talvora {
 namespace {
 
-char FirstCharacterOr(std::string_view text, char otherwise) { return text.empty() ? otherwise : text.front(); }
+char FirstCharacterOr(std::string_view text, char otherwise) {
+  return text.empty() ? otherwise : text.front();
+}
 
 }  // namespace
 
 std::string ReportName(const PlayerRecord& player, int lastNameLimit) {
   // Cut first, so that a last name cut at a blank does not leave that blank before the initials.
   std::string_view lastName = WithoutTrailingBlanks(player.lastName);
-  lastName = WithoutTrailingBlanks(lastName.substr(0, static_cast<std::size_t>(std::max(lastNameLimit, 0))));
+  lastName = WithoutTrailingBlanks(
+      lastName.substr(0, static_cast<std::size_t>(std::max(lastNameLimit, 0))));
   std::string name(lastName);
   name += ' ';
   name += FirstCharacterOr(player.firstName, ' ');
@@ -48,7 +51,8 @@ std::string PadWithDots(std::string_view text, int width, int maximumDots) {
   return padded;
 }
 
-std::string FixedWidthName(const PlayerRecord& player, int playerNumber, const ReportNameLayout& layout) {
+std::string FixedWidthName(const PlayerRecord& player, int playerNumber,
+                           const ReportNameLayout& layout) {
   const bool arrow = layout.ending == NameEnding::ARROW;
   if (!player.InUse() && layout.deletedForm == DeletedPlayerForm::BLANK) {
     return std::string(static_cast<std::size_t>(std::max(layout.width, 0) + (arrow ? 1 : 0)), ' ');

@@ -10,7 +10,8 @@ namespace talvora {
 
 // The last name without its trailing blanks (cut to lastNameLimit characters first), one blank,
 // the first letter of the first name, then the middle initial unless it is a blank.
-std::string ReportName(const PlayerRecord& player, int lastNameLimit = PlayerRecord::LAST_NAME_WIDTH);
+std::string ReportName(const PlayerRecord& player,
+                       int lastNameLimit = PlayerRecord::LAST_NAME_WIDTH);
 
 // The text a report prints in place of the name of a player whose number is no longer in use;
 // nn is the two-character player number.
@@ -43,6 +44,7 @@ struct ReportNameLayout {
 
 // The name column of a player in a report: the ReportName of a player in use, or the deleted
 // form, padded with dots to the width and followed by the ending.
-std::string FixedWidthName(const PlayerRecord& player, int playerNumber, const ReportNameLayout& layout);
+std::string FixedWidthName(const PlayerRecord& player, int playerNumber,
+                           const ReportNameLayout& layout);
 
 }  // namespace talvora

@@ -13,7 +13,8 @@ constexpr int ONE_HEADING_EXTRA_LINES = 200;
 }  // namespace
 
 bool IsLegalLayout(int linesPerPage) {
-  return linesPerPage == LASERJET_LEGAL_LINES || linesPerPage == LASERJET_LEGAL_LINES + ONE_HEADING_EXTRA_LINES;
+  return linesPerPage == LASERJET_LEGAL_LINES ||
+         linesPerPage == LASERJET_LEGAL_LINES + ONE_HEADING_EXTRA_LINES;
 }
 
 PaperLayout PaperLayoutOf(int linesPerPage) {

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "shared/number_text.h"
 #include "report/picture_text.h"
+#include "shared/number_text.h"
 
 namespace talvora {
 namespace {
@@ -42,7 +42,9 @@ void ReportWriter::Flush() {
   collected_.clear();
 }
 
-void ReportWriter::Print(std::string_view text) { Send(text, column_ + static_cast<int>(text.size()), 0); }
+void ReportWriter::Print(std::string_view text) {
+  Send(text, column_ + static_cast<int>(text.size()), 0);
+}
 
 void ReportWriter::PrintControl(std::string_view codes) { Send(codes, column_, 0); }
 

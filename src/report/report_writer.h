@@ -10,7 +10,6 @@
 
 namespace talvora {
 
-
 // Writes a report as the printer shows it. The print position is the column the next printable
 // character lands in: it counts the printable characters written since the last line end, so
 // printer control strings written within a line take no column. Lines end with CR LF; nothing
@@ -25,7 +24,8 @@ enum class WriterBuffering { EACH_CALL, BLOCKS };
 
 class ReportWriter {
  public:
-  explicit ReportWriter(OutputDevice& device, WriterBuffering buffering = WriterBuffering::EACH_CALL)
+  explicit ReportWriter(OutputDevice& device,
+                        WriterBuffering buffering = WriterBuffering::EACH_CALL)
       : device_(device), buffering_(buffering) {}
   ReportWriter(const ReportWriter&) = delete;
   ReportWriter& operator=(const ReportWriter&) = delete;

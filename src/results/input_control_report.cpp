@@ -84,10 +84,7 @@ std::vector<int> ActivePlayersByName(const PoolDataBase& pool) {
 class InputControlDocument {
  public:
   InputControlDocument(ProgramContext& context, ReportRun& run)
-      : pool_(context.pool()),
-        run_(run),
-        writer_(run.writer()),
-        options_(OptionColumnsOf(pool_)) {}
+      : pool_(context.pool()), run_(run), writer_(run.writer()), options_(OptionColumnsOf(pool_)) {}
 
   void Print(const std::vector<int>& players);
 

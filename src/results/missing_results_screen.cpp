@@ -49,8 +49,8 @@ void WaitForEsc(TvcContext& context) {
 void MissingResultsScreen(TvcContext& context) { NothingToPrintScreen(context, ""); }
 
 void ResultsOfAnotherWeekScreen(TvcContext& context) {
-  NothingToPrintScreen(context, ResultsOfAnotherWeekText(context.errors.workFileName, context.data.weekResults,
-                                                         context.pool()));
+  NothingToPrintScreen(context, ResultsOfAnotherWeekText(context.errors.workFileName,
+                                                         context.data.weekResults, context.pool()));
 }
 
 }  // namespace talvora

@@ -38,7 +38,8 @@ ReportOutcome PrintMondayTieOptionResults(ResultReportRequest& request) {
       .tieBreakersColumn = points ? TIE_BREAKERS_COLUMN : NO_TIE_BREAKERS_HEADING,
       .figureHeadingsColumn = FIGURE_HEADINGS_COLUMN,
       .figureHeadings = std::string("DIFF  ") + (points ? "POINTS" : "") + "  RIGHT   RECEIVE",
-      .figures = [pointValues](const RankedLineFigures& line) { return Figures(line, pointValues); },
+      .figures =
+          [pointValues](const RankedLineFigures& line) { return Figures(line, pointValues); },
       .printSummary = nullptr,
   };
   return PrintRankedList(request, report);

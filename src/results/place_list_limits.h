@@ -21,7 +21,12 @@ struct PlaceLimits {
 };
 
 // The four groups of limits, by report and paper.
-enum class PlaceListGroup { RECAP_LETTER = 1, RECAP_LEGAL = 2, INDIVIDUAL_LETTER = 3, INDIVIDUAL_LEGAL = 4 };
+enum class PlaceListGroup {
+  RECAP_LETTER = 1,
+  RECAP_LEGAL = 2,
+  INDIVIDUAL_LETTER = 3,
+  INDIVIDUAL_LEGAL = 4
+};
 
 // The reports that fit their lists on a page.
 enum class PlaceListReport { RESULTS_RECAP, INDIVIDUAL_RESULTS };
@@ -29,7 +34,9 @@ enum class PlaceListReport { RESULTS_RECAP, INDIVIDUAL_RESULTS };
 struct PlaceListLimits {
   std::array<PlaceLimits, 4> groups{};
 
-  const PlaceLimits& operator[](PlaceListGroup group) const { return groups[static_cast<int>(group) - 1]; }
+  const PlaceLimits& operator[](PlaceListGroup group) const {
+    return groups[static_cast<int>(group) - 1];
+  }
   const PlaceLimits& For(PlaceListReport report, PaperLayout layout) const;
 
   bool operator==(const PlaceListLimits&) const = default;

@@ -75,7 +75,8 @@ void RankedList::Print() {
 int RankedList::PrintPageHeading() {
   // The first blank line also ends the line of the control strings, or the page-end string.
   writer_.EndLine();
-  const int titleLines = PrintPoolTitle(writer_, pool_.PoolTexts[poolText::poolTitle], REPORT_WIDTH);
+  const int titleLines =
+      PrintPoolTitle(writer_, pool_.PoolTexts[poolText::poolTitle], REPORT_WIDTH);
   ++pageNumber_;
   PrintPoolLine(writer_, NARROW_POOL_LINE, pool_.PoolParameters[parameter::poolNumber],
                 report_.title, results_.resultsWeek);
@@ -110,8 +111,8 @@ int RankedList::PrintPlayersOut() {
   const std::vector<int> playersOut = PlayersOut(pool_, results_, report_.list);
   for (const int number : playersOut) {
     run_.BreakPageIfFull();
-    writer_.PrintAt(OUT_NAME_COLUMN,
-                    FixedWidthName(pool_.Players[static_cast<std::size_t>(number)], number, OUT_NAME));
+    writer_.PrintAt(OUT_NAME_COLUMN, FixedWidthName(pool_.Players[static_cast<std::size_t>(number)],
+                                                    number, OUT_NAME));
     writer_.EndLine();
     run_.CountLines();
   }

@@ -10,8 +10,8 @@
 
 #include "report/report_writer.h"
 #include "results/result_report.h"
-#include "week_figures/week_figures.h"
 #include "shared/week_results.h"
+#include "week_figures/week_figures.h"
 
 namespace talvora {
 

@@ -53,7 +53,8 @@ ReportOutcome PrintRegularGameResults(ResultReportRequest& request) {
       .tieBreakersColumn = points ? TIE_BREAKERS_COLUMN : NO_TIE_BREAKERS_HEADING,
       .figureHeadingsColumn = FIGURE_HEADINGS_COLUMN,
       .figureHeadings = std::string(points ? "  POINTS" : "") + "  RIGHT  DIFF   RECEIVE",
-      .figures = [pointValues](const RankedLineFigures& line) { return Figures(line, pointValues); },
+      .figures =
+          [pointValues](const RankedLineFigures& line) { return Figures(line, pointValues); },
       .printSummary =
           [&pool, &results, pointValues](ReportWriter& writer) {
             PrintAverages(writer, RegularGameAveragesOf(pool, results), pointValues);

@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "report/report_fields.h"
-#include "shared/text_toolbox.h"
-#include "week_figures/week_figures.h"
 #include "results/week_results_loader.h"
 #include "shared/number_text.h"
 #include "shared/printer_settings.h"
+#include "shared/text_toolbox.h"
+#include "week_figures/week_figures.h"
 
 namespace talvora {
 namespace {

@@ -10,7 +10,8 @@ ReportState ReportStateOf(const ResultReportRequest& request) {
 }
 
 ReportOutcome OutcomeOf(const ReportState& state, const ReportRun& run) {
-  return state.printCancelled || run.cancelled() ? ReportOutcome::CANCELLED : ReportOutcome::PRINTED;
+  return state.printCancelled || run.cancelled() ? ReportOutcome::CANCELLED
+                                                 : ReportOutcome::PRINTED;
 }
 
 }  // namespace talvora

@@ -65,7 +65,8 @@ ResultsFileOutcome LoadResultsFileOfPool(TvcContext& context) {
 
   const WeekResultsOutcome outcome = LoadWeekResultsWithMessage(context, *bytes);
   if (outcome != WeekResultsOutcome::OK) HandBackAfterDamagedFile(context, outcome);
-  if (!ResultsBelongToPool(context.data.weekResults, context.pool())) return ResultsFileOutcome::OF_ANOTHER_WEEK;
+  if (!ResultsBelongToPool(context.data.weekResults, context.pool()))
+    return ResultsFileOutcome::OF_ANOTHER_WEEK;
   context.handOff().resultsLoaded = true;
   return ResultsFileOutcome::LOADED;
 }

@@ -113,7 +113,8 @@ bool RankedListLines::PointValues() const {
 }
 
 int RankedListLines::PlayerNumber(RankedList list, std::string_view line) const {
-  if (list == RankedList::YTD_STANDINGS) return static_cast<int>(YtdStandingFigures(line).playerNumber);
+  if (list == RankedList::YTD_STANDINGS)
+    return static_cast<int>(YtdStandingFigures(line).playerNumber);
   return static_cast<int>(RankedLineFiguresOf(WeekListOf(list), line).playerNumber);
 }
 
@@ -291,8 +292,8 @@ void ResultsRecap::PrintGamesRightOption() {
 
 void ResultsRecap::PrintMondayTieOption() {
   writer_.EndLine();
-  writer_.Print("** " + MondayTieOptionName(results_.parameterCopy[parameter::optionIsMondayNight]) +
-                " **");
+  writer_.Print(
+      "** " + MondayTieOptionName(results_.parameterCopy[parameter::optionIsMondayNight]) + " **");
   writer_.EndLine();
   PrintTieBreakersLine(37, InUse(parameter::pointValuesInUse));
   PrintListLines(RankedList::MONDAY_TIE, limits_.mondayTie);

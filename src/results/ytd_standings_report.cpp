@@ -10,8 +10,8 @@
 #include "report/report_fields.h"
 #include "report/report_framework.h"
 #include "report/report_name.h"
-#include "week_figures/week_figures.h"
 #include "shared/printer_settings.h"
+#include "week_figures/week_figures.h"
 
 namespace talvora {
 namespace {
@@ -257,7 +257,8 @@ void StandingsReport::PrintPlayerLine(const YtdStandingFigures& line) {
   writer_.EndLine();
 }
 
-void StandingsReport::PrintPlaceNameAndPicks(const YtdStandingFigures& line, const PlayerRecord& player) {
+void StandingsReport::PrintPlaceNameAndPicks(const YtdStandingFigures& line,
+                                             const PlayerRecord& player) {
   writer_.Print(line.placeText + " ");
   writer_.Print(FixedWidthName(player, static_cast<int>(line.playerNumber), STANDINGS_NAME));
   writer_.TabTo(FIGURES_COLUMN);

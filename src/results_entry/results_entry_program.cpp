@@ -6,6 +6,8 @@
 
 namespace talvora {
 
-void RunResultsEntryProgram(ProgramContext& context) { RunSiblingProgram(context, "TVB", ResultsEntryScreen); }
+void RunResultsEntryProgram(ProgramContext& context) {
+  RunSiblingProgram(context, "TVB", ResultsEntryScreen);
+}
 
 }  // namespace talvora

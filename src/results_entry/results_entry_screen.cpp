@@ -82,7 +82,8 @@ class ResultsEntrySession {
         // The question is read through the same editor: what the field held is kept first.
         const std::string typed = editor_.value;
         const bool changed = fields_ != shownFirst || Cleaned(typed) != ValueOf(field);
-        if (EscapeMayLeave(context_, changed ? PendingChanges::SOME : PendingChanges::NONE, DROP_RESULTS_QUESTION)) {
+        if (EscapeMayLeave(context_, changed ? PendingChanges::SOME : PendingChanges::NONE,
+                           DROP_RESULTS_QUESTION)) {
           return ResultsEntryOutcome::LEFT;
         }
         if (!Accept(field, typed)) SoundAlert(console_);
@@ -117,7 +118,8 @@ class ResultsEntrySession {
     const WeekResults& before = context_.data.weekResults;
     if (before.resultsWeek != week_ || week_ == 0 ||
         before.parameterCopy[parameter::poolNumber] != context_.Parameter(parameter::poolNumber) ||
-        before.parameterCopy[parameter::maxGamesPerWeek] != context_.Parameter(parameter::maxGamesPerWeek)) {
+        before.parameterCopy[parameter::maxGamesPerWeek] !=
+            context_.Parameter(parameter::maxGamesPerWeek)) {
       return;
     }
     for (int game = 1; game <= games_; ++game) {
@@ -145,7 +147,8 @@ class ResultsEntrySession {
       // A Sunday game, the usual day, shows no day, as on the pick sheets.
       console_.Print(row, DAY_COLUMN, ScreenDayNameOf(DayCodeOf(slot[GAME_DATE_FIELD])));
       console_.Print(row, FIRST_TEAM_COLUMN, ShortTeamName(context_.pool(), slot[AWAY_TEAM_FIELD]));
-      console_.Print(row, SECOND_TEAM_COLUMN, ShortTeamName(context_.pool(), slot[HOME_TEAM_FIELD]));
+      console_.Print(row, SECOND_TEAM_COLUMN,
+                     ShortTeamName(context_.pool(), slot[HOME_TEAM_FIELD]));
       ShowValue(game);
     }
     console_.Print(totalRow_, GAME_NUMBER_COLUMN, "TIE BREAKER GAME - ACTUAL TOTAL POINTS");
@@ -172,8 +175,8 @@ class ResultsEntrySession {
   void FillFromGamesFile() {
     std::string message;
     try {
-      const GamesFileChoice choice = GamesFileForResults(context_.files, context_.handOff().dataPath,
-                                                         context_.Parameter(parameter::poolNumber));
+      const GamesFileChoice choice = GamesFileForResults(
+          context_.files, context_.handOff().dataPath, context_.Parameter(parameter::poolNumber));
       message = FillFrom(choice);
     } catch (const Failure& failure) {
       message = std::string(" THE GAMES FILE CANNOT BE FOUND: ") + failure.what();
@@ -191,7 +194,8 @@ class ResultsEntrySession {
     const std::string name = std::filesystem::path(choice.path).filename().string();
     const GamesFileBytes file = ReadGamesFileBytes(context_.files, choice.path);
     if (!file.bytes) return " " + name + ": " + UpperCaseOf(file.refusal);
-    const WeekResultsFromGames filled = WeekResultsFromGamesFile(context_.pool(), *file.bytes, choice.season, week_);
+    const WeekResultsFromGames filled =
+        WeekResultsFromGamesFile(context_.pool(), *file.bytes, choice.season, week_);
     if (filled.refusal) return " " + name + ": " + UpperCaseOf(filled.refusal->reason);
     for (int game = 1; game <= games_; ++game) {
       if (const std::optional<int> code = filled.results[static_cast<std::size_t>(game)]) {
@@ -203,25 +207,30 @@ class ResultsEntrySession {
       fields_.total = std::to_string(*filled.tieBreakerTotal);
       ShowValue(TotalField());
     }
-    std::string message = " " + std::to_string(filled.filled) + " OF " + std::to_string(games_) + " GAMES FROM " + name;
+    std::string message = " " + std::to_string(filled.filled) + " OF " + std::to_string(games_) +
+                          " GAMES FROM " + name;
     if (!filled.mismatches.empty()) {
       const MismatchedGame& first = filled.mismatches.front();
       message += first.awayTeam.empty() ? " - GAME " + std::to_string(first.game) + " IS NOT THERE"
-                                        : " - GAME " + std::to_string(first.game) + " THERE IS " + first.awayTeam +
-                                              " AT " + first.homeTeam;
-      if (filled.mismatches.size() > 1) message += " (+" + std::to_string(filled.mismatches.size() - 1) + " MORE)";
+                                        : " - GAME " + std::to_string(first.game) + " THERE IS " +
+                                              first.awayTeam + " AT " + first.homeTeam;
+      if (filled.mismatches.size() > 1)
+        message += " (+" + std::to_string(filled.mismatches.size() - 1) + " MORE)";
     }
     return message;
   }
 
   static std::string UpperCaseOf(std::string text) {
     for (char& character : text) {
-      if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
+      if (character >= 'a' && character <= 'z')
+        character = static_cast<char>(character - 'a' + 'A');
     }
     return text;
   }
 
-  int RowOf(int field) const { return field == TotalField() ? totalRow_ : FIRST_GAME_ROW + field - 1; }
+  int RowOf(int field) const {
+    return field == TotalField() ? totalRow_ : FIRST_GAME_ROW + field - 1;
+  }
   int ColumnOf(int field) const { return field == TotalField() ? TOTAL_COLUMN : RESULT_COLUMN; }
   int LengthOf(int field) const { return field == TotalField() ? 3 : 1; }
   std::string& ValueOf(int field) {
@@ -246,8 +255,8 @@ class ResultsEntrySession {
     editor_.value = ValueOf(field);
     ResetFieldKeys(editor_);
     editor_.keepHighlight = true;
-    for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_UP, ExitKey::KEY_DOWN, ExitKey::KEY_F10, ExitKey::KEY_ESC,
-                        ExitKey::KEY_F7}) {
+    for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_UP, ExitKey::KEY_DOWN, ExitKey::KEY_F10,
+                        ExitKey::KEY_ESC, ExitKey::KEY_F7}) {
       editor_.enabledKeys.Enable(key);
     }
     ::talvora::EditField(editor_, console_);
@@ -261,7 +270,8 @@ class ResultsEntrySession {
   }
 
   static bool DigitsOnly(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char character) { return character >= '0' && character <= '9'; });
+    return std::all_of(text.begin(), text.end(),
+                       [](char character) { return character >= '0' && character <= '9'; });
   }
 
   // Keeps the value typed when it is in the field's range (or empty: not entered yet); a value
@@ -304,21 +314,26 @@ class ResultsEntrySession {
     console_.UseNormalColours();
     int row = FIRST_SUMMARY_ROW;
     if (summaryInWindow_) {
-      for (int blank = SUMMARY_WINDOW_TOP; blank <= SUMMARY_WINDOW_BOTTOM; ++blank) console_.ClearRow(blank);
-      DrawDoubleFrame(console_, SUMMARY_WINDOW_TOP, SUMMARY_WINDOW_LEFT, SUMMARY_WINDOW_BOTTOM, SUMMARY_WINDOW_RIGHT);
+      for (int blank = SUMMARY_WINDOW_TOP; blank <= SUMMARY_WINDOW_BOTTOM; ++blank)
+        console_.ClearRow(blank);
+      DrawDoubleFrame(console_, SUMMARY_WINDOW_TOP, SUMMARY_WINDOW_LEFT, SUMMARY_WINDOW_BOTTOM,
+                      SUMMARY_WINDOW_RIGHT);
       row = SUMMARY_WINDOW_TOP + 2;
     } else {
-      for (int blank = FIRST_SUMMARY_ROW; blank <= LAST_SUMMARY_ROW; ++blank) console_.ClearRow(blank);
+      for (int blank = FIRST_SUMMARY_ROW; blank <= LAST_SUMMARY_ROW; ++blank)
+        console_.ClearRow(blank);
     }
     for (const std::string& line : ResultsSummaryLines(results, IsLastWeek(context_.pool()))) {
       console_.Print(row++, SUMMARY_COLUMN, line);
     }
   }
 
-  std::string Question() const { return " PROCESS RESULTS FOR WEEK " + std::to_string(week_) + " ? (Y/N) "; }
+  std::string Question() const {
+    return " PROCESS RESULTS FOR WEEK " + std::to_string(week_) + " ? (Y/N) ";
+  }
 
-  // F10: the demonstration warning, or the first empty field named, or the summary and the question.
-  // Nothing back means the operator goes on editing at `field`.
+  // F10: the demonstration warning, or the first empty field named, or the summary and the
+  // question. Nothing back means the operator goes on editing at `field`.
   std::optional<ResultsEntryOutcome> Finish(int& field) {
     if (context_.handOff().demoMode) {
       ShowDemonstrationWarning(console_, context_.bottomLine);
@@ -332,9 +347,10 @@ class ResultsEntrySession {
     const ProcessedWeek processed = ProcessWeek(context_.pool(), Entered());
     ShowSummary(processed.results);
     const std::string question = Question();
-    const int answerColumn = CentredColumn(static_cast<int>(question.size())) + static_cast<int>(question.size()) - 1;
-    if (AskBottomLineQuestion(console_, editor_, context_.bottomLine, question, answerColumn, YesNoAnswer::NO) !=
-        YesNoAnswer::YES) {
+    const int answerColumn =
+        CentredColumn(static_cast<int>(question.size())) + static_cast<int>(question.size()) - 1;
+    if (AskBottomLineQuestion(console_, editor_, context_.bottomLine, question, answerColumn,
+                              YesNoAnswer::NO) != YesNoAnswer::YES) {
       // The window leaves the games it covered to be shown again.
       if (summaryInWindow_) DrawScreen();
       return std::nullopt;
@@ -368,8 +384,8 @@ void ShowNothingToProcess(ProgramContext& context, const std::string& message) {
   Console& console = context.console;
   console.UseNormalColours();
   console.Clear();
-  PrintEntryScreenHeader(console, context.Parameter(parameter::poolNumber), context.Parameter(parameter::currentWeek),
-                         TITLE);
+  PrintEntryScreenHeader(console, context.Parameter(parameter::poolNumber),
+                         context.Parameter(parameter::currentWeek), TITLE);
   console.UseHighlightColours();
   PrintCentred(console, 12, message);
   console.UseNormalColours();
@@ -385,16 +401,17 @@ void ShowNothingToProcess(ProgramContext& context, const std::string& message) {
 
 ResultsEntryOutcome ResultsEntryScreen(ProgramContext& context) {
   if (SeasonIsOver(context.pool())) {
-    ShowNothingToProcess(context, " THE SEASON IS OVER: ALL " +
-                                      std::to_string(context.Parameter(parameter::weeksInSchedule)) +
-                                      " WEEKS HAVE BEEN PROCESSED ");
+    ShowNothingToProcess(context,
+                         " THE SEASON IS OVER: ALL " +
+                             std::to_string(context.Parameter(parameter::weeksInSchedule)) +
+                             " WEEKS HAVE BEEN PROCESSED ");
     return ResultsEntryOutcome::LEFT;
   }
   // Processing a week without games would only move the pool on past it.
   const int week = context.Parameter(parameter::currentWeek);
   if (WeekGameCount(context.pool(), week) == 0) {
-    ShowNothingToProcess(context, " WEEK " + std::to_string(week) +
-                                      " HAS NO GAMES: THERE ARE NO RESULTS TO ENTER ");
+    ShowNothingToProcess(
+        context, " WEEK " + std::to_string(week) + " HAS NO GAMES: THERE ARE NO RESULTS TO ENTER ");
     return ResultsEntryOutcome::LEFT;
   }
   return ResultsEntrySession(context).Run();

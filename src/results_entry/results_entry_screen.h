@@ -1,4 +1,5 @@
-// TVB's screen: the week's game results and the tie breaker total typed in, then the week processed.
+// TVB's screen: the week's game results and the tie breaker total typed in, then the week
+// processed.
 #pragma once
 
 #include "console/program_context.h"

@@ -12,7 +12,8 @@ std::string Padded(std::string text, std::size_t width) {
 }
 
 std::string OptionName(const WeekResults& results) {
-  return results.parameterCopy[parameter::optionIsMondayNight] != 0 ? "MONDAY NIGHT" : "TIE BREAKER";
+  return results.parameterCopy[parameter::optionIsMondayNight] != 0 ? "MONDAY NIGHT"
+                                                                    : "TIE BREAKER";
 }
 
 }  // namespace
@@ -26,7 +27,8 @@ std::vector<std::string> ResultsSummaryLines(const WeekResults& results, bool la
   const auto& parameters = results.parameterCopy;
   const bool right = parameters[parameter::rightOptionInUse] != 0;
   const bool mondayTie = parameters[parameter::mondayTieOptionInUse] != 0;
-  std::string players = Padded("PLAYERS IN THIS WEEK " + std::to_string(results.regularCountIn), 26);
+  std::string players =
+      Padded("PLAYERS IN THIS WEEK " + std::to_string(results.regularCountIn), 26);
   std::string collected = Padded("COLLECTED " + DollarText(results.regularTotal), 26);
   if (right) {
     players += Padded("GAMES RIGHT " + std::to_string(results.rightCountIn), 26);
@@ -45,9 +47,11 @@ std::vector<std::string> ResultsSummaryLines(const WeekResults& results, bool la
   std::vector<std::string> lines{players, collected, prizes};
   if (lastWeek && results.currentYtdPotOfGold != 0) {
     lines.push_back("POT OF GOLD " + DollarText(results.currentYtdPotOfGold) + " PAYS 1ST " +
-                    DollarText(results.potOfGoldFirstPrize) + "   2ND " + DollarText(results.potOfGoldSecondPrize) +
-                    "   3RD " + DollarText(results.potOfGoldThirdPrize));
-  } else if (parameters[parameter::potOfGoldDeductionPercent] > 0 || results.currentYtdPotOfGold != 0) {
+                    DollarText(results.potOfGoldFirstPrize) + "   2ND " +
+                    DollarText(results.potOfGoldSecondPrize) + "   3RD " +
+                    DollarText(results.potOfGoldThirdPrize));
+  } else if (parameters[parameter::potOfGoldDeductionPercent] > 0 ||
+             results.currentYtdPotOfGold != 0) {
     lines.push_back("POT OF GOLD " + DollarText(results.currentYtdPotOfGold));
   }
   return lines;

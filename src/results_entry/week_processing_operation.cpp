@@ -16,19 +16,22 @@ namespace {
 constexpr char PROCESSING_MESSAGE[] = " PROCESSING RESULTS........";
 
 // Every file of the week; a file that belongs to the week joins the list here.
-std::vector<FileToSave> FilesOfProcessedWeek(const ProgramContext& context, const ProcessedWeek& processed,
-                                             const std::string& resultsFile, const WeekHistoryFiles& history) {
+std::vector<FileToSave> FilesOfProcessedWeek(const ProgramContext& context,
+                                             const ProcessedWeek& processed,
+                                             const std::string& resultsFile,
+                                             const WeekHistoryFiles& history) {
   const HandOffState& handOff = context.data.handOff;
   // The prior-week copy, the results file and the history are written by the suite alone; only the
   // pool's own data base may be a link its owner made.
   std::vector<FileToSave> files{
-      {handOff.dataPath + handOff.priorWeekFile, WritePoolFile(context.data.pool), LinkAtPath::REPLACE_THE_LINK},
+      {handOff.dataPath + handOff.priorWeekFile, WritePoolFile(context.data.pool),
+       LinkAtPath::REPLACE_THE_LINK},
       {handOff.dataPath + handOff.resultsFile, resultsFile, LinkAtPath::REPLACE_THE_LINK},
   };
   for (const HistoryFile& file : history.files)
     files.push_back({handOff.dataPath + file.name, file.bytes, LinkAtPath::REPLACE_THE_LINK});
-  files.push_back(
-      {handOff.dataPath + handOff.currentPoolFile, WritePoolFile(processed.pool), LinkAtPath::REPLACE_THE_FILE_IT_NAMES});
+  files.push_back({handOff.dataPath + handOff.currentPoolFile, WritePoolFile(processed.pool),
+                   LinkAtPath::REPLACE_THE_FILE_IT_NAMES});
   return files;
 }
 
@@ -44,10 +47,11 @@ void WriteProcessedWeek(ProgramContext& context, const ProcessedWeek& processed)
   HandOffState& handOff = context.handOff();
   const std::string resultsFile = WriteResultsFile(processed.results);
   // The week is kept in the season's history exactly as its results file holds it.
-  const WeekHistoryFiles history =
-      HistoryFilesAfterProcessing(context.files, handOff.dataPath, context.Parameter(parameter::poolNumber),
-                                  processed.results.resultsWeek, resultsFile);
-  const std::vector<FileToSave> files = FilesOfProcessedWeek(context, processed, resultsFile, history);
+  const WeekHistoryFiles history = HistoryFilesAfterProcessing(
+      context.files, handOff.dataPath, context.Parameter(parameter::poolNumber),
+      processed.results.resultsWeek, resultsFile);
+  const std::vector<FileToSave> files =
+      FilesOfProcessedWeek(context, processed, resultsFile, history);
   context.errors.workFileName = handOff.resultsFile;
   bool saved = false;
   try {
@@ -56,8 +60,8 @@ void WriteProcessedWeek(ProgramContext& context, const ProcessedWeek& processed)
       saved = true;
     });
   } catch (const SetCompletedAtNextStart& committed) {
-    throw EndProgram{"TVB processed week " + std::to_string(processed.results.resultsWeek) + " but " +
-                         committed.message + ". Start the suite again.",
+    throw EndProgram{"TVB processed week " + std::to_string(processed.results.resultsWeek) +
+                         " but " + committed.message + ". Start the suite again.",
                      FAILURE_EXIT_STATUS};
   }
   // Should the handler ever carry on past a failed save, the week must not go on as though its
@@ -67,7 +71,8 @@ void WriteProcessedWeek(ProgramContext& context, const ProcessedWeek& processed)
   context.data.weekResults = processed.results;
   handOff.resultsLoaded = false;
   // A damaged history never holds up the week: it is named once the week is written.
-  if (!history.notice.empty()) ShowBottomLineMessageUntilKey(console, context.bottomLine, history.notice);
+  if (!history.notice.empty())
+    ShowBottomLineMessageUntilKey(console, context.bottomLine, history.notice);
 }
 
 }  // namespace talvora

@@ -1,4 +1,5 @@
-// Writing a processed week: the prior-week copy, the results file, the history and the pool, as one.
+// Writing a processed week: the prior-week copy, the results file, the history and the pool, as
+// one.
 #pragma once
 
 #include "console/program_context.h"

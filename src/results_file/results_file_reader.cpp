@@ -161,7 +161,8 @@ class ResultsFileParser {
   void ReadGameResults(WeekResults& results) {
     // The games' results, then the tie breaker game's total points.
     const int games = results.parameterCopy[parameter::maxGamesPerWeek];
-    for (int game = 1; game <= games + 1; ++game) results.gameResult[game] = NextNumber<std::int16_t>();
+    for (int game = 1; game <= games + 1; ++game)
+      results.gameResult[game] = NextNumber<std::int16_t>();
   }
 
   // Each line loses its first character, which stands before the line's leading blanks.

@@ -11,12 +11,14 @@
 // closed by a character 24 line; a final line not examined. ResultsFileWriter writes the same.
 //
 // Columns of the list lines as stored (counted from 1):
-//   regular game       1-3 points, 4-5 right, 6-8 999 - difference, 9-10 player, 11-12 place, 13- amount
-//   games right        1-2 right, 3-5 points, 6-8 999 - difference, 9-10 player, 11-12 place, 13- amount
-//   Monday night / tie 1-3 999 - difference, 4-6 points, 7-8 right, 9-10 player, 11-12 place, 13- amount
-//   year to date       1-4 points, 5-7 right, 8-9 player, 10-12 wrong, 13-14 weeks, 15-16 place,
+//   regular game       1-3 points, 4-5 right, 6-8 999 - difference, 9-10 player, 11-12 place, 13-
+//   amount games right        1-2 right, 3-5 points, 6-8 999 - difference, 9-10 player, 11-12
+//   place, 13- amount Monday night / tie 1-3 999 - difference, 4-6 points, 7-8 right, 9-10 player,
+//   11-12 place, 13- amount year to date       1-4 points, 5-7 right, 8-9 player, 10-12 wrong,
+//   13-14 weeks, 15-16 place,
 //                      17-30 the pot of gold amount
-// An amount is dollars with two decimals ("   12.50"), or nothing for a player who receives nothing.
+// An amount is dollars with two decimals ("   12.50"), or nothing for a player who receives
+// nothing.
 #pragma once
 
 #include <string>

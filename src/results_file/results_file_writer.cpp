@@ -21,8 +21,8 @@ constexpr std::size_t EXPECTED_FILE_SIZE = 32768;
 std::string WithoutControlCharacters(std::string_view text) {
   std::string written(text);
   std::replace_if(
-      written.begin(), written.end(), [](char character) { return static_cast<unsigned char>(character) < ' '; },
-      ' ');
+      written.begin(), written.end(),
+      [](char character) { return static_cast<unsigned char>(character) < ' '; }, ' ');
   return written;
 }
 
@@ -46,7 +46,9 @@ class ResultsFileLines {
     }
   }
 
-  void ListLine(std::string_view text) { Line(std::string(LIST_LINE_LEAD) + WithoutControlCharacters(text)); }
+  void ListLine(std::string_view text) {
+    Line(std::string(LIST_LINE_LEAD) + WithoutControlCharacters(text));
+  }
 
   std::string Take() { return std::move(bytes_); }
 
@@ -64,15 +66,17 @@ int GamesOf(const WeekResults& results) {
 }
 
 void WriteParameterCopyAndFigures(const WeekResults& results, ResultsFileLines& lines) {
-  for (int index = 1; index <= LAST_POOL_PARAMETER; ++index) lines.Number(results.parameterCopy[index]);
-  for (long figure : {long{results.resultsWeek}, long{results.regularCountIn}, long{results.regularCountOut},
-                      long{results.regularTotal}, long{results.processingExpenseAmount},
-                      long{results.potOfGoldDeduction}, long{results.regularFirstPrize},
-                      long{results.regularSecondPrize}, long{results.rightCountIn}, long{results.rightCountOut},
-                      long{results.rightTotal}, long{results.mondayTieCountIn}, long{results.mondayTieCountOut},
-                      long{results.mondayTieTotal}, long{results.priorYtdPotOfGold},
-                      long{results.currentYtdPotOfGold}, long{results.potOfGoldFirstPrize},
-                      long{results.potOfGoldSecondPrize}, long{results.potOfGoldThirdPrize}}) {
+  for (int index = 1; index <= LAST_POOL_PARAMETER; ++index)
+    lines.Number(results.parameterCopy[index]);
+  for (long figure :
+       {long{results.resultsWeek}, long{results.regularCountIn}, long{results.regularCountOut},
+        long{results.regularTotal}, long{results.processingExpenseAmount},
+        long{results.potOfGoldDeduction}, long{results.regularFirstPrize},
+        long{results.regularSecondPrize}, long{results.rightCountIn}, long{results.rightCountOut},
+        long{results.rightTotal}, long{results.mondayTieCountIn}, long{results.mondayTieCountOut},
+        long{results.mondayTieTotal}, long{results.priorYtdPotOfGold},
+        long{results.currentYtdPotOfGold}, long{results.potOfGoldFirstPrize},
+        long{results.potOfGoldSecondPrize}, long{results.potOfGoldThirdPrize}}) {
     lines.Number(figure);
   }
   for (std::int32_t amount : results.furtherAmounts) lines.Number(amount);

@@ -65,7 +65,8 @@ std::string WeekDamage(long week, std::string_view what) {
 }
 
 // Why the results file of a week cannot be used, in the words TVC uses for a results file.
-std::optional<std::string> ResultsFileFault(std::string_view bytes, long week, WeekResults& results) {
+std::optional<std::string> ResultsFileFault(std::string_view bytes, long week,
+                                            WeekResults& results) {
   switch (LoadWeekResults(bytes, results)) {
     case WeekResultsOutcome::OK:
       break;
@@ -151,7 +152,8 @@ WeekHistoryRead ReadWeekHistory(std::string_view bytes, HistoryWeekResults* resu
       continue;
     }
     auto weekResults = std::make_unique<WeekResults>();
-    if (const std::optional<std::string> fault = ResultsFileFault(*resultsFile, *week, *weekResults)) {
+    if (const std::optional<std::string> fault =
+            ResultsFileFault(*resultsFile, *week, *weekResults)) {
       NoteDamage(read, WeekDamage(*week, *fault));
       continue;
     }

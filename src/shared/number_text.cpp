@@ -38,7 +38,8 @@ std::string ZeroPaddedTwoDigits(std::int64_t value) {
 
 std::string CentsText(std::int64_t cents) {
   const std::uint64_t size = Magnitude(cents);
-  return (cents < 0 ? "-" : "") + std::to_string(size / 100) + "." + ZeroPaddedTwoDigits(static_cast<std::int64_t>(size % 100));
+  return (cents < 0 ? "-" : "") + std::to_string(size / 100) + "." +
+         ZeroPaddedTwoDigits(static_cast<std::int64_t>(size % 100));
 }
 
 }  // namespace talvora

@@ -128,8 +128,9 @@ std::string FitToWidth(std::string_view text, int width) {
 
 std::string PlayerFullName(const PlayerRecord& player) {
   std::string name;
-  for (const std::string_view part : {std::string_view(player.firstName), std::string_view(player.middleInitial),
-                                      std::string_view(player.lastName)}) {
+  for (const std::string_view part :
+       {std::string_view(player.firstName), std::string_view(player.middleInitial),
+        std::string_view(player.lastName)}) {
     const std::size_t first = part.find_first_not_of(' ');
     if (first == std::string_view::npos) continue;
     if (!name.empty()) name += ' ';

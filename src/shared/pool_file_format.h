@@ -25,9 +25,9 @@ inline constexpr int MAX_LIMITED_ON_LOAD = 18;
 inline constexpr int FIRST_POOL_NUMBER = 1;
 inline constexpr int LAST_POOL_NUMBER = 9;
 
-// The counts that the tables and every program's loops rely on, with the values a pool may hold. The
-// loader refuses a file, and the hand-off a pool, that holds a value outside them; the writer never
-// writes one.
+// The counts that the tables and every program's loops rely on, with the values a pool may hold.
+// The loader refuses a file, and the hand-off a pool, that holds a value outside them; the writer
+// never writes one.
 struct PoolParameterLimit {
   int index;
   std::int32_t first;

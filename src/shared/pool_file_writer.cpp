@@ -50,7 +50,8 @@ using PoolParameters = std::array<std::int32_t, LAST_POOL_PARAMETER + 1>;
 // pool always loads again.
 PoolParameters ParametersInFile(const PoolDataBase& pool) {
   PoolParameters parameters = pool.PoolParameters;
-  parameters[parameter::fileVersion] = std::min(parameters[parameter::fileVersion], POOL_FILE_VERSION);
+  parameters[parameter::fileVersion] =
+      std::min(parameters[parameter::fileVersion], POOL_FILE_VERSION);
   for (const PoolParameterLimit& limit : POOL_PARAMETER_LIMITS) {
     parameters[limit.index] = std::clamp(parameters[limit.index], limit.first, limit.last);
   }
@@ -76,13 +77,15 @@ void WriteWeekGameResultsAndSchedule(const PoolDataBase& pool, const PoolParamet
   }
 }
 
-void WriteTeamNames(const PoolDataBase& pool, const PoolParameters& parameters, PoolFileLines& lines) {
+void WriteTeamNames(const PoolDataBase& pool, const PoolParameters& parameters,
+                    PoolFileLines& lines) {
   const int teams = parameters[parameter::teamCount];
   for (int team = 1; team <= teams; ++team) lines.Text(pool.TeamNames[team]);
   lines.Mark(RECORD_END_MARK);
 }
 
-void WritePlayers(const PoolDataBase& pool, const PoolParameters& parameters, PoolFileLines& lines) {
+void WritePlayers(const PoolDataBase& pool, const PoolParameters& parameters,
+                  PoolFileLines& lines) {
   const int players = parameters[parameter::playerSlots];
   for (int player = 1; player <= players; ++player) {
     const PlayerRecord& record = pool.Players[player];

@@ -4,7 +4,8 @@
 namespace talvora {
 
 bool ResultsBelongToPool(const WeekResults& results, const PoolDataBase& pool) {
-  return static_cast<std::int32_t>(results.resultsWeek) + 1 == pool.PoolParameters[parameter::currentWeek];
+  return static_cast<std::int32_t>(results.resultsWeek) + 1 ==
+         pool.PoolParameters[parameter::currentWeek];
 }
 
 std::string ResultsOfAnotherWeekText(const std::string& resultsFile, const WeekResults& results,

@@ -74,7 +74,8 @@ double DecimalValue(std::string_view text) {
   // double: it is added up digit by digit, as the reports read thousands of them.
   if (numberEnd == integerEnd && mantissaDigits <= 15) {
     double whole = 0;
-    for (std::size_t digit = mantissaStart; digit < integerEnd; ++digit) whole = whole * 10 + (text[digit] - '0');
+    for (std::size_t digit = mantissaStart; digit < integerEnd; ++digit)
+      whole = whole * 10 + (text[digit] - '0');
     return negative ? -whole : whole;
   }
   // from_chars knows neither a plus sign nor the D exponent, and never depends on the locale.

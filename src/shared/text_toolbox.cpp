@@ -15,7 +15,8 @@ std::string_view WithoutBlanksAround(std::string_view text) {
 }
 
 char UpperCaseLetter(char character) {
-  return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
+  return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A')
+                                              : character;
 }
 
 std::string UpperCaseLetters(std::string_view text) {

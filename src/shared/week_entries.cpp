@@ -13,7 +13,8 @@ bool PlaysThisWeek(const PickEntry& entry) { return entry.picks[1].team != 0; }
 
 std::optional<int> GuessValue(std::string_view digits) {
   if (digits.empty()) return std::nullopt;
-  if (!std::all_of(digits.begin(), digits.end(), [](char character) { return character >= '0' && character <= '9'; })) {
+  if (!std::all_of(digits.begin(), digits.end(),
+                   [](char character) { return character >= '0' && character <= '9'; })) {
     return std::nullopt;
   }
   const std::size_t firstDigit = digits.find_first_not_of('0');

@@ -54,7 +54,8 @@ void ChangeScheduleCounts(PoolDataBase& pool, int weeks, int gameSlots) {
   weeks = std::clamp(weeks, 0, LAST_SCHEDULE_WEEK);
   gameSlots = std::clamp(gameSlots, 0, LAST_GAME);
   const int oldGames = GamesPerWeekInTable(pool);
-  const std::int16_t tieBreakerFigure = pool.WeekGameResults[static_cast<std::size_t>(oldGames + 1)];
+  const std::int16_t tieBreakerFigure =
+      pool.WeekGameResults[static_cast<std::size_t>(oldGames + 1)];
   // The old tie-breaker slot becomes a game's result slot when the count grows: it starts empty.
   for (int slot = std::min(gameSlots, oldGames) + 1; slot <= LAST_WEEK_GAME_RESULT; ++slot) {
     pool.WeekGameResults[static_cast<std::size_t>(slot)] = 0;

@@ -45,7 +45,8 @@ struct GameDay {
 GameDay DayOfCode(std::int64_t code);
 
 // The day a code stands for on the suite's entry screens: the pick sheets' day names, and SUNDAY
-// for 7, the usual day of the shipped schedules, which the sheets leave unnamed; nothing for 8 and 9.
+// for 7, the usual day of the shipped schedules, which the sheets leave unnamed; nothing for 8
+// and 9.
 std::string_view ScreenDayNameOf(std::int64_t code);
 
 // Sets `weeksInSchedule` and `maxGamesPerWeek`, keeping every game and pick of the slots that

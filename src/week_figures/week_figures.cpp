@@ -141,8 +141,7 @@ RegularGameAverages RegularGameAveragesOf(const PoolDataBase& pool, const WeekRe
   const int games =
       GamesOfTheWeek(pool, results.resultsWeek, results.parameterCopy[parameter::maxGamesPerWeek]);
   const std::int64_t picks = lines * games;
-  const double fraction =
-      picks > 0 ? static_cast<double>(right) / static_cast<double>(picks) : 0.0;
+  const double fraction = picks > 0 ? static_cast<double>(right) / static_cast<double>(picks) : 0.0;
   return RegularGameAverages{.points = average(points),
                              .right = average(right),
                              .difference = average(difference),
@@ -197,7 +196,8 @@ RegularGameSharing RegularGameSharingOf(const WeekResults& results) {
     remaining -= results.potOfGoldDeduction;
     money.amountToDistribute = remaining;
   }
-  money.firstPlacePercent = WHOLE_PERCENT - std::int64_t{copy[parameter::regularSecondPlacePercent]};
+  money.firstPlacePercent =
+      WHOLE_PERCENT - std::int64_t{copy[parameter::regularSecondPlacePercent]};
   return money;
 }
 

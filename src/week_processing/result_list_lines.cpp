@@ -37,24 +37,25 @@ std::string AmountReceivedText(Cents amount) {
 }
 
 std::string RegularResultLineOf(const WeekScore& score, int player, int place, Cents amount) {
-  return Listed(Column(score.points, 3) + Column(score.right, 2) + Column(score.DifferenceKey(), 3), player, place,
-                amount);
+  return Listed(Column(score.points, 3) + Column(score.right, 2) + Column(score.DifferenceKey(), 3),
+                player, place, amount);
 }
 
 std::string RightResultLineOf(const WeekScore& score, int player, int place, Cents amount) {
-  return Listed(Column(score.right, 2) + Column(score.points, 3) + Column(score.DifferenceKey(), 3), player, place,
-                amount);
+  return Listed(Column(score.right, 2) + Column(score.points, 3) + Column(score.DifferenceKey(), 3),
+                player, place, amount);
 }
 
 std::string MondayTieResultLineOf(const WeekScore& score, int player, int place, Cents amount) {
-  return Listed(Column(score.DifferenceKey(), 3) + Column(score.points, 3) + Column(score.right, 2), player, place,
-                amount);
+  return Listed(Column(score.DifferenceKey(), 3) + Column(score.points, 3) + Column(score.right, 2),
+                player, place, amount);
 }
 
 std::string YtdStandingLineOf(const PlayerRecord& record, int player, int place, Cents potOfGold,
                               PotOfGoldColumn column) {
-  std::string line = Column(record.ytdTotalPoints, 4) + Column(record.ytdRight, 3) + Column(player, 2) +
-                     Column(record.ytdWrong, 3) + Column(record.ytdWeeksPlayed, 2) + Column(place, 2);
+  std::string line = Column(record.ytdTotalPoints, 4) + Column(record.ytdRight, 3) +
+                     Column(player, 2) + Column(record.ytdWrong, 3) +
+                     Column(record.ytdWeeksPlayed, 2) + Column(place, 2);
   if (column == PotOfGoldColumn::WITH && potOfGold != 0) {
     line += RightAligned(AmountReceivedText(potOfGold), POT_OF_GOLD_WIDTH);
   }

@@ -17,8 +17,8 @@ std::string RightResultLineOf(const WeekScore& score, int player, int place, Cen
 std::string MondayTieResultLineOf(const WeekScore& score, int player, int place, Cents amount);
 
 enum class PotOfGoldColumn { WITHOUT, WITH };
-// Columns 17 to 30 carry what the pot of gold would pay the player now, right-aligned, when the pool
-// has a pot of gold and the player would receive something.
+// Columns 17 to 30 carry what the pot of gold would pay the player now, right-aligned, when the
+// pool has a pot of gold and the player would receive something.
 std::string YtdStandingLineOf(const PlayerRecord& record, int player, int place, Cents potOfGold,
                               PotOfGoldColumn column);
 

@@ -18,12 +18,14 @@ RegularGameMoney RegularGameMoneyOf(const PoolDataBase& pool, int playersIn) {
   money.total = Cents{playersIn} * parameters[parameter::regularEntryFee];
   money.processingExpense =
       PercentRounded(money.total, parameters[parameter::processingExpensePercent], WHOLE_DOLLARS);
-  money.potOfGoldDeduction = PercentRounded(money.total - money.processingExpense,
-                                            parameters[parameter::potOfGoldDeductionPercent], WHOLE_DOLLARS);
+  money.potOfGoldDeduction =
+      PercentRounded(money.total - money.processingExpense,
+                     parameters[parameter::potOfGoldDeductionPercent], WHOLE_DOLLARS);
   money.toDistribute = money.total - money.processingExpense - money.potOfGoldDeduction;
   const std::int64_t secondPercent = parameters[parameter::regularSecondPlacePercent];
-  money.firstPrize =
-      secondPercent > 0 ? PercentRounded(money.toDistribute, 100 - secondPercent, WHOLE_CENTS) : money.toDistribute;
+  money.firstPrize = secondPercent > 0
+                         ? PercentRounded(money.toDistribute, 100 - secondPercent, WHOLE_CENTS)
+                         : money.toDistribute;
   money.secondPrize = money.toDistribute - money.firstPrize;
   return money;
 }

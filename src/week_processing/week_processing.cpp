@@ -28,8 +28,8 @@ void AddTo(Field& field, std::int64_t amount) {
 
 template <typename Field>
 Field Fitted(std::int64_t value) {
-  return static_cast<Field>(
-      std::clamp<std::int64_t>(value, std::numeric_limits<Field>::min(), std::numeric_limits<Field>::max()));
+  return static_cast<Field>(std::clamp<std::int64_t>(value, std::numeric_limits<Field>::min(),
+                                                     std::numeric_limits<Field>::max()));
 }
 
 bool IsActive(const PoolDataBase& pool, int player) { return pool.Players[player].InUse(); }
@@ -62,7 +62,10 @@ PaidList PaidListOf(std::vector<RankedPlayer> players, std::span<const Cents> pr
 class WeekProcessing {
  public:
   WeekProcessing(const PoolDataBase& pool, const EnteredResults& entered, ProcessedWeek& out)
-      : before_(pool), entered_(entered), out_(out), week_(pool.PoolParameters[parameter::currentWeek]) {}
+      : before_(pool),
+        entered_(entered),
+        out_(out),
+        week_(pool.PoolParameters[parameter::currentWeek]) {}
 
   void Run() {
     out_.pool = before_;
@@ -83,16 +86,20 @@ class WeekProcessing {
       if (IsActive(before_, player)) ++activeCount_;
       if (!ActivePlayerPlays(before_, player)) continue;
       players_.push_back(player);
-      scores_[player] = ScorePlayer(before_, player, entered_.gameResult, gameCount_, entered_.tieBreakerTotal);
+      scores_[player] =
+          ScorePlayer(before_, player, entered_.gameResult, gameCount_, entered_.tieBreakerTotal);
       const auto& texts = before_.PlayerEntryTexts[player];
-      if (parameters[parameter::rightOptionInUse] != 0 && texts[ENTRY_RIGHT_OPTION] == IN_OPTION) rightPlayers_.push_back(player);
-      if (parameters[parameter::mondayTieOptionInUse] != 0 && texts[ENTRY_MONDAY_TIE_OPTION] == IN_OPTION) {
+      if (parameters[parameter::rightOptionInUse] != 0 && texts[ENTRY_RIGHT_OPTION] == IN_OPTION)
+        rightPlayers_.push_back(player);
+      if (parameters[parameter::mondayTieOptionInUse] != 0 &&
+          texts[ENTRY_MONDAY_TIE_OPTION] == IN_OPTION) {
         mondayTiePlayers_.push_back(player);
       }
     }
   }
 
-  std::vector<RankedPlayer> Keyed(const std::vector<int>& players, RankingKey (*key)(const WeekScore&)) const {
+  std::vector<RankedPlayer> Keyed(const std::vector<int>& players,
+                                  RankingKey (*key)(const WeekScore&)) const {
     std::vector<RankedPlayer> keyed;
     for (int player : players) keyed.push_back({player, 0, key(scores_[player])});
     return keyed;
@@ -102,12 +109,14 @@ class WeekProcessing {
     const auto& parameters = before_.PoolParameters;
     money_ = RegularGameMoneyOf(before_, static_cast<int>(players_.size()));
     const std::array<Cents, 2> regularPrizes{money_.firstPrize, money_.secondPrize};
-    regular_ = PaidListOf(Keyed(players_,
-                                [](const WeekScore& score) {
-                                  return RankingKey{score.points, score.right, score.DifferenceKey()};
-                                }),
-                          regularPrizes);
-    rightTotal_ = Cents{static_cast<std::int64_t>(rightPlayers_.size())} * parameters[parameter::rightOptionEntryFee];
+    regular_ =
+        PaidListOf(Keyed(players_,
+                         [](const WeekScore& score) {
+                           return RankingKey{score.points, score.right, score.DifferenceKey()};
+                         }),
+                   regularPrizes);
+    rightTotal_ = Cents{static_cast<std::int64_t>(rightPlayers_.size())} *
+                  parameters[parameter::rightOptionEntryFee];
     right_ = PaidListOf(Keyed(rightPlayers_,
                               [](const WeekScore& score) {
                                 return RankingKey{score.right, score.points, score.DifferenceKey()};
@@ -115,11 +124,12 @@ class WeekProcessing {
                         std::span<const Cents>(&rightTotal_, 1));
     mondayTieTotal_ = Cents{static_cast<std::int64_t>(mondayTiePlayers_.size())} *
                       parameters[parameter::mondayTieOptionEntryFee];
-    mondayTie_ = PaidListOf(Keyed(mondayTiePlayers_,
-                                  [](const WeekScore& score) {
-                                    return RankingKey{score.DifferenceKey(), score.points, score.right};
-                                  }),
-                            std::span<const Cents>(&mondayTieTotal_, 1));
+    mondayTie_ =
+        PaidListOf(Keyed(mondayTiePlayers_,
+                         [](const WeekScore& score) {
+                           return RankingKey{score.DifferenceKey(), score.points, score.right};
+                         }),
+                   std::span<const Cents>(&mondayTieTotal_, 1));
   }
 
   void UpdateThePlayers() {
@@ -174,7 +184,8 @@ class WeekProcessing {
     ytd_ = PaidListOf(std::move(standing), potPrizes_);
     if (!IsLastWeek(before_)) return;
     for (std::size_t position = 0; position < ytd_.ranked.size(); ++position) {
-      AddTo(out_.pool.Players[ytd_.ranked[position].player].ytdPotOfGoldWinnings, ytd_.amounts[position]);
+      AddTo(out_.pool.Players[ytd_.ranked[position].player].ytdPotOfGoldWinnings,
+            ytd_.amounts[position]);
     }
     potPaidOut_ = ytd_.Total();
   }
@@ -188,7 +199,8 @@ class WeekProcessing {
     pool.WeekGameResults[games + 1] = Fitted<std::int16_t>(entered_.tieBreakerTotal);
     pool.Clear(ClearPart::WEEK_ENTRIES);
     pool.PoolParameters[parameter::currentWeek] = Fitted<std::int32_t>(std::int64_t{week_} + 1);
-    pool.PoolParameters[parameter::potOfGoldBalance] = Fitted<std::int32_t>(currentPot_ - potPaidOut_);
+    pool.PoolParameters[parameter::potOfGoldBalance] =
+        Fitted<std::int32_t>(currentPot_ - potPaidOut_);
   }
 
   void FillWeekResults() {
@@ -199,7 +211,8 @@ class WeekProcessing {
     FillFigures(results);
     const int games = GamesPerWeekInTable(before_);
     for (int player : players_) CopyEntry(player, games, results.PickEntries[player]);
-    for (int game = 1; game <= games + 1; ++game) results.gameResult[game] = out_.pool.WeekGameResults[game];
+    for (int game = 1; game <= games + 1; ++game)
+      results.gameResult[game] = out_.pool.WeekGameResults[game];
     FillLists(results);
   }
 
@@ -217,12 +230,12 @@ class WeekProcessing {
     results.regularFirstPrize = Fitted<std::int32_t>(money_.firstPrize);
     results.regularSecondPrize = Fitted<std::int32_t>(money_.secondPrize);
     results.rightCountIn = Fitted<std::int16_t>(rightIn);
-    results.rightCountOut =
-        Fitted<std::int16_t>(parameters[parameter::rightOptionInUse] != 0 ? activeCount_ - rightIn : 0);
+    results.rightCountOut = Fitted<std::int16_t>(
+        parameters[parameter::rightOptionInUse] != 0 ? activeCount_ - rightIn : 0);
     results.rightTotal = Fitted<std::int32_t>(rightTotal_);
     results.mondayTieCountIn = Fitted<std::int16_t>(mondayTieIn);
-    results.mondayTieCountOut =
-        Fitted<std::int16_t>(parameters[parameter::mondayTieOptionInUse] != 0 ? activeCount_ - mondayTieIn : 0);
+    results.mondayTieCountOut = Fitted<std::int16_t>(
+        parameters[parameter::mondayTieOptionInUse] != 0 ? activeCount_ - mondayTieIn : 0);
     results.mondayTieTotal = Fitted<std::int32_t>(mondayTieTotal_);
     results.priorYtdPotOfGold = Fitted<std::int32_t>(priorPot_);
     results.currentYtdPotOfGold = Fitted<std::int32_t>(currentPot_);
@@ -231,9 +244,10 @@ class WeekProcessing {
     results.potOfGoldThirdPrize = Fitted<std::int32_t>(potPrizes_[2]);
     // The amount to distribute, then what was paid out in the regular game, the two options and
     // from the pot of gold.
-    results.furtherAmounts = {Fitted<std::int32_t>(money_.toDistribute), Fitted<std::int32_t>(regular_.Total()),
-                              Fitted<std::int32_t>(right_.Total()), Fitted<std::int32_t>(mondayTie_.Total()),
-                              Fitted<std::int32_t>(potPaidOut_)};
+    results.furtherAmounts = {
+        Fitted<std::int32_t>(money_.toDistribute), Fitted<std::int32_t>(regular_.Total()),
+        Fitted<std::int32_t>(right_.Total()), Fitted<std::int32_t>(mondayTie_.Total()),
+        Fitted<std::int32_t>(potPaidOut_)};
   }
 
   void CopyEntry(int player, int games, PickEntry& entry) const {
@@ -248,29 +262,33 @@ class WeekProcessing {
   }
 
   template <typename LineOf>
-  void FillList(const PaidList& list, LineOf lineOf, std::array<std::string, LAST_RESULT_LINE + 1>& lines,
-                std::int16_t& count) const {
+  void FillList(const PaidList& list, LineOf lineOf,
+                std::array<std::string, LAST_RESULT_LINE + 1>& lines, std::int16_t& count) const {
     count = 0;
-    for (std::size_t position = 0; position < list.ranked.size() && count < LAST_RESULT_LINE; ++position) {
+    for (std::size_t position = 0; position < list.ranked.size() && count < LAST_RESULT_LINE;
+         ++position) {
       const RankedPlayer& ranked = list.ranked[position];
-      lines[++count] = lineOf(scores_[ranked.player], ranked.player, ranked.place, list.amounts[position]);
+      lines[++count] =
+          lineOf(scores_[ranked.player], ranked.player, ranked.place, list.amounts[position]);
     }
   }
 
   void FillLists(WeekResults& results) const {
     FillList(regular_, RegularResultLineOf, results.RegularResultLine, results.regularLineCount);
     FillList(right_, RightResultLineOf, results.RightResultLine, results.rightLineCount);
-    FillList(mondayTie_, MondayTieResultLineOf, results.MondayTieResultLine, results.mondayTieLineCount);
+    FillList(mondayTie_, MondayTieResultLineOf, results.MondayTieResultLine,
+             results.mondayTieLineCount);
     if (before_.PoolParameters[parameter::ytdStandingsInUse] == 0) return;
     const PotOfGoldColumn column = before_.PoolParameters[parameter::potOfGoldDeductionPercent] > 0
                                        ? PotOfGoldColumn::WITH
                                        : PotOfGoldColumn::WITHOUT;
     results.ytdLineCount = 0;
-    for (std::size_t position = 0; position < ytd_.ranked.size() && results.ytdLineCount < LAST_RESULT_LINE;
-         ++position) {
+    for (std::size_t position = 0;
+         position < ytd_.ranked.size() && results.ytdLineCount < LAST_RESULT_LINE; ++position) {
       const RankedPlayer& ranked = ytd_.ranked[position];
-      results.YtdStandingLine[++results.ytdLineCount] = YtdStandingLineOf(
-          out_.pool.Players[ranked.player], ranked.player, ranked.place, ytd_.amounts[position], column);
+      results.YtdStandingLine[++results.ytdLineCount] =
+          YtdStandingLineOf(out_.pool.Players[ranked.player], ranked.player, ranked.place,
+                            ytd_.amounts[position], column);
     }
   }
 
@@ -300,11 +318,13 @@ class WeekProcessing {
 }  // namespace
 
 bool SeasonIsOver(const PoolDataBase& pool) {
-  return pool.PoolParameters[parameter::currentWeek] > pool.PoolParameters[parameter::weeksInSchedule];
+  return pool.PoolParameters[parameter::currentWeek] >
+         pool.PoolParameters[parameter::weeksInSchedule];
 }
 
 bool IsLastWeek(const PoolDataBase& pool) {
-  return pool.PoolParameters[parameter::currentWeek] == pool.PoolParameters[parameter::weeksInSchedule];
+  return pool.PoolParameters[parameter::currentWeek] ==
+         pool.PoolParameters[parameter::weeksInSchedule];
 }
 
 ProcessedWeek ProcessWeek(const PoolDataBase& pool, const EnteredResults& entered) {

@@ -37,8 +37,8 @@ bool PickIsRight(std::int16_t result, std::int16_t teamPicked) {
   return false;
 }
 
-WeekScore ScorePlayer(const PoolDataBase& pool, int player, std::span<const std::int16_t> results, int gameCount,
-                      int actualTotal) {
+WeekScore ScorePlayer(const PoolDataBase& pool, int player, std::span<const std::int16_t> results,
+                      int gameCount, int actualTotal) {
   WeekScore score;
   long pointsOfRightPicks = 0;
   for (int game = 1; game <= gameCount; ++game) {
@@ -48,7 +48,8 @@ WeekScore ScorePlayer(const PoolDataBase& pool, int player, std::span<const std:
     pointsOfRightPicks += pick[PICK_POINTS];
   }
   score.wrong = gameCount - score.right;
-  score.points = pool.PoolParameters[parameter::pointValuesInUse] != 0 ? pointsOfRightPicks : score.right;
+  score.points =
+      pool.PoolParameters[parameter::pointValuesInUse] != 0 ? pointsOfRightPicks : score.right;
   score.difference = TieBreakerDifference(actualTotal, pool.PlayerEntryTexts[player][ENTRY_GUESS]);
   return score;
 }
@@ -65,7 +66,8 @@ std::vector<RankedPlayer> RankPlayers(std::vector<RankedPlayer> players) {
   return players;
 }
 
-std::vector<std::int64_t> SharePrizes(const std::vector<RankedPlayer>& ranked, std::span<const std::int64_t> prizes) {
+std::vector<std::int64_t> SharePrizes(const std::vector<RankedPlayer>& ranked,
+                                      std::span<const std::int64_t> prizes) {
   std::vector<std::int64_t> amounts(ranked.size(), 0);
   std::size_t start = 0;
   while (start < ranked.size()) {

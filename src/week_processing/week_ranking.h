@@ -17,7 +17,12 @@ namespace talvora {
 inline constexpr int LONGEST_DIFFERENCE = 999;
 
 // What the results entered say of a game: which pick of it is right.
-enum class GameResult : std::int16_t { NO_PLAY = 0, FIRST_TEAM_WON = 1, SECOND_TEAM_WON = 2, NO_LOSER = 3 };
+enum class GameResult : std::int16_t {
+  NO_PLAY = 0,
+  FIRST_TEAM_WON = 1,
+  SECOND_TEAM_WON = 2,
+  NO_LOSER = 3
+};
 
 // One player's week.
 struct WeekScore {
@@ -40,8 +45,8 @@ bool PickIsRight(std::int16_t result, std::int16_t teamPicked);
 
 // The player's right and wrong picks and points over games 1 to gameCount of the week, with
 // `results` indexed by game number.
-WeekScore ScorePlayer(const PoolDataBase& pool, int player, std::span<const std::int16_t> results, int gameCount,
-                      int actualTotal);
+WeekScore ScorePlayer(const PoolDataBase& pool, int player, std::span<const std::int16_t> results,
+                      int gameCount, int actualTotal);
 
 // A ranking key: compared part by part, higher first.
 using RankingKey = std::array<long, 3>;
@@ -61,6 +66,7 @@ std::vector<RankedPlayer> RankPlayers(std::vector<RankedPlayer> players);
 // taking the whole-cent share and the first (sum mod g) listed one cent more. The prizes of
 // positions that nobody reaches go to the last group, so that whenever anyone is listed everything
 // is paid out to the cent.
-std::vector<std::int64_t> SharePrizes(const std::vector<RankedPlayer>& ranked, std::span<const std::int64_t> prizes);
+std::vector<std::int64_t> SharePrizes(const std::vector<RankedPlayer>& ranked,
+                                      std::span<const std::int64_t> prizes);
 
 }  // namespace talvora

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "console/program_context.h"
-#include "console_test_support.h"
 #include "console/screen_helpers.h"
+#include "console_test_support.h"
 #include "platform/clock.h"
 #include "platform/headless_terminal.h"
 #include "platform/memory_file_system.h"
@@ -48,12 +48,13 @@ TEST_P(AlertToneTest, SoundsOnlyWhenThePoolHasItsToneOn) {
   EXPECT_EQ(terminal.bellCount(), GetParam().bellsHeard + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pools, AlertToneTest,
-                         ::testing::Values(AlertToneCase{"ToneOn", true, 4, 1},
-                                           AlertToneCase{"ToneSwitchedOff", true, 0, 0},
-                                           // Before the first pool is loaded there is no setting yet.
-                                           AlertToneCase{"NoPoolYet", false, 0, 1}),
-                         test_support::CaseName<AlertToneCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Pools, AlertToneTest,
+    ::testing::Values(AlertToneCase{"ToneOn", true, 4, 1},
+                      AlertToneCase{"ToneSwitchedOff", true, 0, 0},
+                      // Before the first pool is loaded there is no setting yet.
+                      AlertToneCase{"NoPoolYet", false, 0, 1}),
+    test_support::CaseName<AlertToneCase>);
 
 }  // namespace
 }  // namespace talvora

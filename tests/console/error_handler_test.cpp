@@ -87,7 +87,8 @@ class ErrorHandlerFixture : public ::testing::Test {
 
   std::vector<Cell> CellsOfRow(int row) const {
     std::vector<Cell> cells;
-    for (int column = 1; column <= SCREEN_COLUMNS; ++column) cells.push_back(console.grid().At(row, column));
+    for (int column = 1; column <= SCREEN_COLUMNS; ++column)
+      cells.push_back(console.grid().At(row, column));
     return cells;
   }
 
@@ -141,65 +142,77 @@ struct BottomLineCase {
 
 void PrintTo(const BottomLineCase& testCase, std::ostream* out) { *out << testCase.name; }
 
-const std::string ATTENTION_LPT1 = IN + " PRINTER NEEDS ATTENTION LPT1: - PRESS ANY KEY TO CONTINUE " + OUT;
-const std::string NOT_ON_LPT2 = IN + " PRINTER IS NOT ON - LPT2: - PRESS ANY KEY TO CONTINUE " + OUT;
+const std::string ATTENTION_LPT1 =
+    IN + " PRINTER NEEDS ATTENTION LPT1: - PRESS ANY KEY TO CONTINUE " + OUT;
+const std::string NOT_ON_LPT2 =
+    IN + " PRINTER IS NOT ON - LPT2: - PRESS ANY KEY TO CONTINUE " + OUT;
 const std::string IO_ERROR_LPT1 = IN + " DEVICE I/O ERROR ON LPT1:  - PRESS ANY KEY TO END " + OUT;
 const std::string FULL_A = IN + " DISK FULL ON DRIVE A: - RETRY   (Y/N) " + OUT;
-const std::string PROTECTED_A = IN + " TRYING TO WRITE ON PROTECTED DISK ON DRIVE A: - RETRY   (Y/N) " + OUT;
+const std::string PROTECTED_A =
+    IN + " TRYING TO WRITE ON PROTECTED DISK ON DRIVE A: - RETRY   (Y/N) " + OUT;
 const std::string NOT_READY_A = IN + " DISK DRIVE A: NOT READY - RETRY   (Y/N) " + OUT;
 
 const BottomLineCase BOTTOM_LINE_CASES[] = {
-    {"PrinterTimeOut", MAIN_PROGRAM, FailureCode::PRINTER_TIMEOUT, "LPT1:", ATTENTION_LPT1, 6, 0, ' ', ANY_KEY, RETRY},
-    {"PrinterOutOfPaper", MAIN_PROGRAM, FailureCode::PRINTER_OUT_OF_PAPER, "LPT1:", ATTENTION_LPT1, 6, 0, ' ', ANY_KEY,
-     RETRY},
-    {"PrinterSwitchedOff", MAIN_PROGRAM, FailureCode::PRINTER_FAULT, "LPT2:", NOT_ON_LPT2, 8, 0, ' ', ANY_KEY, RETRY},
+    {"PrinterTimeOut", MAIN_PROGRAM, FailureCode::PRINTER_TIMEOUT, "LPT1:", ATTENTION_LPT1, 6, 0,
+     ' ', ANY_KEY, RETRY},
+    {"PrinterOutOfPaper", MAIN_PROGRAM, FailureCode::PRINTER_OUT_OF_PAPER, "LPT1:", ATTENTION_LPT1,
+     6, 0, ' ', ANY_KEY, RETRY},
+    {"PrinterSwitchedOff", MAIN_PROGRAM, FailureCode::PRINTER_FAULT, "LPT2:", NOT_ON_LPT2, 8, 0,
+     ' ', ANY_KEY, RETRY},
     // Esc at a printer message gives the printing up instead of asking again for ever.
-    {"PrinterSwitchedOffEscBackToSetupMenu", MAIN_PROGRAM, FailureCode::PRINTER_FAULT, "LPT2:", NOT_ON_LPT2, 8, 0, ' ',
-     ESC, BACK_TO_MENU, 2, SETUP_MENU},
-    {"PrinterTimeOutEscBackToMainMenu", MAIN_PROGRAM, FailureCode::PRINTER_TIMEOUT, "LPT1:", ATTENTION_LPT1, 6, 0, ' ',
-     ESC, BACK_TO_MENU, 1, MAIN_MENU},
-    {"SiblingPrinterOutOfPaperEscBackToOwnMenu", SIBLING_MAIN, FailureCode::PRINTER_OUT_OF_PAPER, "LPT1:",
-     ATTENTION_LPT1, 6, 0, ' ', ESC, BACK_TO_MENU, 1, OWN_MENU},
-    {"DeviceInputOutputError", MAIN_PROGRAM, FailureCode::DEVICE_IO_ERROR, "LPT1:", IO_ERROR_LPT1, 10, 0, ' ', ANY_KEY,
+    {"PrinterSwitchedOffEscBackToSetupMenu", MAIN_PROGRAM, FailureCode::PRINTER_FAULT,
+     "LPT2:", NOT_ON_LPT2, 8, 0, ' ', ESC, BACK_TO_MENU, 2, SETUP_MENU},
+    {"PrinterTimeOutEscBackToMainMenu", MAIN_PROGRAM, FailureCode::PRINTER_TIMEOUT,
+     "LPT1:", ATTENTION_LPT1, 6, 0, ' ', ESC, BACK_TO_MENU, 1, MAIN_MENU},
+    {"SiblingPrinterOutOfPaperEscBackToOwnMenu", SIBLING_MAIN, FailureCode::PRINTER_OUT_OF_PAPER,
+     "LPT1:", ATTENTION_LPT1, 6, 0, ' ', ESC, BACK_TO_MENU, 1, OWN_MENU},
+    {"DeviceInputOutputError", MAIN_PROGRAM, FailureCode::DEVICE_IO_ERROR, "LPT1:", IO_ERROR_LPT1,
+     10, 0, ' ', ANY_KEY, END_PROGRAM},
+    {"DiskMediaError", MAIN_PROGRAM, FailureCode::DISK_MEDIA_ERROR,
+     "A:", IN + " DISK MEDIA ERROR ON DRIVE A:  - PRESS ANY KEY TO END " + OUT, 9, 0, ' ', ANY_KEY,
      END_PROGRAM},
-    {"DiskMediaError", MAIN_PROGRAM, FailureCode::DISK_MEDIA_ERROR, "A:",
-     IN + " DISK MEDIA ERROR ON DRIVE A:  - PRESS ANY KEY TO END " + OUT, 9, 0, ' ', ANY_KEY, END_PROGRAM},
-    {"DiskFullEnterEnds", MAIN_PROGRAM, FailureCode::DISK_FULL, "A:", FULL_A, 16, 51, 'N', ENTER, END_PROGRAM},
-    {"DiskFullNoEnds", MAIN_PROGRAM, FailureCode::DISK_FULL, "A:", FULL_A, 16, 51, 'N', Typed("n"), END_PROGRAM},
-    {"WriteProtectedEnterRetries", MAIN_PROGRAM, FailureCode::WRITE_PROTECTED, "A:", PROTECTED_A, 4, 63, 'Y', ENTER,
-     RETRY},
-    {"WriteProtectedNoEnds", MAIN_PROGRAM, FailureCode::WRITE_PROTECTED, "A:", PROTECTED_A, 4, 63, 'Y', Typed("n"),
+    {"DiskFullEnterEnds", MAIN_PROGRAM, FailureCode::DISK_FULL, "A:", FULL_A, 16, 51, 'N', ENTER,
      END_PROGRAM},
-    {"DriveNotReadyEnterRetries", MAIN_PROGRAM, FailureCode::DRIVE_NOT_READY, "A:", NOT_READY_A, 16, 53, 'Y', ENTER,
-     RETRY},
-    {"DriveNotReadyNoBackToMainMenu", MAIN_PROGRAM, FailureCode::DRIVE_NOT_READY, "A:", NOT_READY_A, 16, 53, 'Y',
-     Typed("N"), BACK_TO_MENU, 1, MAIN_MENU},
-    {"DriveNotReadyNoBackToSetupMenu", MAIN_PROGRAM, FailureCode::DRIVE_NOT_READY, "A:", NOT_READY_A, 16, 53, 'Y',
-     Typed("n"), BACK_TO_MENU, 2, SETUP_MENU},
+    {"DiskFullNoEnds", MAIN_PROGRAM, FailureCode::DISK_FULL, "A:", FULL_A, 16, 51, 'N', Typed("n"),
+     END_PROGRAM},
+    {"WriteProtectedEnterRetries", MAIN_PROGRAM, FailureCode::WRITE_PROTECTED, "A:", PROTECTED_A, 4,
+     63, 'Y', ENTER, RETRY},
+    {"WriteProtectedNoEnds", MAIN_PROGRAM, FailureCode::WRITE_PROTECTED, "A:", PROTECTED_A, 4, 63,
+     'Y', Typed("n"), END_PROGRAM},
+    {"DriveNotReadyEnterRetries", MAIN_PROGRAM, FailureCode::DRIVE_NOT_READY, "A:", NOT_READY_A, 16,
+     53, 'Y', ENTER, RETRY},
+    {"DriveNotReadyNoBackToMainMenu", MAIN_PROGRAM, FailureCode::DRIVE_NOT_READY, "A:", NOT_READY_A,
+     16, 53, 'Y', Typed("N"), BACK_TO_MENU, 1, MAIN_MENU},
+    {"DriveNotReadyNoBackToSetupMenu", MAIN_PROGRAM, FailureCode::DRIVE_NOT_READY,
+     "A:", NOT_READY_A, 16, 53, 'Y', Typed("n"), BACK_TO_MENU, 2, SETUP_MENU},
     // Device names longer than a drive move the answer with the blank it belongs on.
     {"DiskFullOnNamedDisk", MAIN_PROGRAM, FailureCode::DISK_FULL, "home",
      IN + " DISK FULL ON DRIVE home - RETRY   (Y/N) " + OUT, 16, 53, 'N', ENTER, END_PROGRAM},
     {"WriteProtectedOnLongestName", MAIN_PROGRAM, FailureCode::WRITE_PROTECTED, "abcdefghijk",
-     IN + " TRYING TO WRITE ON PROTECTED DISK ON DRIVE abcdefghijk - RETRY   (Y/N) " + OUT, 1, 69, 'Y', ENTER, RETRY},
+     IN + " TRYING TO WRITE ON PROTECTED DISK ON DRIVE abcdefghijk - RETRY   (Y/N) " + OUT, 1, 69,
+     'Y', ENTER, RETRY},
     {"WriteProtectedOnTooLongAName", MAIN_PROGRAM, FailureCode::WRITE_PROTECTED, "abcdefghijklmnop",
-     IN + " TRYING TO WRITE ON PROTECTED DISK ON DRIVE abcdefghijk - RETRY   (Y/N) " + OUT, 1, 69, 'Y', ENTER, RETRY},
-    {"SiblingPrinterTimeOut", SIBLING_MAIN, FailureCode::PRINTER_TIMEOUT, "LPT1:", ATTENTION_LPT1, 6, 0, ' ', ANY_KEY,
-     RETRY},
-    {"SiblingPrinterSwitchedOff", SIBLING_MAIN, FailureCode::PRINTER_FAULT, "LPT2:", NOT_ON_LPT2, 8, 0, ' ', ANY_KEY,
-     RETRY},
-    {"SiblingDeviceInputOutputError", SIBLING_MAIN, FailureCode::DEVICE_IO_ERROR, "LPT1:", IO_ERROR_LPT1, 10, 0, ' ',
-     ANY_KEY, END_PROGRAM},
+     IN + " TRYING TO WRITE ON PROTECTED DISK ON DRIVE abcdefghijk - RETRY   (Y/N) " + OUT, 1, 69,
+     'Y', ENTER, RETRY},
+    {"SiblingPrinterTimeOut", SIBLING_MAIN, FailureCode::PRINTER_TIMEOUT, "LPT1:", ATTENTION_LPT1,
+     6, 0, ' ', ANY_KEY, RETRY},
+    {"SiblingPrinterSwitchedOff", SIBLING_MAIN, FailureCode::PRINTER_FAULT, "LPT2:", NOT_ON_LPT2, 8,
+     0, ' ', ANY_KEY, RETRY},
+    {"SiblingDeviceInputOutputError", SIBLING_MAIN, FailureCode::DEVICE_IO_ERROR,
+     "LPT1:", IO_ERROR_LPT1, 10, 0, ' ', ANY_KEY, END_PROGRAM},
     {"SiblingDiskMediaError", SIBLING_MAIN, FailureCode::DISK_MEDIA_ERROR, "home",
-     IN + " DISK MEDIA ERROR ON DRIVE home  - PRESS ANY KEY TO END " + OUT, 8, 0, ' ', ANY_KEY, END_PROGRAM},
-    {"PrintingOutOfPaper", SIBLING_PRINTING, FailureCode::PRINTER_OUT_OF_PAPER, "LPT1:", ATTENTION_LPT1, 6, 0, ' ',
-     ANY_KEY, RETRY},
-    {"PrintingSwitchedOff", SIBLING_PRINTING, FailureCode::PRINTER_FAULT, "LPT2:", NOT_ON_LPT2, 8, 0, ' ', ANY_KEY,
-     RETRY},
-    {"PrintingDeviceInputOutputError", SIBLING_PRINTING, FailureCode::DEVICE_IO_ERROR, "LPT1:", IO_ERROR_LPT1, 10, 0,
-     ' ', ANY_KEY, END_PROGRAM},
+     IN + " DISK MEDIA ERROR ON DRIVE home  - PRESS ANY KEY TO END " + OUT, 8, 0, ' ', ANY_KEY,
+     END_PROGRAM},
+    {"PrintingOutOfPaper", SIBLING_PRINTING, FailureCode::PRINTER_OUT_OF_PAPER,
+     "LPT1:", ATTENTION_LPT1, 6, 0, ' ', ANY_KEY, RETRY},
+    {"PrintingSwitchedOff", SIBLING_PRINTING, FailureCode::PRINTER_FAULT, "LPT2:", NOT_ON_LPT2, 8,
+     0, ' ', ANY_KEY, RETRY},
+    {"PrintingDeviceInputOutputError", SIBLING_PRINTING, FailureCode::DEVICE_IO_ERROR,
+     "LPT1:", IO_ERROR_LPT1, 10, 0, ' ', ANY_KEY, END_PROGRAM},
 };
 
-class BottomLineMessage : public ErrorHandlerFixture, public ::testing::WithParamInterface<BottomLineCase> {
+class BottomLineMessage : public ErrorHandlerFixture,
+                          public ::testing::WithParamInterface<BottomLineCase> {
  protected:
   void SetUp() override {
     Meet(Situation{.variant = GetParam().variant, .returnMenu = GetParam().returnMenu});
@@ -213,8 +226,10 @@ TEST_P(BottomLineMessage, FillsRow25InReverseWithTheCentredMessageAndAnswerField
   DecideUntilItWaits(TheFailure());
 
   std::string expected(SCREEN_COLUMNS, ' ');
-  expected.replace(static_cast<std::size_t>(testCase.column - 1), testCase.message.size(), testCase.message);
-  if (testCase.answerColumn != 0) expected[static_cast<std::size_t>(testCase.answerColumn - 1)] = testCase.proposed;
+  expected.replace(static_cast<std::size_t>(testCase.column - 1), testCase.message.size(),
+                   testCase.message);
+  if (testCase.answerColumn != 0)
+    expected[static_cast<std::size_t>(testCase.answerColumn - 1)] = testCase.proposed;
   EXPECT_EQ(console.RowText(25), expected);
   for (int column = 1; column <= SCREEN_COLUMNS; ++column)
     EXPECT_EQ(console.AttributeAt(25, column), REVERSE) << "column " << column;
@@ -246,7 +261,8 @@ TEST_P(BottomLineMessage, FollowsUpAndPutsRow25BackExactly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCode, BottomLineMessage, ::testing::ValuesIn(BOTTOM_LINE_CASES), CaseName<BottomLineCase>);
+INSTANTIATE_TEST_SUITE_P(EachCode, BottomLineMessage, ::testing::ValuesIn(BOTTOM_LINE_CASES),
+                         CaseName<BottomLineCase>);
 
 // ---- Framed screens -----------------------------------------------------------------------
 
@@ -278,126 +294,212 @@ const FramedCase FRAMED_CASES[] = {
      FailureCode::PATH_NOT_FOUND,
      "home",
      {{9, 32, "PATH NOT FOUND"}, {10, 30, DATA_PATH}, END_KEY_LINE},
-     7, 1, 13, 80,
+     7,
+     1,
+     13,
+     80,
      END_PROGRAM},
     {"ProgramMissingFromMainMenu",
      {.workFileName = "TVA", .programStarting = true, .returnMenu = 1},
      FailureCode::FILE_NOT_FOUND,
      "opt",
-     {{9, 20, "POOL PROGRAM TVA IS NOT PRESENT IN PATH"}, {10, 30, PROGRAM_PATH}, CONTINUE_KEY_LINE},
-     7, 1, 13, 80,
-     BACK_TO_MENU, MAIN_MENU},
+     {{9, 20, "POOL PROGRAM TVA IS NOT PRESENT IN PATH"},
+      {10, 30, PROGRAM_PATH},
+      CONTINUE_KEY_LINE},
+     7,
+     1,
+     13,
+     80,
+     BACK_TO_MENU,
+     MAIN_MENU},
     {"ProgramMissingFromSetupMenu",
      {.workFileName = "TVE", .programStarting = true, .returnMenu = 2},
      FailureCode::FILE_NOT_FOUND,
      "opt",
-     {{9, 20, "POOL PROGRAM TVE IS NOT PRESENT IN PATH"}, {10, 30, PROGRAM_PATH}, CONTINUE_KEY_LINE},
-     7, 1, 13, 80,
-     BACK_TO_MENU, SETUP_MENU},
+     {{9, 20, "POOL PROGRAM TVE IS NOT PRESENT IN PATH"},
+      {10, 30, PROGRAM_PATH},
+      CONTINUE_KEY_LINE},
+     7,
+     1,
+     13,
+     80,
+     BACK_TO_MENU,
+     SETUP_MENU},
     {"PoolFileMissingEnds",
      {.workFileName = "WKCU03.DAT"},
      FailureCode::FILE_NOT_FOUND,
      "home",
-     {{9, 14, "POOL DATA BASE FILE WKCU03.DAT IS NOT PRESENT IN PATH "}, {10, 30, DATA_PATH}, END_KEY_LINE},
-     7, 1, 13, 80,
+     {{9, 14, "POOL DATA BASE FILE WKCU03.DAT IS NOT PRESENT IN PATH "},
+      {10, 30, DATA_PATH},
+      END_KEY_LINE},
+     7,
+     1,
+     13,
+     80,
      END_PROGRAM},
     {"DemonstrationFileMissingEnds",
      {.workFileName = "DEMO2A.DAT"},
      FailureCode::FILE_NOT_FOUND,
      "home",
-     {{9, 14, "POOL DATA BASE FILE DEMO2A.DAT IS NOT PRESENT IN PATH "}, {10, 30, DATA_PATH}, END_KEY_LINE},
-     7, 1, 13, 80,
+     {{9, 14, "POOL DATA BASE FILE DEMO2A.DAT IS NOT PRESENT IN PATH "},
+      {10, 30, DATA_PATH},
+      END_KEY_LINE},
+     7,
+     1,
+     13,
+     80,
      END_PROGRAM},
     {"DocumentMissingBackToSetupMenu",
      {.workFileName = "MANUAL.DOC", .returnMenu = 2},
      FailureCode::FILE_NOT_FOUND,
      "home",
-     {{9, 14, "POOL DATA BASE FILE MANUAL.DOC IS NOT PRESENT IN PATH "}, {10, 30, DATA_PATH}, CONTINUE_KEY_LINE},
-     7, 1, 13, 80,
-     BACK_TO_MENU, SETUP_MENU},
+     {{9, 14, "POOL DATA BASE FILE MANUAL.DOC IS NOT PRESENT IN PATH "},
+      {10, 30, DATA_PATH},
+      CONTINUE_KEY_LINE},
+     7,
+     1,
+     13,
+     80,
+     BACK_TO_MENU,
+     SETUP_MENU},
     {"DocumentMissingBackToMainMenu",
      {.workFileName = "COMMENT.DOC", .returnMenu = 1},
      FailureCode::FILE_NOT_FOUND,
      "home",
-     {{9, 14, "POOL DATA BASE FILE COMMENT.DOC IS NOT PRESENT IN PATH "}, {10, 30, DATA_PATH}, CONTINUE_KEY_LINE},
-     7, 1, 13, 80,
-     BACK_TO_MENU, MAIN_MENU},
+     {{9, 14, "POOL DATA BASE FILE COMMENT.DOC IS NOT PRESENT IN PATH "},
+      {10, 30, DATA_PATH},
+      CONTINUE_KEY_LINE},
+     7,
+     1,
+     13,
+     80,
+     BACK_TO_MENU,
+     MAIN_MENU},
     {"PoolFileTooShort",
      {},
      FailureCode::READ_PAST_END,
      "home",
-     {{9, 25, "POOL DATA BASE FILE IS CORRUPT"}, {11, 27, "FILE WKCU01.DAT IS TO SHORT"}, {12, 30, DATA_PATH},
+     {{9, 25, "POOL DATA BASE FILE IS CORRUPT"},
+      {11, 27, "FILE WKCU01.DAT IS TO SHORT"},
+      {12, 30, DATA_PATH},
       {14, 30, "PRESS ANY KEY TO END"}},
-     7, 20, 15, 60,
+     7,
+     20,
+     15,
+     60,
      END_PROGRAM},
     {"PoolFileTooLong",
      {},
      FailureCode::FILE_TOO_LONG,
      "home",
-     {{9, 25, "POOL DATA BASE FILE IS CORRUPT"}, {11, 27, "FILE WKCU01.DAT IS TO LONG"}, {12, 30, DATA_PATH},
+     {{9, 25, "POOL DATA BASE FILE IS CORRUPT"},
+      {11, 27, "FILE WKCU01.DAT IS TO LONG"},
+      {12, 30, DATA_PATH},
       {14, 30, "PRESS ANY KEY TO END"}},
-     7, 20, 15, 60,
+     7,
+     20,
+     15,
+     60,
      END_PROGRAM},
     {"PoolFileModified",
      {},
      FailureCode::HEADER_OUT_OF_RANGE,
      "home",
-     {{9, 25, "POOL DATA BASE FILE IS CORRUPT"}, {11, 26, "FILE WKCU01.DAT WAS MODIFIED"}, {12, 30, DATA_PATH},
+     {{9, 25, "POOL DATA BASE FILE IS CORRUPT"},
+      {11, 26, "FILE WKCU01.DAT WAS MODIFIED"},
+      {12, 30, DATA_PATH},
       {14, 30, "PRESS ANY KEY TO END"}},
-     7, 20, 15, 60,
+     7,
+     20,
+     15,
+     60,
      END_PROGRAM},
     {"NoPriorWeekAlwaysBackToMainMenu",
      {.returnMenu = 2},
      FailureCode::NO_PRIOR_WEEK,
      "",
      {{11, 22, " THERE IS NOT A PRIOR WEEK TO RESTORE"}, {13, 28, "PRESS ANY KEY TO CONTINUE"}},
-     9, 17, 15, 63,
-     BACK_TO_MENU, MAIN_MENU},
+     9,
+     17,
+     15,
+     63,
+     BACK_TO_MENU,
+     MAIN_MENU},
     {"NewerVersion",
      {},
      FailureCode::NEWER_VERSION,
      "home",
-     {{11, 4, "POOL DATA BASE FILE WKCU01.DAT IS A NEWER VERSION THAN THE PROGRAM VERSION"}, {12, 30, DATA_PATH},
+     {{11, 4, "POOL DATA BASE FILE WKCU01.DAT IS A NEWER VERSION THAN THE PROGRAM VERSION"},
+      {12, 30, DATA_PATH},
       {14, 30, "PRESS ANY KEY TO END"}},
-     9, 1, 15, 80,
+     9,
+     1,
+     15,
+     80,
      END_PROGRAM},
     {"SiblingProgramMissing",
      {.variant = SIBLING_MAIN, .workFileName = "TVR", .programStarting = true, .returnMenu = 2},
      FailureCode::FILE_NOT_FOUND,
      "opt",
-     {{9, 9, " POOL PROGRAM TVR IS NOT PRESENT ON DRIVE opt DIRECTORY "}, {10, 30, PROGRAM_PATH}, CONTINUE_KEY_LINE},
-     7, 1, 13, 80,
-     BACK_TO_MENU, OWN_MENU},
+     {{9, 9, " POOL PROGRAM TVR IS NOT PRESENT ON DRIVE opt DIRECTORY "},
+      {10, 30, PROGRAM_PATH},
+      CONTINUE_KEY_LINE},
+     7,
+     1,
+     13,
+     80,
+     BACK_TO_MENU,
+     OWN_MENU},
     {"SiblingProgramMissingOnNamedDrive",
      {.variant = SIBLING_MAIN, .workFileName = "A:TVR", .programStarting = true},
      FailureCode::FILE_NOT_FOUND,
      "opt",
-     {{9, 9, " POOL PROGRAM TVR IS NOT PRESENT ON DRIVE A: DIRECTORY "}, {10, 30, PROGRAM_PATH}, CONTINUE_KEY_LINE},
-     7, 1, 13, 80,
-     BACK_TO_MENU, OWN_MENU},
+     {{9, 9, " POOL PROGRAM TVR IS NOT PRESENT ON DRIVE A: DIRECTORY "},
+      {10, 30, PROGRAM_PATH},
+      CONTINUE_KEY_LINE},
+     7,
+     1,
+     13,
+     80,
+     BACK_TO_MENU,
+     OWN_MENU},
     {"SiblingDataFileMissingEnds",
      {.variant = SIBLING_MAIN, .workFileName = "WKRS01.DAT"},
      FailureCode::FILE_NOT_FOUND,
      "home",
-     {{9, 4, "POOL DATA BASE FILE WKRS01.DAT IS NOT PRESENT ON DEFAULT DRIVE DIRECTORY "}, {10, 30, DATA_PATH},
+     {{9, 4, "POOL DATA BASE FILE WKRS01.DAT IS NOT PRESENT ON DEFAULT DRIVE DIRECTORY "},
+      {10, 30, DATA_PATH},
       END_KEY_LINE},
-     7, 1, 13, 80,
+     7,
+     1,
+     13,
+     80,
      END_PROGRAM},
     {"SiblingPoolFileTooShort",
      {.variant = SIBLING_MAIN},
      FailureCode::READ_PAST_END,
      "home",
-     {{9, 25, "POOL DATA BASE FILE IS CORRUPT"}, {11, 27, "FILE WKCU01.DAT IS TO SHORT"}, {12, 30, DATA_PATH},
+     {{9, 25, "POOL DATA BASE FILE IS CORRUPT"},
+      {11, 27, "FILE WKCU01.DAT IS TO SHORT"},
+      {12, 30, DATA_PATH},
       {14, 30, "PRESS ANY KEY TO END"}},
-     7, 20, 15, 60,
+     7,
+     20,
+     15,
+     60,
      END_PROGRAM},
     {"SiblingPoolFileTooLong",
      {.variant = SIBLING_MAIN},
      FailureCode::FILE_TOO_LONG,
      "home",
-     {{9, 25, "POOL DATA BASE FILE IS CORRUPT"}, {11, 27, "FILE WKCU01.DAT IS TO LONG"}, {12, 30, DATA_PATH},
+     {{9, 25, "POOL DATA BASE FILE IS CORRUPT"},
+      {11, 27, "FILE WKCU01.DAT IS TO LONG"},
+      {12, 30, DATA_PATH},
       {14, 30, "PRESS ANY KEY TO END"}},
-     7, 20, 15, 60,
+     7,
+     20,
+     15,
+     60,
      END_PROGRAM},
 };
 
@@ -417,8 +519,8 @@ TEST_P(FramedScreen, ClearsTheScreenAndShowsItsLinesInADoubleFrameAfterABeep) {
 
   std::vector<std::string> expected(SCREEN_ROWS + 1, std::string(SCREEN_COLUMNS, ' '));
   for (const Line& line : testCase.lines)
-    expected[static_cast<std::size_t>(line.row)].replace(static_cast<std::size_t>(line.column - 1), line.text.size(),
-                                                         line.text);
+    expected[static_cast<std::size_t>(line.row)].replace(static_cast<std::size_t>(line.column - 1),
+                                                         line.text.size(), line.text);
   const auto put = [&](int row, int column, char character) {
     expected[static_cast<std::size_t>(row)][static_cast<std::size_t>(column - 1)] = character;
   };
@@ -457,7 +559,8 @@ TEST_P(FramedScreen, FollowsUpAfterAnyKey) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCode, FramedScreen, ::testing::ValuesIn(FRAMED_CASES), CaseName<FramedCase>);
+INSTANTIATE_TEST_SUITE_P(EachCode, FramedScreen, ::testing::ValuesIn(FRAMED_CASES),
+                         CaseName<FramedCase>);
 
 TEST_F(ErrorHandlerFixture, LongDirectoryStaysInsideTheFrameWithItsEnd) {
   data.handOff.dataPath = "/srv/pools/" + std::string(60, 'd') + "/season/";
@@ -472,7 +575,8 @@ TEST_F(ErrorHandlerFixture, LongDirectoryStaysInsideTheFrameWithItsEnd) {
 
 // ---- Missing files that a step expects ----------------------------------------------------
 
-class ExpectedMissingFile : public ErrorHandlerFixture, public ::testing::WithParamInterface<Situation> {};
+class ExpectedMissingFile : public ErrorHandlerFixture,
+                            public ::testing::WithParamInterface<Situation> {};
 
 TEST_P(ExpectedMissingFile, IsPassedOverSilentlyOnce) {
   FillScreenAboveRow25();
@@ -489,9 +593,10 @@ TEST_P(ExpectedMissingFile, IsPassedOverSilentlyOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachVariant, ExpectedMissingFile,
-    ::testing::Values(Situation{.variant = MAIN_PROGRAM, .missingFileExpected = true},
-                      Situation{.variant = MAIN_PROGRAM, .programStarting = true, .missingFileExpected = true},
-                      Situation{.variant = SIBLING_MAIN, .missingFileExpected = true}));
+    ::testing::Values(
+        Situation{.variant = MAIN_PROGRAM, .missingFileExpected = true},
+        Situation{.variant = MAIN_PROGRAM, .programStarting = true, .missingFileExpected = true},
+        Situation{.variant = SIBLING_MAIN, .missingFileExpected = true}));
 
 TEST_F(ErrorHandlerFixture, ExpectedMissingFileIsReportedTheNextTime) {
   Meet({.workFileName = "SIGNUP.DOC", .missingFileExpected = true});
@@ -530,7 +635,8 @@ const StandAsideCase STAND_ASIDE_CASES[] = {
     {"PrintingDiskFull", SIBLING_PRINTING, FailureCode::DISK_FULL},
 };
 
-class StandAside : public ErrorHandlerFixture, public ::testing::WithParamInterface<StandAsideCase> {};
+class StandAside : public ErrorHandlerFixture,
+                   public ::testing::WithParamInterface<StandAsideCase> {};
 
 TEST_P(StandAside, EndsWithAMessageNamingTheCode) {
   const StandAsideCase& testCase = GetParam();
@@ -542,14 +648,16 @@ TEST_P(StandAside, EndsWithAMessageNamingTheCode) {
     handler.Run([&] { throw Failure(testCase.code, "home"); });
     ADD_FAILURE() << "the program went on";
   } catch (const EndProgram& ending) {
-    EXPECT_EQ(ending.message.rfind("PROGRAM ENDED BY ERROR " + code + ": ", 0), 0u) << ending.message;
+    EXPECT_EQ(ending.message.rfind("PROGRAM ENDED BY ERROR " + code + ": ", 0), 0u)
+        << ending.message;
     EXPECT_EQ(ending.exitStatus, FAILURE_EXIT_STATUS);
   }
   EXPECT_TRUE(BlankRows());
   EXPECT_EQ(terminal.bellCount(), testCase.missingFileExpected ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCode, StandAside, ::testing::ValuesIn(STAND_ASIDE_CASES), CaseName<StandAsideCase>);
+INSTANTIATE_TEST_SUITE_P(EachCode, StandAside, ::testing::ValuesIn(STAND_ASIDE_CASES),
+                         CaseName<StandAsideCase>);
 
 // ---- Follow-ups across failures ------------------------------------------------------------
 
@@ -561,7 +669,8 @@ TEST_F(ErrorHandlerFixture, MissingProgramThenMissingDocumentIsReportedAsADocume
 
   handler.workFileName = "SCHEDULE.DOC";
   DecideUntilItWaits(Failure(FailureCode::FILE_NOT_FOUND, "home"));
-  EXPECT_EQ(console.RowText(9).substr(13, 56), "POOL DATA BASE FILE SCHEDULE.DOC IS NOT PRESENT IN PATH ");
+  EXPECT_EQ(console.RowText(9).substr(13, 56),
+            "POOL DATA BASE FILE SCHEDULE.DOC IS NOT PRESENT IN PATH ");
   EXPECT_EQ(console.RowText(12).substr(26, 25), "PRESS ANY KEY TO CONTINUE");
 }
 
@@ -626,7 +735,8 @@ struct EmptiedAnswerCase {
   FailureDecision decision;
 };
 
-class EmptiedRetryAnswer : public ErrorHandlerFixture, public ::testing::WithParamInterface<EmptiedAnswerCase> {};
+class EmptiedRetryAnswer : public ErrorHandlerFixture,
+                           public ::testing::WithParamInterface<EmptiedAnswerCase> {};
 
 TEST_P(EmptiedRetryAnswer, KeepsTheProposedAnswer) {
   Meet({});
@@ -638,9 +748,12 @@ TEST_P(EmptiedRetryAnswer, KeepsTheProposedAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachQuestion, EmptiedRetryAnswer,
-                         ::testing::Values(EmptiedAnswerCase{"DiskFullProposesNo", FailureCode::DISK_FULL, END_PROGRAM},
-                                           EmptiedAnswerCase{"WriteProtectedProposesYes", FailureCode::WRITE_PROTECTED, RETRY},
-                                           EmptiedAnswerCase{"DriveNotReadyProposesYes", FailureCode::DRIVE_NOT_READY, RETRY}),
+                         ::testing::Values(EmptiedAnswerCase{"DiskFullProposesNo",
+                                                             FailureCode::DISK_FULL, END_PROGRAM},
+                                           EmptiedAnswerCase{"WriteProtectedProposesYes",
+                                                             FailureCode::WRITE_PROTECTED, RETRY},
+                                           EmptiedAnswerCase{"DriveNotReadyProposesYes",
+                                                             FailureCode::DRIVE_NOT_READY, RETRY}),
                          CaseName<EmptiedAnswerCase>);
 
 TEST_F(ErrorHandlerFixture, YesNoQuestionLeavesTheScreensFieldRequestAsItWas) {
@@ -686,12 +799,15 @@ TEST_F(ErrorHandlerFixture, AFailedPrintCommandSaysSoInPlaceOfPrinterIsNotOn) {
     PrintCommandProblem problem;
     std::string row25;
   } cases[] = {
-      {"the print queue's command missing", {"lp -s -o raw", "NOT FOUND", "TALVORA_LPT1"},
+      {"the print queue's command missing",
+       {"lp -s -o raw", "NOT FOUND", "TALVORA_LPT1"},
        "    PRINT COMMAND lp -s -o raw NOT FOUND - SEE TALVORA_LPT1 - ESC GIVES UP      "},
-      {"a command that failed", {"lp -d office", "FAILED, STATUS 1", "TALVORA_LPT2"},
+      {"a command that failed",
+       {"lp -d office", "FAILED, STATUS 1", "TALVORA_LPT2"},
        " PRINT COMMAND lp -d office FAILED, STATUS 1 - SEE TALVORA_LPT2 - ESC GIVES UP  "},
       {"a long command gives way",
-       {"lp -d the-printer-on-the-third-floor -o raw -o cpi=12", "STOPPED BY SIGNAL 9", "TALVORA_LPT1"},
+       {"lp -d the-printer-on-the-third-floor -o raw -o cpi=12", "STOPPED BY SIGNAL 9",
+        "TALVORA_LPT1"},
        " PRINT COMMAND lp -d t... STOPPED BY SIGNAL 9 - SEE TALVORA_LPT1 - ESC GIVES UP "},
   };
   for (const auto& each : cases) {
@@ -746,7 +862,8 @@ TEST_F(DiskFull, EnterKeepsTheProposedNoAndEndsWithoutSaving) {
   EXPECT_EQ(saves, 0u);
   EXPECT_TRUE(BlankRows());
   // Printed on the shell once the terminal is restored.
-  EXPECT_EQ(handler.Ending().message, "POOL DATA BASE FILE WKCU02.DAT WAS NOT SAVED; THE PREVIOUS FILE IS KEPT");
+  EXPECT_EQ(handler.Ending().message,
+            "POOL DATA BASE FILE WKCU02.DAT WAS NOT SAVED; THE PREVIOUS FILE IS KEPT");
   EXPECT_EQ(handler.Ending().exitStatus, FAILURE_EXIT_STATUS);
 }
 
@@ -763,7 +880,9 @@ TEST_F(DiskFull, SecondFullDiskEndsWithoutAskingAgain) {
   Script(Typed("Y"));
   EXPECT_EQ(handler.Decide(Failure(FailureCode::DISK_FULL, "A:")), END_PROGRAM);
   EXPECT_EQ(saves, 1u);
-  EXPECT_EQ(handler.endMessage().rfind("POOL DATA BASE FILE WKCU02.DAT WAS NOT SAVED; THE PREVIOUS FILE IS KEPT", 0), 0u)
+  EXPECT_EQ(handler.endMessage().rfind(
+                "POOL DATA BASE FILE WKCU02.DAT WAS NOT SAVED; THE PREVIOUS FILE IS KEPT", 0),
+            0u)
       << handler.endMessage();
   EXPECT_EQ(handler.Ending().exitStatus, FAILURE_EXIT_STATUS);
   ExpectEndedInTheSavedColours();

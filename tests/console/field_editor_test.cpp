@@ -539,7 +539,8 @@ struct TypeOverCase {
   friend void PrintTo(const TypeOverCase& entry, std::ostream* stream) { *stream << entry.name; }
 };
 
-class TypeOverNumbers : public FieldEditorFixture, public ::testing::WithParamInterface<TypeOverCase> {};
+class TypeOverNumbers : public FieldEditorFixture,
+                        public ::testing::WithParamInterface<TypeOverCase> {};
 
 TEST_P(TypeOverNumbers, TheFirstKeyDecides) {
   const TypeOverCase& test = GetParam();
@@ -547,27 +548,36 @@ TEST_P(TypeOverNumbers, TheFirstKeyDecides) {
   editor.typeOverNumbers = true;
   Run(test.keys + ENTER);
   EXPECT_EQ(editor.value, test.after);
-  EXPECT_EQ(FieldText(), test.after + std::string(static_cast<std::size_t>(test.length) - test.after.size(), ' '));
+  EXPECT_EQ(
+      FieldText(),
+      test.after + std::string(static_cast<std::size_t>(test.length) - test.after.size(), ' '));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, TypeOverNumbers,
     ::testing::Values(
-        TypeOverCase{"MoneyTypedOver", FieldKind::FIELD_UNSIGNED_DECIMAL, 7, "5.00", Typed("10"), "10"},
+        TypeOverCase{"MoneyTypedOver", FieldKind::FIELD_UNSIGNED_DECIMAL, 7, "5.00", Typed("10"),
+                     "10"},
         TypeOverCase{"PercentTypedOver", FieldKind::FIELD_DIGITS, 3, "30", Typed("5"), "5"},
-        TypeOverCase{"ZerosKept", FieldKind::FIELD_DECIMAL_ZEROS, 6, "090726", Typed("0914"), "0914"},
+        TypeOverCase{"ZerosKept", FieldKind::FIELD_DECIMAL_ZEROS, 6, "090726", Typed("0914"),
+                     "0914"},
         TypeOverCase{"SignedNumber", FieldKind::FIELD_DECIMAL, 5, "-2.5", Typed("3"), "3"},
-        TypeOverCase{"RefusedKeyFirstChangesNothing", FieldKind::FIELD_DIGITS, 3, "30", Typed("x5"), "5"},
+        TypeOverCase{"RefusedKeyFirstChangesNothing", FieldKind::FIELD_DIGITS, 3, "30", Typed("x5"),
+                     "5"},
         TypeOverCase{"EnterAtOnceKeepsTheNumber", FieldKind::FIELD_DIGITS, 3, "30", {}, "30"},
         TypeOverCase{"RightThenTyping", FieldKind::FIELD_DIGITS, 3, "30", RIGHT + Typed("5"), "35"},
         TypeOverCase{"LeftThenTyping", FieldKind::FIELD_DIGITS, 3, "30", LEFT + Typed("5"), "50"},
-        TypeOverCase{"HomeThenTyping", FieldKind::FIELD_UNSIGNED_DECIMAL, 7, "5.00", HOME + Typed("1"), "1.00"},
+        TypeOverCase{"HomeThenTyping", FieldKind::FIELD_UNSIGNED_DECIMAL, 7, "5.00",
+                     HOME + Typed("1"), "1.00"},
         TypeOverCase{"EndThenTyping", FieldKind::FIELD_DIGITS, 3, "30", END + Typed("5"), "305"},
-        TypeOverCase{"InsertThenTyping", FieldKind::FIELD_DIGITS, 3, "30", INSERT + Typed("5"), "530"},
-        TypeOverCase{"DeleteThenTyping", FieldKind::FIELD_DIGITS, 3, "30", DELETE + Typed("5"), "5"},
-        TypeOverCase{"BackspaceThenTyping", FieldKind::FIELD_DIGITS, 3, "30", BACKSPACE + Typed("5"), "50"},
-        TypeOverCase{"OnlyTheFirstCharacterClears", FieldKind::FIELD_DIGITS, 3, "30", Typed("4") + LEFT + Typed("7"),
-                     "7"},
+        TypeOverCase{"InsertThenTyping", FieldKind::FIELD_DIGITS, 3, "30", INSERT + Typed("5"),
+                     "530"},
+        TypeOverCase{"DeleteThenTyping", FieldKind::FIELD_DIGITS, 3, "30", DELETE + Typed("5"),
+                     "5"},
+        TypeOverCase{"BackspaceThenTyping", FieldKind::FIELD_DIGITS, 3, "30",
+                     BACKSPACE + Typed("5"), "50"},
+        TypeOverCase{"OnlyTheFirstCharacterClears", FieldKind::FIELD_DIGITS, 3, "30",
+                     Typed("4") + LEFT + Typed("7"), "7"},
         TypeOverCase{"TextIsNotTypedOver", FieldKind::FIELD_TEXT, 5, "ABC", Typed("X"), "XBC"},
         TypeOverCase{"YesNoIsNotTypedOver", FieldKind::FIELD_YES_NO, 1, "N", Typed("y"), "Y"}),
     CaseName<TypeOverCase>);

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/scripted_program.h"
 #include "shared/pool_file_writer.h"
+#include "support/scripted_program.h"
 
 namespace talvora {
 namespace {

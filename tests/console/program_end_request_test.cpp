@@ -52,7 +52,9 @@ TEST_F(SavePoolAsExitDoesTest, AFailedSaveIsReportedAndLeavesTheFileAsItWas) {
   EXPECT_EQ(Save(), 1);
 
   EXPECT_EQ(files.files["/pool/WKCU02.DAT"], "last saved");
-  EXPECT_EQ(errors.str().rfind("TVD could not save the pool to /pool/WKCU02.DAT on its way out (failure 61", 0), 0u)
+  EXPECT_EQ(errors.str().rfind(
+                "TVD could not save the pool to /pool/WKCU02.DAT on its way out (failure 61", 0),
+            0u)
       << errors.str();
 }
 

@@ -34,13 +34,20 @@ struct DemoField {
 
 const char* NameOf(ExitKey key) {
   switch (key) {
-    case ExitKey::KEY_NONE: return "NONE";
-    case ExitKey::KEY_ENTER: return "ENTER";
-    case ExitKey::KEY_ESC: return "ESC";
-    case ExitKey::KEY_DOWN: return "DOWN";
-    case ExitKey::KEY_UP: return "UP";
-    case ExitKey::KEY_F10: return "F10";
-    default: return "OTHER";
+    case ExitKey::KEY_NONE:
+      return "NONE";
+    case ExitKey::KEY_ENTER:
+      return "ENTER";
+    case ExitKey::KEY_ESC:
+      return "ESC";
+    case ExitKey::KEY_DOWN:
+      return "DOWN";
+    case ExitKey::KEY_UP:
+      return "UP";
+    case ExitKey::KEY_F10:
+      return "F10";
+    default:
+      return "OTHER";
   }
 }
 
@@ -64,7 +71,8 @@ void MarkFields(Console& console, const std::array<DemoField, 4>& fields, std::s
     const DemoField& field = fields[index];
     bool isCurrent = index == current;
     console.PrintCharacter(field.row, FIELD_COLUMN - 2, isCurrent ? RIGHT_ARROW : ' ');
-    console.PrintCharacter(field.row, FIELD_COLUMN + field.length + 1, isCurrent ? LEFT_ARROW : ' ');
+    console.PrintCharacter(field.row, FIELD_COLUMN + field.length + 1,
+                           isCurrent ? LEFT_ARROW : ' ');
     bool filled = !field.value.empty();
     console.PrintCharacter(field.row, CHECK_MARK_COLUMN, filled ? CHECK_MARK : ' ');
     console.PrintCharacter(field.row, CHECK_MARK_COLUMN + 2, filled ? BLOCK : ' ');
@@ -76,7 +84,8 @@ void ShowResults(Console& console, const std::array<DemoField, 4>& fields) {
   for (std::size_t index = 0; index < fields.size(); ++index) {
     int row = RESULTS_ROW + static_cast<int>(index);
     console.ClearRow(row, 2, 79);
-    console.Print(row, LABEL_COLUMN, std::string(fields[index].label) + " = [" + fields[index].value + "]");
+    console.Print(row, LABEL_COLUMN,
+                  std::string(fields[index].label) + " = [" + fields[index].value + "]");
   }
 }
 
@@ -109,7 +118,8 @@ int Run() {
     EditField(editor, console);
     field.value = editor.value;
     console.ClearRow(EXIT_KEY_ROW, 2, 79);
-    console.Print(EXIT_KEY_ROW, LABEL_COLUMN, std::string("LAST EXIT KEY: ") + NameOf(editor.exitKey));
+    console.Print(EXIT_KEY_ROW, LABEL_COLUMN,
+                  std::string("LAST EXIT KEY: ") + NameOf(editor.exitKey));
     switch (editor.exitKey) {
       case ExitKey::KEY_ESC:
         return EXIT_SUCCESS;

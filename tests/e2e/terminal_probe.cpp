@@ -63,7 +63,8 @@ void DrawScreen(Console& console, int generation) {
   console.Print(6, 3, "COLOURS:");
   for (int foreground = 0; foreground < 16; ++foreground) {
     console.SetColours(foreground, foreground == 1 ? 0 : 1);
-    console.PrintCharacter(6, 12 + foreground, static_cast<std::uint8_t>("0123456789ABCDEF"[foreground]));
+    console.PrintCharacter(6, 12 + foreground,
+                           static_cast<std::uint8_t>("0123456789ABCDEF"[foreground]));
   }
   console.SetColours(14 + 16, 4);
   console.Print(6, 30, "BLINK");
@@ -72,9 +73,11 @@ void DrawScreen(Console& console, int generation) {
   console.UseNormalColours();
   console.Print(8, 3, "CODE PAGE:");
   for (int character = 0; character < 256; ++character) {
-    console.PrintCharacter(9 + character / 64, 9 + character % 64, static_cast<std::uint8_t>(character));
+    console.PrintCharacter(9 + character / 64, 9 + character % 64,
+                           static_cast<std::uint8_t>(character));
   }
-  console.Print(22, 3, "^X END  ^T THROW  ^E EXIT 3  ^N NEXT  ^B MISSING PROGRAM  ^P POLL  h CURSOR");
+  console.Print(22, 3,
+                "^X END  ^T THROW  ^E EXIT 3  ^N NEXT  ^B MISSING PROGRAM  ^P POLL  h CURSOR");
   console.Print(KEY_ROW, 3, "KEY 0: NONE");
 }
 
@@ -84,8 +87,9 @@ void StartProgram(Terminal& terminal, Console& console, const std::string& path,
   console.Refresh();
   terminal.SuspendForProgramStart();
   std::string generationText = std::to_string(generation);
-  std::vector<char*> arguments = {const_cast<char*>(path.c_str()), const_cast<char*>("--generation"),
-                                  generationText.data(), nullptr};
+  std::vector<char*> arguments = {const_cast<char*>(path.c_str()),
+                                  const_cast<char*>("--generation"), generationText.data(),
+                                  nullptr};
   execv(path.c_str(), arguments.data());
   console.ClearRow(MESSAGE_ROW, 2, 79);
   console.Print(MESSAGE_ROW, 3, "PROGRAM START FAILED");
@@ -131,15 +135,29 @@ int Run(int generation) {
       shape = shape == CursorShape::UNDERLINE ? CursorShape::BLOCK : CursorShape::UNDERLINE;
     }
     switch (key.character) {
-      case CONTROL_X: return EXIT_SUCCESS;
-      case CONTROL_T: throw std::runtime_error("the probe was told to fail");
-      case CONTROL_E: std::exit(EXIT_STATUS_OF_EXIT_KEY);
-      case CONTROL_G: console.Bell(); break;
-      case CONTROL_N: StartProgram(terminal, console, self, generation + 1); break;
-      case CONTROL_B: StartProgram(terminal, console, self + ".missing", generation + 1); break;
-      case CONTROL_P: PollForAKey(console); break;
-      case 'h': cursorShown = !cursorShown; break;
-      default: break;
+      case CONTROL_X:
+        return EXIT_SUCCESS;
+      case CONTROL_T:
+        throw std::runtime_error("the probe was told to fail");
+      case CONTROL_E:
+        std::exit(EXIT_STATUS_OF_EXIT_KEY);
+      case CONTROL_G:
+        console.Bell();
+        break;
+      case CONTROL_N:
+        StartProgram(terminal, console, self, generation + 1);
+        break;
+      case CONTROL_B:
+        StartProgram(terminal, console, self + ".missing", generation + 1);
+        break;
+      case CONTROL_P:
+        PollForAKey(console);
+        break;
+      case 'h':
+        cursorShown = !cursorShown;
+        break;
+      default:
+        break;
     }
   }
 }

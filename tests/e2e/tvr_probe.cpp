@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
     std::cerr << "tvr_probe: " << problem.what() << '\n';
     return EXIT_FAILURE;
   }
-  std::cerr << "usage: tvr_probe --write-pool FILE WEEK | --compare-pools FILE FILE | --start-tvr\n";
+  std::cerr
+      << "usage: tvr_probe --write-pool FILE WEEK | --compare-pools FILE FILE | --start-tvr\n";
   return 2;
 }

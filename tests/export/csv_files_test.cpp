@@ -32,9 +32,13 @@ TEST(CsvField, QuotesOnlyWhatASpreadsheetWouldTakeApart) {
 }
 
 TEST(Dollars, WritesCentsAsDecimalDollars) {
-  const std::pair<std::int64_t, std::string> cases[] = {
-      {0, "0.00"}, {5, "0.05"}, {86'80, "86.80"}, {-3'05, "-3.05"}, {-7, "-0.07"},
-      {2'147'483'647, "21474836.47"}, {-2'147'483'648LL, "-21474836.48"}};
+  const std::pair<std::int64_t, std::string> cases[] = {{0, "0.00"},
+                                                        {5, "0.05"},
+                                                        {86'80, "86.80"},
+                                                        {-3'05, "-3.05"},
+                                                        {-7, "-0.07"},
+                                                        {2'147'483'647, "21474836.47"},
+                                                        {-2'147'483'648LL, "-21474836.48"}};
   for (const auto& [cents, text] : cases) EXPECT_EQ(Dollars(cents), text) << cents;
 }
 
@@ -49,9 +53,10 @@ TEST(StoredAmount, IsTheStoredTextOrNothingReceived) {
 TEST(CsvFiles, EveryRowHasTheHeadersFields) {
   for (int demonstration : {1, 2}) {
     const ExportedWeek week = DemonstrationWeek(demonstration);
-    std::vector<std::pair<std::string, std::string>> files = {
-        {"standings", StandingsCsv(week)}, {"players", PlayersCsv(week)}};
-    for (const WeekList list : {WeekList::REGULAR_GAME, WeekList::RIGHT_OPTION, WeekList::MONDAY_TIE_OPTION}) {
+    std::vector<std::pair<std::string, std::string>> files = {{"standings", StandingsCsv(week)},
+                                                              {"players", PlayersCsv(week)}};
+    for (const WeekList list :
+         {WeekList::REGULAR_GAME, WeekList::RIGHT_OPTION, WeekList::MONDAY_TIE_OPTION}) {
       files.emplace_back(RankedListCsvName(week, list), RankedListCsv(week, list));
     }
     for (const auto& [name, text] : files) {
@@ -123,7 +128,8 @@ TEST(CsvFiles, ADeletedPlayerKeepsHisPlace) {
   ExportedWeek week = DemonstrationWeek(1);
   week.pool.Players[9].status = " ";
   const auto regular = ParsedCsv(RankedListCsv(week, WeekList::REGULAR_GAME));
-  EXPECT_EQ(regular.at(1), (std::vector<std::string>{"1", "9", "PLAYER # 9 DELETED", "99", "11", "3", "86.80"}));
+  EXPECT_EQ(regular.at(1),
+            (std::vector<std::string>{"1", "9", "PLAYER # 9 DELETED", "99", "11", "3", "86.80"}));
 }
 
 TEST(CsvFiles, PlayersAreThePoolsActivePlayersByNumber) {

@@ -79,15 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FilesCase{{},
                   {"week-8.html", "standings.csv", "week-8-regular.csv", "week-8-right.csv",
-                   "week-8-monday.csv", "players.csv", "money.csv", "season.html", "season.csv", "week-9-picks.csv"}},
+                   "week-8-monday.csv", "players.csv", "money.csv", "season.html", "season.csv",
+                   "week-9-picks.csv"}},
         FilesCase{{"--pool", "demo2"},
-                  {"week-11.html", "standings.csv", "week-11-regular.csv",
-                   "week-11-tiebreaker.csv", "players.csv", "money.csv", "season.html", "season.csv", "week-12-picks.csv"}},
+                  {"week-11.html", "standings.csv", "week-11-regular.csv", "week-11-tiebreaker.csv",
+                   "players.csv", "money.csv", "season.html", "season.csv", "week-12-picks.csv"}},
         FilesCase{{"--format", "picks"}, {"week-9-picks.csv"}},
         FilesCase{{"--pool", "DEMO1", "--format", "html"}, {"week-8.html", "season.html"}},
         FilesCase{{"--format", "csv", "--pool", "1"},
-                  {"standings.csv", "week-8-regular.csv", "week-8-right.csv",
-                   "week-8-monday.csv", "players.csv", "money.csv", "season.csv"}},
+                  {"standings.csv", "week-8-regular.csv", "week-8-right.csv", "week-8-monday.csv",
+                   "players.csv", "money.csv", "season.csv"}},
         FilesCase{{"--week", "8", "--format", "html"}, {"week-8.html", "season.html"}}));
 
 TEST(ExportCommand, PoolOneIsTheDataDirectorysOwnPool) {
@@ -149,14 +150,15 @@ TEST(ExportCommand, ALinkAtAnExportedFileIsReplacedNotWrittenThrough) {
 // A week that ran neither option gets no option files and no option sections.
 TEST(ExportCommand, AWeekWithoutOptionsHasOnlyTheRegularGame) {
   const ExportDirectory data;
-  data.directory.Write("WKRS01.DAT",
-                       WithLine(WithLine(ShippedFile("DEMO1B.DAT"), parameter::rightOptionInUse, " 0"),
-                                parameter::mondayTieOptionInUse, " 0"));
+  data.directory.Write(
+      "WKRS01.DAT", WithLine(WithLine(ShippedFile("DEMO1B.DAT"), parameter::rightOptionInUse, " 0"),
+                             parameter::mondayTieOptionInUse, " 0"));
   const ExportRun run = data.Run({});
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(FilesIn(data.directory / "export"),
-            (std::vector<std::string>{"money.csv", "players.csv", "season.csv", "season.html", "standings.csv",
-                                      "week-8-regular.csv", "week-8.html", "week-9-picks.csv"}));
+            (std::vector<std::string>{"money.csv", "players.csv", "season.csv", "season.html",
+                                      "standings.csv", "week-8-regular.csv", "week-8.html",
+                                      "week-9-picks.csv"}));
   const std::string page = data.Exported("week-8.html");
   EXPECT_EQ(page.find("Games right option"), std::string::npos);
   EXPECT_EQ(page.find("Monday night option"), std::string::npos);
@@ -212,36 +214,84 @@ TEST_P(ExportRefusalTest, RefusesWithOneLineAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     DamagedMissingAndWrong, ExportRefusalTest,
     ::testing::Values(
-        RefusalCase{"MissingPool", "WKCU01.DAT", std::nullopt, {},
+        RefusalCase{"MissingPool",
+                    "WKCU01.DAT",
+                    std::nullopt,
+                    {},
                     "POOL DATA BASE FILE WKCU01.DAT IS NOT PRESENT IN PATH /"},
-        RefusalCase{"MissingResults", "WKRS01.DAT", std::nullopt, {},
-                    "There isn't any Results to Load & Print: FILE WKRS01.DAT IS NOT PRESENT IN PATH /"},
-        RefusalCase{"NoSuchPool", "", std::nullopt, {"--pool", "3"},
+        RefusalCase{
+            "MissingResults",
+            "WKRS01.DAT",
+            std::nullopt,
+            {},
+            "There isn't any Results to Load & Print: FILE WKRS01.DAT IS NOT PRESENT IN PATH /"},
+        RefusalCase{"NoSuchPool",
+                    "",
+                    std::nullopt,
+                    {"--pool", "3"},
                     "POOL DATA BASE FILE WKCU03.DAT IS NOT PRESENT IN PATH /"},
-        RefusalCase{"ShortPool", "WKCU01.DAT", Shortened("DEMO1A.DAT", 300), {},
+        RefusalCase{"ShortPool",
+                    "WKCU01.DAT",
+                    Shortened("DEMO1A.DAT", 300),
+                    {},
                     "POOL DATA BASE FILE IS CORRUPT - FILE WKCU01.DAT IS TO SHORT /"},
-        RefusalCase{"LongPool", "WKCU01.DAT", ShippedFile("DEMO1A.DAT") + "MORE\r\n", {},
+        RefusalCase{"LongPool",
+                    "WKCU01.DAT",
+                    ShippedFile("DEMO1A.DAT") + "MORE\r\n",
+                    {},
                     "POOL DATA BASE FILE IS CORRUPT - FILE WKCU01.DAT IS TO LONG /"},
-        RefusalCase{"ModifiedPool", "WKCU01.DAT", WithLine(ShippedFile("DEMO1A.DAT"), parameter::maxGamesPerWeek, " 15"), {},
+        RefusalCase{"ModifiedPool",
+                    "WKCU01.DAT",
+                    WithLine(ShippedFile("DEMO1A.DAT"), parameter::maxGamesPerWeek, " 15"),
+                    {},
                     "POOL DATA BASE FILE IS CORRUPT - FILE WKCU01.DAT WAS MODIFIED /"},
-        RefusalCase{"NewerPool", "WKCU01.DAT", WithLine(ShippedFile("DEMO1A.DAT"), parameter::fileVersion, " 131"), {},
+        RefusalCase{"NewerPool",
+                    "WKCU01.DAT",
+                    WithLine(ShippedFile("DEMO1A.DAT"), parameter::fileVersion, " 131"),
+                    {},
                     "POOL DATA BASE FILE WKCU01.DAT IS A NEWER VERSION THAN THE PROGRAM VERSION"},
-        RefusalCase{"ShortResults", "WKRS01.DAT", Shortened("DEMO1B.DAT", 200), {},
+        RefusalCase{"ShortResults",
+                    "WKRS01.DAT",
+                    Shortened("DEMO1B.DAT", 200),
+                    {},
                     "POOL DATA BASE FILE IS CORRUPT - FILE WKRS01.DAT IS TO SHORT /"},
-        RefusalCase{"LongResults", "WKRS01.DAT", ShippedFile("DEMO1B.DAT") + "MORE\r\n", {},
+        RefusalCase{"LongResults",
+                    "WKRS01.DAT",
+                    ShippedFile("DEMO1B.DAT") + "MORE\r\n",
+                    {},
                     "POOL DATA BASE FILE IS CORRUPT - FILE WKRS01.DAT IS TO LONG /"},
-        RefusalCase{"ResultsOfAnotherWeek", "WKCU01.DAT", WithLine(ShippedFile("DEMO1A.DAT"), parameter::currentWeek, " 12"), {},
-                    "RESULTS FILE WKRS01.DAT IS OF WEEK 8, THE POOL IS AT WEEK 12: nothing is exported"},
-        RefusalCase{"DemoResultsMissing", "DEMO2B.DAT", std::nullopt, {"--pool", "DEMO2"},
+        RefusalCase{
+            "ResultsOfAnotherWeek",
+            "WKCU01.DAT",
+            WithLine(ShippedFile("DEMO1A.DAT"), parameter::currentWeek, " 12"),
+            {},
+            "RESULTS FILE WKRS01.DAT IS OF WEEK 8, THE POOL IS AT WEEK 12: nothing is exported"},
+        RefusalCase{"DemoResultsMissing",
+                    "DEMO2B.DAT",
+                    std::nullopt,
+                    {"--pool", "DEMO2"},
                     "There isn't any Results to Load & Print: FILE DEMO2B.DAT IS NOT PRESENT"},
-        RefusalCase{"PoolOutOfRange", "", std::nullopt, {"--pool", "10"},
+        RefusalCase{"PoolOutOfRange",
+                    "",
+                    std::nullopt,
+                    {"--pool", "10"},
                     "--pool takes a pool number 1 to 9, DEMO1 or DEMO2, not 10"},
-        RefusalCase{"UnknownFormat", "", std::nullopt, {"--format", "pdf"},
+        RefusalCase{"UnknownFormat",
+                    "",
+                    std::nullopt,
+                    {"--format", "pdf"},
                     "--format takes html, csv, picks or all, not pdf"},
         RefusalCase{"MissingValue", "", std::nullopt, {"--out"}, "--out needs a value"},
         RefusalCase{"UnknownArgument", "", std::nullopt, {"week"}, "unknown argument week"},
-        RefusalCase{"WeekOutOfRange", "", std::nullopt, {"--week", "22"}, "--week takes a week number 1 to 21, not 22"},
-        RefusalCase{"WeekNotKept", "", std::nullopt, {"--week", "3"},
+        RefusalCase{"WeekOutOfRange",
+                    "",
+                    std::nullopt,
+                    {"--week", "22"},
+                    "--week takes a week number 1 to 21, not 22"},
+        RefusalCase{"WeekNotKept",
+                    "",
+                    std::nullopt,
+                    {"--week", "3"},
                     "week 3 is not in the season's history WKHS01.DAT (weeks 8)"}),
     RefusalCaseName);
 
@@ -259,7 +309,9 @@ TEST(ExportCommand, AnOutDirectoryThatCannotBeMadeIsRefused) {
   data.directory.Write("taken", "a file where the directory should go");
   const ExportRun run = data.Run({"--out", "taken"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.errors.rfind("talvora export: CANNOT MAKE DIRECTORY " + (data.directory / "taken/"), 0), 0u)
+  EXPECT_EQ(
+      run.errors.rfind("talvora export: CANNOT MAKE DIRECTORY " + (data.directory / "taken/"), 0),
+      0u)
       << run.errors;
   EXPECT_EQ(data.directory.Read("taken"), "a file where the directory should go");
 }
@@ -271,7 +323,10 @@ TEST(ExportCommand, AFileThatCannotBeWrittenStopsTheExport) {
   std::filesystem::create_directories(data.directory / "export/players.csv/inside");
   const ExportRun run = data.Run({});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.errors.rfind("talvora export: " + (data.directory / "export/players.csv") + " was not written", 0), 0u)
+  EXPECT_EQ(
+      run.errors.rfind(
+          "talvora export: " + (data.directory / "export/players.csv") + " was not written", 0),
+      0u)
       << run.errors;
   EXPECT_EQ(Lines(run.errors).size(), 1u);
   EXPECT_EQ(FilesIn(data.directory / "export"),
@@ -287,7 +342,8 @@ TEST(ExportCommand, AFileThatCannotBeWrittenStopsTheExport) {
 std::string DemonstrationHistory() {
   std::vector<HistoryWeek> weeks;
   for (int week = 6; week <= 8; ++week) {
-    weeks.push_back({week, WithLine(ShippedFile("DEMO1B.DAT"), LAST_POOL_PARAMETER + 1, " " + std::to_string(week))});
+    weeks.push_back({week, WithLine(ShippedFile("DEMO1B.DAT"), LAST_POOL_PARAMETER + 1,
+                                    " " + std::to_string(week))});
   }
   return WriteWeekHistory(weeks);
 }
@@ -299,16 +355,19 @@ TEST(ExportCommand, AnEarlierWeekComesFromTheHistory) {
   const ExportRun run = data.Run({"--week", "7"});
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.errors, "");
-  EXPECT_EQ(FilesIn(data.directory / "export"),
-            (std::vector<std::string>{"season.csv", "season.html", "standings.csv", "week-7-monday.csv",
-                                      "week-7-regular.csv", "week-7-right.csv", "week-7.html"}));
-  EXPECT_NE(data.Exported("week-7.html").find("<title>DEMO 1 - LAKESIDE OFFICE POOL &middot; Week 7</title>"),
+  EXPECT_EQ(
+      FilesIn(data.directory / "export"),
+      (std::vector<std::string>{"season.csv", "season.html", "standings.csv", "week-7-monday.csv",
+                                "week-7-regular.csv", "week-7-right.csv", "week-7.html"}));
+  EXPECT_NE(data.Exported("week-7.html")
+                .find("<title>DEMO 1 - LAKESIDE OFFICE POOL &middot; Week 7</title>"),
             std::string::npos);
   const auto season = ParsedCsv(data.Exported("season.csv"));
   ASSERT_GT(season.size(), 1u);
   EXPECT_EQ(season[1][0], "6");
   EXPECT_EQ(season.back()[0], "8");
-  EXPECT_NE(data.Exported("season.html").find("<h2>Standings after week 8</h2>"), std::string::npos);
+  EXPECT_NE(data.Exported("season.html").find("<h2>Standings after week 8</h2>"),
+            std::string::npos);
 }
 
 // The games file the pool's season came from gives the scores: the week page shows them beside the
@@ -321,20 +380,25 @@ TEST(ExportCommand, TheWeeksGamesShowTheScoresOfTheGamesFile) {
   const auto& games = pool->Schedule[8];
   const auto teams = LeagueTeams();
   for (int slot = 0; slot < 4; ++slot) {
-    const std::int32_t team = games[static_cast<std::size_t>(1 + slot / 2)][static_cast<std::size_t>(1 + slot % 2)];
-    pool->TeamNames[static_cast<std::size_t>(team)] = std::string(teams[static_cast<std::size_t>(slot)].name);
+    const std::int32_t team =
+        games[static_cast<std::size_t>(1 + slot / 2)][static_cast<std::size_t>(1 + slot % 2)];
+    pool->TeamNames[static_cast<std::size_t>(team)] =
+        std::string(teams[static_cast<std::size_t>(slot)].name);
   }
   data.directory.Write("WKCU01.DAT", WritePoolFile(*pool));
   const int season = 2000 + pool->Schedule[1][1][3] % 100;
   const auto row = [&](int slot, const std::string& scores) {
-    return "g," + std::to_string(season) + ",REG,8,2027-10-2" + std::to_string(slot) + ",Sunday,13:00," +
-           std::string(teams[static_cast<std::size_t>(2 * slot)].code) + "," + scores.substr(0, scores.find(',')) + "," +
-           std::string(teams[static_cast<std::size_t>(2 * slot + 1)].code) + "," + scores.substr(scores.find(',') + 1) +
-           ",x\n";
+    return "g," + std::to_string(season) + ",REG,8,2027-10-2" + std::to_string(slot) +
+           ",Sunday,13:00," + std::string(teams[static_cast<std::size_t>(2 * slot)].code) + "," +
+           scores.substr(0, scores.find(',')) + "," +
+           std::string(teams[static_cast<std::size_t>(2 * slot + 1)].code) + "," +
+           scores.substr(scores.find(',') + 1) + ",x\n";
   };
-  data.directory.Write("games.csv",
-                       "game_id,season,game_type,week,gameday,weekday,gametime,away_team,away_score,home_team,home_"
-                       "score,location\n" + row(0, "24,17") + row(1, ","));
+  data.directory.Write(
+      "games.csv",
+      "game_id,season,game_type,week,gameday,weekday,gametime,away_team,away_score,home_team,home_"
+      "score,location\n" +
+          row(0, "24,17") + row(1, ","));
   const ExportRun run = data.Run({"--format", "html"});
   ASSERT_EQ(run.status, 0) << run.errors;
   const std::string page = data.Exported("week-8.html");
@@ -343,8 +407,11 @@ TEST(ExportCommand, TheWeeksGamesShowTheScoresOfTheGamesFile) {
   const std::size_t second = page.find("<tr><td class=\"n\">2</td>");
   ASSERT_NE(first, std::string::npos);
   ASSERT_NE(second, std::string::npos);
-  EXPECT_NE(page.substr(first, second - first).find("<td class=\"n\">24&ndash;17</td>"), std::string::npos);
-  EXPECT_NE(page.substr(second, page.find("</tr>", second) - second).find("<td class=\"n\"></td><td class=\"wide\">"), std::string::npos)
+  EXPECT_NE(page.substr(first, second - first).find("<td class=\"n\">24&ndash;17</td>"),
+            std::string::npos);
+  EXPECT_NE(page.substr(second, page.find("</tr>", second) - second)
+                .find("<td class=\"n\"></td><td class=\"wide\">"),
+            std::string::npos)
       << "game 2 is not played yet in the file";
   // Without the file there is no score column.
   std::filesystem::remove(data.directory / "games.csv");
@@ -358,13 +425,17 @@ TEST(ExportCommand, ADamagedHistoryIsNamedAndTheExportGoesOn) {
   const ExportDirectory data;
   const std::string history = DemonstrationHistory();
   // Cut inside week 7: past week 8's whole results file and the lines around it.
-  data.directory.Write("WKHS01.DAT", history.substr(0, history.size() - ShippedFile("DEMO1B.DAT").size() - 100));
+  data.directory.Write("WKHS01.DAT",
+                       history.substr(0, history.size() - ShippedFile("DEMO1B.DAT").size() - 100));
   const ExportRun run = data.Run({"--format", "html"});
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.errors,
-            "talvora export: WKHS01.DAT IS DAMAGED: WEEK 7 IS TO SHORT: the season leaves out what could not be read\n");
+            "talvora export: WKHS01.DAT IS DAMAGED: WEEK 7 IS TO SHORT: the season leaves out what "
+            "could not be read\n");
   const std::string page = data.Exported("season.html");
-  EXPECT_NE(page.find("<p class=\"notice\" role=\"alert\">WKHS01.DAT IS DAMAGED: WEEK 7 IS TO SHORT."), std::string::npos);
+  EXPECT_NE(
+      page.find("<p class=\"notice\" role=\"alert\">WKHS01.DAT IS DAMAGED: WEEK 7 IS TO SHORT."),
+      std::string::npos);
   EXPECT_NE(page.find("<summary>Standings after week 6</summary>"), std::string::npos);
   EXPECT_EQ(page.find("<summary>Standings after week 7</summary>"), std::string::npos);
   EXPECT_TRUE(data.directory.Holds("export/week-8.html"));

@@ -10,13 +10,13 @@
 #include "export/ranked_list_figures.h"
 #include "export/standings_csv.h"
 #include "export/week_page.h"
+#include "export_test_support.h"
 #include "report/report_name.h"
 #include "results/monday_tie_option_report.h"
 #include "results/monetary_recap_report.h"
 #include "results/regular_game_report.h"
 #include "results/right_option_report.h"
 #include "results/ytd_standings_report.h"
-#include "export_test_support.h"
 
 namespace talvora::test_support {
 namespace {
@@ -43,7 +43,8 @@ std::string WithoutDots(std::string_view name) {
 // The name a report prints for the player a file names by number.
 std::string ReportNameOf(const PoolDataBase& pool, const std::string& number) {
   const PlayerRecord& player = pool.Players[static_cast<std::size_t>(std::stoi(number))];
-  return player.InUse() ? ReportName(player) : DeletedPlayerText(std::stoi(number), DeletedPlayerForm::STARRED_PLAYER);
+  return player.InUse() ? ReportName(player)
+                        : DeletedPlayerText(std::stoi(number), DeletedPlayerForm::STARRED_PLAYER);
 }
 
 struct ReportAgreementTest : ResultReportFixture, ::testing::WithParamInterface<int> {
@@ -76,7 +77,8 @@ struct ReportAgreementTest : ResultReportFixture, ::testing::WithParamInterface<
     const std::size_t figures = table.at(0).size() - 4;
     std::size_t row = 1;
     for (const std::string& line : report) {
-      if (line.size() < 37 || line[36] != '>' || line.find("AVERAGES") != std::string::npos) continue;
+      if (line.size() < 37 || line[36] != '>' || line.find("AVERAGES") != std::string::npos)
+        continue;
       SCOPED_TRACE(line);
       ASSERT_LT(row, table.size());
       const std::vector<std::string>& csv = table[row++];
@@ -84,7 +86,8 @@ struct ReportAgreementTest : ResultReportFixture, ::testing::WithParamInterface<
       EXPECT_EQ(ReportNameOf(week.pool, csv[1]), WithoutDots(line.substr(17, 19)));
       const std::vector<std::string> words = Words(line.substr(37));
       ASSERT_TRUE(words.size() == figures || words.size() == figures + 1);
-      for (std::size_t figure = 0; figure < figures; ++figure) EXPECT_EQ(csv[3 + figure], words[figure]);
+      for (std::size_t figure = 0; figure < figures; ++figure)
+        EXPECT_EQ(csv[3 + figure], words[figure]);
       EXPECT_EQ(csv.back(), words.size() > figures ? words.back() : "0.00");
     }
     EXPECT_EQ(row, table.size());
@@ -96,7 +99,8 @@ struct ReportAgreementTest : ResultReportFixture, ::testing::WithParamInterface<
     std::string counts;
     for (const std::string& line : report) {
       if (line.rfind(std::string(13, ' ') + "PLAYER COUNT  IN", 0) == 0) counts = line;
-      if (line.size() > 17 && line.find_first_not_of(' ') == 17 && line.find('>') == std::string::npos) {
+      if (line.size() > 17 && line.find_first_not_of(' ') == 17 &&
+          line.find('>') == std::string::npos) {
         out.push_back(WithoutDots(line.substr(17)));
       }
     }
@@ -107,7 +111,8 @@ struct ReportAgreementTest : ResultReportFixture, ::testing::WithParamInterface<
     const std::vector<int> playersOut = PlayersOut(week.pool, week.results, list);
     ASSERT_EQ(playersOut.size(), out.size());
     for (std::size_t index = 0; index < out.size(); ++index) {
-      EXPECT_EQ(ReportName(week.pool.Players[static_cast<std::size_t>(playersOut[index])]), out[index]);
+      EXPECT_EQ(ReportName(week.pool.Players[static_cast<std::size_t>(playersOut[index])]),
+                out[index]);
       EXPECT_TRUE(OnPage(HtmlEscaped(PlayerDisplayName(week.pool, playersOut[index]))));
     }
   }
@@ -167,7 +172,8 @@ TEST_P(ReportAgreementTest, TheOptionsAgreeWithTheirReports) {
 // The narrow standings ("all other printers"): place, name, points, right, wrong, percentage,
 // weeks and the total won of each line against the rows of standings.csv.
 TEST_P(ReportAgreementTest, TheStandingsAgreeWithTheirReport) {
-  const std::vector<std::string> report = Printed(PrintYtdStandings, ReportId::REPORT_YTD, "PG2.RPT");
+  const std::vector<std::string> report =
+      Printed(PrintYtdStandings, ReportId::REPORT_YTD, "PG2.RPT");
   const auto table = ParsedCsv(StandingsCsv(week));
   const bool points = week.results.parameterCopy[parameter::pointValuesInUse] != 0;
   const auto column = [&table](const std::string& name) { return ColumnNamed(table, name); };
@@ -215,13 +221,16 @@ TEST_P(ReportAgreementTest, TheMoneyAgreesWithTheMonetaryRecap) {
     const bool potOfGold = section == "*  POT OF GOLD  *";
     if (text.rfind("Player Count IN", 0) == 0) {
       ASSERT_EQ(words.size(), 8u) << text;
-      expected.push_back(row("Collected: " + words[3] + " players &times; $" + words[5], "$" + words[7]));
+      expected.push_back(
+          row("Collected: " + words[3] + " players &times; $" + words[5], "$" + words[7]));
     } else if (text.rfind("OUT", 0) == 0) {
       // The players out are on the ranked lists' pages.
     } else if (text.rfind("Pool Processing Expenses", 0) == 0) {
-      expected.push_back(row("Pool processing expenses (" + words[5] + "%, rounded)", "&minus;$" + words[4]));
+      expected.push_back(
+          row("Pool processing expenses (" + words[5] + "%, rounded)", "&minus;$" + words[4]));
     } else if (text.rfind("Current Week POG Deduction", 0) == 0 && !potOfGold) {
-      expected.push_back(row("Pot of gold deduction (" + words[6] + "%, rounded)", "&minus;$" + words[5]));
+      expected.push_back(
+          row("Pot of gold deduction (" + words[6] + "%, rounded)", "&minus;$" + words[5]));
     } else if (text.rfind("Amount to Distribute", 0) == 0) {
       expected.push_back(row("Amount to distribute", "$" + words[4]));
     } else if (words.size() == 2 && words[0] == "=") {
@@ -234,7 +243,8 @@ TEST_P(ReportAgreementTest, TheMoneyAgreesWithTheMonetaryRecap) {
       expected.push_back(row("Pot of gold now", "$" + words[6]));
     } else if (words.size() == 5 && words[1] == "PLACE") {
       const std::string place = words[0] == "1st" ? "1st" : words[0] == "2nd" ? "2nd" : "3rd";
-      const std::string label = potOfGold ? place + " place at the end of the season" : place + " place";
+      const std::string label =
+          potOfGold ? place + " place at the end of the season" : place + " place";
       expected.push_back(row(label + " (" + words[3] + "%)", "$" + words[2]));
     } else if (section.empty() || line.find("WEEK") != std::string::npos ||
                line.find_first_not_of(' ') >= 60 || line.find("POOL") != std::string::npos) {

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "export/export_text.h"
+#include "export_test_support.h"
 #include "results_file/results_file_writer.h"
 #include "shared/pool_file_writer.h"
 #include "week_figures/week_figures.h"
 #include "week_figures/week_picks.h"
-#include "export_test_support.h"
 
 namespace talvora::test_support {
 namespace {
@@ -23,10 +23,13 @@ TEST(WeekPage, NeedsNothingBesideItself) {
   for (int demonstration : {1, 2}) {
     const std::string page = WeekPage(DemonstrationWeek(demonstration));
     SCOPED_TRACE(demonstration);
-    EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">", 0), 0u);
-    EXPECT_TRUE(Holds(page, "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"));
+    EXPECT_EQ(
+        page.rfind("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">", 0), 0u);
+    EXPECT_TRUE(
+        Holds(page, "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"));
     EXPECT_TRUE(Holds(page, "<style>"));
-    for (const char* outside : {"<script", "<link", "src=", "url(", "@import", "http:", "https:", "href=\"/"}) {
+    for (const char* outside :
+         {"<script", "<link", "src=", "url(", "@import", "http:", "https:", "href=\"/"}) {
       EXPECT_FALSE(Holds(page, outside)) << outside;
     }
     EXPECT_EQ(page.substr(page.size() - 16), "</body>\n</html>\n");
@@ -98,12 +101,14 @@ TEST_P(WeekPageSectionsTest, ShowsWhatTheWeekRan) {
 
   EXPECT_TRUE(Holds(page, "<section id=\"regular\">\n<h2>Regular game</h2>"));
   EXPECT_TRUE(Holds(page, "<section id=\"money\">\n<h2>Money this week</h2>"));
-  EXPECT_EQ(Holds(page, "<section id=\"right\">\n<h2>Games right option</h2>"), sections.rightOption);
+  EXPECT_EQ(Holds(page, "<section id=\"right\">\n<h2>Games right option</h2>"),
+            sections.rightOption);
   EXPECT_EQ(Holds(page, "<a href=\"#right\">"), sections.rightOption);
   EXPECT_EQ(Holds(page, "<th colspan=\"2\">Games right option</th>"), sections.rightOption);
-  const std::string option = copy[parameter::optionIsMondayNight] != 0 ? "Monday night option"
-                                                                       : "Tie breaker option";
-  EXPECT_EQ(Holds(page, "<section id=\"option\">\n<h2>" + option + "</h2>"), sections.mondayTieOption);
+  const std::string option =
+      copy[parameter::optionIsMondayNight] != 0 ? "Monday night option" : "Tie breaker option";
+  EXPECT_EQ(Holds(page, "<section id=\"option\">\n<h2>" + option + "</h2>"),
+            sections.mondayTieOption);
   EXPECT_EQ(Holds(page, "<a href=\"#option\">"), sections.mondayTieOption);
   EXPECT_EQ(Holds(page, "<section id=\"pot\">"), sections.potOfGold);
   EXPECT_EQ(Holds(page, "Pot of gold deduction"), sections.potOfGold);
@@ -115,8 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SectionCase{"Demo1", 1, true, true, true, true},
                       SectionCase{"Demo2WithoutPotOfGold", 2, false, true, false, true},
                       SectionCase{"WithoutOptions", 1, false, false, true, true},
-                      SectionCase{"WithoutOptionsPotOfGoldOrStandings", 2, false, false, false, false}),
-    [](const ::testing::TestParamInfo<SectionCase>& param) { return std::string(param.param.name); });
+                      SectionCase{"WithoutOptionsPotOfGoldOrStandings", 2, false, false, false,
+                                  false}),
+    [](const ::testing::TestParamInfo<SectionCase>& param) {
+      return std::string(param.param.name);
+    });
 
 // The regular game's players in finishing order, each with place, figures and what they receive;
 // the players who did not play after them.
@@ -137,9 +145,11 @@ TEST(WeekPage, ListsTheRegularGameInFinishingOrder) {
   const std::vector<int> out = PlayersOut(week.pool, week.results, WeekList::REGULAR_GAME);
   ASSERT_FALSE(out.empty());
   EXPECT_TRUE(Holds(page, "Did not play: " + HtmlEscaped(PlayerDisplayName(week.pool, out[0]))));
-  EXPECT_TRUE(Holds(page, "<tr class=\"paid\"><td class=\"n\">1</td><td class=\"name\">Barbara Okafor</td>"
-                          "<td class=\"n\">99</td><td class=\"n\">11</td><td class=\"n\">3</td>"
-                          "<td class=\"n\">$86.80</td></tr>"));
+  EXPECT_TRUE(
+      Holds(page,
+            "<tr class=\"paid\"><td class=\"n\">1</td><td class=\"name\">Barbara Okafor</td>"
+            "<td class=\"n\">99</td><td class=\"n\">11</td><td class=\"n\">3</td>"
+            "<td class=\"n\">$86.80</td></tr>"));
 }
 
 // Weeks of 16 and 18 games, read back from their files: the regular game's right picks are taken
@@ -164,7 +174,9 @@ TEST(WeekPage, WeeksOfSixteenAndEighteenGamesCountEveryGame) {
     ASSERT_TRUE(load.week) << load.refusal;
     EXPECT_EQ(load.week->results.parameterCopy[parameter::maxGamesPerWeek], games);
     const std::string right = std::to_string(games * 3 / 4);
-    EXPECT_TRUE(Holds(WeekPage(*load.week), "999 points, " + right + " right, difference 999, 75.0% of the games right."));
+    EXPECT_TRUE(
+        Holds(WeekPage(*load.week),
+              "999 points, " + right + " right, difference 999, 75.0% of the games right."));
   }
 }
 
@@ -188,45 +200,58 @@ namespace {
 
 std::size_t Count(const std::string& text, const std::string& part) {
   std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  for (std::size_t at = text.find(part); at != std::string::npos;
+       at = text.find(part, at + part.size()))
+    ++count;
   return count;
 }
 
 // The text between the first `open` from `from` on and the `close` after it.
-std::string Between(const std::string& text, const std::string& open, const std::string& close, std::size_t from = 0) {
+std::string Between(const std::string& text, const std::string& open, const std::string& close,
+                    std::size_t from = 0) {
   const std::size_t start = text.find(open, from);
   if (start == std::string::npos) return {};
   const std::size_t end = text.find(close, start + open.size());
-  return text.substr(start + open.size(), end == std::string::npos ? std::string::npos : end - start - open.size());
+  return text.substr(start + open.size(),
+                     end == std::string::npos ? std::string::npos : end - start - open.size());
 }
 
 // Each game of the week in its row: both teams, the winner marked, and how it ended in words.
 TEST(WeekPage, ShowsTheWeeksGamesWithTheirWinners) {
   ExportedWeek week = DemonstrationWeek(1);
-  const int games = GameSlotsInUse(week.pool, week.results.resultsWeek, week.results.parameterCopy[parameter::maxGamesPerWeek]);
+  const int games = GameSlotsInUse(week.pool, week.results.resultsWeek,
+                                   week.results.parameterCopy[parameter::maxGamesPerWeek]);
   ASSERT_GE(games, 3);
   week.results.gameResult[2] = GAME_NO_LOSER;
   week.results.gameResult[3] = GAME_NO_PLAY;
   const std::string page = WeekPage(week);
   const std::string section = Between(page, "<section id=\"games\">", "</section>");
   ASSERT_FALSE(section.empty());
-  EXPECT_LT(page.find("<section id=\"games\">"), page.find("<section id=\"regular\">")) << "before the lists";
+  EXPECT_LT(page.find("<section id=\"games\">"), page.find("<section id=\"regular\">"))
+      << "before the lists";
   EXPECT_EQ(Count(section, "<tr><td class=\"n\">"), static_cast<std::size_t>(games));
   const int slots = week.results.parameterCopy[parameter::maxGamesPerWeek];
   for (int game = 1; game <= games; ++game) {
     SCOPED_TRACE(game);
-    const std::string row = Between(section, "<tr><td class=\"n\">" + std::to_string(game) + "</td>", "</tr>");
-    const std::string away = HtmlEscaped(ExportText(week.pool.TeamNames[static_cast<std::size_t>(
-        week.pool.Schedule[static_cast<std::size_t>(week.results.resultsWeek)][static_cast<std::size_t>(game)][1])]));
+    const std::string row =
+        Between(section, "<tr><td class=\"n\">" + std::to_string(game) + "</td>", "</tr>");
+    const std::string away = HtmlEscaped(ExportText(
+        week.pool.TeamNames[static_cast<std::size_t>(week.pool.Schedule[static_cast<std::size_t>(
+            week.results.resultsWeek)][static_cast<std::size_t>(game)][1])]));
     EXPECT_NE(row.find(away), std::string::npos);
     const int result = week.results.gameResult[static_cast<std::size_t>(game)];
     EXPECT_EQ(Count(row, "class=\"team won\""), result == 1 || result == 2 ? 1u : 0u);
-    const std::string said = result == 1 ? away + " won" : result == 3 ? "Tie" : result == 0 ? "Not played" : " won";
+    const std::string said = result == 1   ? away + " won"
+                             : result == 3 ? "Tie"
+                             : result == 0 ? "Not played"
+                                           : " won";
     EXPECT_NE(row.find(said + "</td>"), std::string::npos) << row;
   }
-  EXPECT_NE(section.find("Monday night game: " + std::to_string(week.results.gameResult[static_cast<std::size_t>(slots + 1)]) +
-                         " points in all."),
-            std::string::npos);
+  EXPECT_NE(
+      section.find("Monday night game: " +
+                   std::to_string(week.results.gameResult[static_cast<std::size_t>(slots + 1)]) +
+                   " points in all."),
+      std::string::npos);
 }
 
 // One row a player of the regular game, in the matrix's order: a wrong pick is struck out, and
@@ -238,24 +263,30 @@ TEST(WeekPage, ShowsWhoPickedWhatAsTheMatrixDoes) {
     const std::string page = WeekPage(week);
     const std::string grid = Between(page, "<table class=\"picks\">", "</table>");
     ASSERT_FALSE(grid.empty());
-    const int games = GameSlotsInUse(week.pool, week.results.resultsWeek, week.results.parameterCopy[parameter::maxGamesPerWeek]);
+    const int games = GameSlotsInUse(week.pool, week.results.resultsWeek,
+                                     week.results.parameterCopy[parameter::maxGamesPerWeek]);
     const bool points = week.results.parameterCopy[parameter::pointValuesInUse] != 0;
     std::size_t from = 0;
     for (const int player : PlayersInNameOrder(week.results, week.pool)) {
       const std::string name = HtmlEscaped(PlayerDisplayName(week.pool, player));
-      const std::size_t at = grid.find("<th class=\"player\" scope=\"row\">" + name + "</th>", from);
+      const std::size_t at =
+          grid.find("<th class=\"player\" scope=\"row\">" + name + "</th>", from);
       ASSERT_NE(at, std::string::npos) << name << " in the matrix's order";
       from = at + 1;
       const std::string row = grid.substr(at, grid.find("</tr>", at) - at);
       RankedLineFigures line;
       for (int index = 1; index <= week.results.regularLineCount; ++index) {
-        const RankedLineFigures figures = RankedLineFiguresOf(WeekList::REGULAR_GAME, week.results.RegularResultLine[static_cast<std::size_t>(index)]);
+        const RankedLineFigures figures =
+            RankedLineFiguresOf(WeekList::REGULAR_GAME,
+                                week.results.RegularResultLine[static_cast<std::size_t>(index)]);
         if (figures.playerNumber == player) line = figures;
       }
-      EXPECT_EQ(Count(row, "<td class=\"wrong\">"), static_cast<std::size_t>(games - line.right)) << name;
-      std::string totals = "<td class=\"n total\">" + std::to_string(line.right) + "</td><td class=\"n\">" +
-                           std::to_string(line.Difference()) + "</td>";
-      if (points) totals = "<td class=\"n total\">" + std::to_string(line.points) + "</td>" + totals;
+      EXPECT_EQ(Count(row, "<td class=\"wrong\">"), static_cast<std::size_t>(games - line.right))
+          << name;
+      std::string totals = "<td class=\"n total\">" + std::to_string(line.right) +
+                           "</td><td class=\"n\">" + std::to_string(line.Difference()) + "</td>";
+      if (points)
+        totals = "<td class=\"n total\">" + std::to_string(line.points) + "</td>" + totals;
       EXPECT_NE(row.find(totals), std::string::npos) << name << ": " << row;
     }
   }
@@ -265,10 +296,14 @@ TEST(WeekPage, ShowsWhoPickedWhatAsTheMatrixDoes) {
 // paid rather than what the places would get.
 TEST(WeekPage, TheLastWeekNamesThePotOfGoldsWinnersInAHeadline) {
   ExportedWeek week = DemonstrationWeek(1);
-  EXPECT_EQ(WeekPage(week).find("id=\"pot-winners\""), std::string::npos) << "week 8 pays nothing out";
-  week.results.resultsWeek = static_cast<std::int16_t>(week.results.parameterCopy[parameter::weeksInSchedule]);
+  EXPECT_EQ(WeekPage(week).find("id=\"pot-winners\""), std::string::npos)
+      << "week 8 pays nothing out";
+  week.results.resultsWeek =
+      static_cast<std::int16_t>(week.results.parameterCopy[parameter::weeksInSchedule]);
   ASSERT_GE(week.results.ytdLineCount, 2);
-  const auto figures = [&](int line) { return YtdStandingFigures(week.results.YtdStandingLine[static_cast<std::size_t>(line)]); };
+  const auto figures = [&](int line) {
+    return YtdStandingFigures(week.results.YtdStandingLine[static_cast<std::size_t>(line)]);
+  };
   for (int line = 1; line <= week.results.ytdLineCount; ++line) {
     std::string& text = week.results.YtdStandingLine[static_cast<std::size_t>(line)];
     text = text.substr(0, 16) + (line == 1 ? "     12.50" : line == 2 ? "      7.25" : "");
@@ -276,17 +311,20 @@ TEST(WeekPage, TheLastWeekNamesThePotOfGoldsWinnersInAHeadline) {
   const std::string page = WeekPage(week);
   const std::string first = HtmlEscaped(PlayerDisplayName(week.pool, figures(1).playerNumber));
   const std::string second = HtmlEscaped(PlayerDisplayName(week.pool, figures(2).playerNumber));
-  EXPECT_NE(page.find("<h2>Pot of gold: " + first + " wins $12.50 and " + second + " wins $7.25</h2>"), std::string::npos);
+  EXPECT_NE(
+      page.find("<h2>Pot of gold: " + first + " wins $12.50 and " + second + " wins $7.25</h2>"),
+      std::string::npos);
   EXPECT_LT(page.find("id=\"pot-winners\""), page.find("<section id=\"games\">"));
-  EXPECT_NE(page.find("<td>Paid to " + first + " (" + PlaceOrdinal(figures(1).placeText) + " place)</td><td class=\"n\">$12.50</td>"),
+  EXPECT_NE(page.find("<td>Paid to " + first + " (" + PlaceOrdinal(figures(1).placeText) +
+                      " place)</td><td class=\"n\">$12.50</td>"),
             std::string::npos);
   EXPECT_EQ(page.find("at the end of the season ("), std::string::npos);
 }
 
 TEST(PlaceOrdinal, NamesEachPlaceAsSaid) {
-  const std::pair<const char*, const char*> cases[] = {{" 1", "1st"}, {" 2", "2nd"}, {" 3", "3rd"}, {" 4", "4th"},
-                                                       {"11", "11th"}, {"12", "12th"}, {"13", "13th"}, {"21", "21st"},
-                                                       {"22", "22nd"}, {"  ", ""}, {"T1", "T1"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {" 1", "1st"},  {" 2", "2nd"},  {" 3", "3rd"},  {" 4", "4th"}, {"11", "11th"}, {"12", "12th"},
+      {"13", "13th"}, {"21", "21st"}, {"22", "22nd"}, {"  ", ""},    {"T1", "T1"}};
   for (const auto& [stored, said] : cases) EXPECT_EQ(PlaceOrdinal(stored), said) << stored;
 }
 

@@ -58,7 +58,8 @@ bool FaultHere() {
 
 bool IsFileOrDirectory(int descriptor) {
   struct stat information {};
-  return fstat(descriptor, &information) == 0 && (S_ISREG(information.st_mode) || S_ISDIR(information.st_mode));
+  return fstat(descriptor, &information) == 0 &&
+         (S_ISREG(information.st_mode) || S_ISDIR(information.st_mode));
 }
 
 template <typename Function>

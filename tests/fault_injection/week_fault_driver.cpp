@@ -32,7 +32,9 @@ namespace {
 constexpr int TIE_BREAKER_TOTAL = 41;
 constexpr int ANSWERS = 20;
 
-std::string WithSlash(std::string directory) { return directory.back() == '/' ? directory : directory + "/"; }
+std::string WithSlash(std::string directory) {
+  return directory.back() == '/' ? directory : directory + "/";
+}
 
 bool LoadsAsPool(DiskFileSystem& files, const std::string& path, PoolDataBase& pool) {
   return LoadPoolFile(files.ReadFile(path), pool) == PoolFileOutcome::OK;
@@ -55,10 +57,12 @@ int Process(const std::string& directory) {
   Console console(terminal, clock);
   MemoryPrinterDevices printers;
   RecordingProgramStarter programs;
-  ProgramContext context(data, console, ProgramDevices{files, printers, programs}, ErrorHandlerVariant::SIBLING_SAVING);
+  ProgramContext context(data, console, ProgramDevices{files, printers, programs},
+                         ErrorHandlerVariant::SIBLING_SAVING);
 
   EnteredResults entered;
-  for (int game = 1; game <= LAST_GAME; ++game) entered.gameResult[static_cast<std::size_t>(game)] = 1;
+  for (int game = 1; game <= LAST_GAME; ++game)
+    entered.gameResult[static_cast<std::size_t>(game)] = 1;
   entered.tieBreakerTotal = TIE_BREAKER_TOTAL;
   try {
     WriteProcessedWeek(context, ProcessWeek(data.pool, entered));
@@ -81,7 +85,8 @@ void GiveEveryPlayerASheet(PoolDataBase& pool) {
   for (int player = 1; player <= LAST_PLAYER; ++player) {
     if (!pool.Players[static_cast<std::size_t>(player)].InUse()) continue;
     for (int game = 1; game <= games && game <= LAST_GAME; ++game) {
-      auto& pick = pool.PlayerPicks[static_cast<std::size_t>(player)][static_cast<std::size_t>(game)];
+      auto& pick =
+          pool.PlayerPicks[static_cast<std::size_t>(player)][static_cast<std::size_t>(game)];
       pick[1] = static_cast<std::int16_t>(points ? game : 0);
       pick[2] = static_cast<std::int16_t>(game % 2 == 1 ? 1 : 2);
     }
@@ -92,7 +97,8 @@ void GiveEveryPlayerASheet(PoolDataBase& pool) {
   }
 }
 
-int Prepare(const std::string& poolSource, const std::string& resultsSource, const std::string& directory) {
+int Prepare(const std::string& poolSource, const std::string& resultsSource,
+            const std::string& directory) {
   DiskFileSystem files;
   PoolDataBase pool;
   if (!LoadsAsPool(files, poolSource, pool)) return 2;
@@ -101,7 +107,8 @@ int Prepare(const std::string& poolSource, const std::string& resultsSource, con
   GiveEveryPlayerASheet(pool);
   files.SaveFile(directory + "WKCU01.DAT", WritePoolFile(pool), LinkAtPath::REPLACE_THE_LINK);
   files.SaveFile(directory + "WKPR01.DAT", prior, LinkAtPath::REPLACE_THE_LINK);
-  files.SaveFile(directory + "WKRS01.DAT", files.ReadFile(resultsSource), LinkAtPath::REPLACE_THE_LINK);
+  files.SaveFile(directory + "WKRS01.DAT", files.ReadFile(resultsSource),
+                 LinkAtPath::REPLACE_THE_LINK);
   return 0;
 }
 
@@ -113,13 +120,16 @@ int Check(const std::string& directory) {
   try {
     if (!LoadsAsPool(files, directory + "WKCU01.DAT", pool)) return 2;
     if (!LoadsAsPool(files, directory + "WKPR01.DAT", prior)) return 2;
-    if (LoadWeekResults(files.ReadFile(directory + "WKRS01.DAT"), results) != WeekResultsOutcome::OK) return 2;
+    if (LoadWeekResults(files.ReadFile(directory + "WKRS01.DAT"), results) !=
+        WeekResultsOutcome::OK)
+      return 2;
   } catch (const Failure& failure) {
     std::cout << failure.what() << '\n';
     return 2;
   }
-  std::cout << "pool week " << pool.PoolParameters[parameter::currentWeek] << " results week " << results.resultsWeek
-            << " prior week " << prior.PoolParameters[parameter::currentWeek] << '\n';
+  std::cout << "pool week " << pool.PoolParameters[parameter::currentWeek] << " results week "
+            << results.resultsWeek << " prior week " << prior.PoolParameters[parameter::currentWeek]
+            << '\n';
   return 0;
 }
 
@@ -130,7 +140,8 @@ int main(int argc, char** argv) {
   if (argc == 5 && std::string(argv[1]) == "prepare")
     return talvora::Prepare(argv[2], argv[3], talvora::WithSlash(argv[4]));
   if (argc != 3) {
-    std::cerr << "usage: week_fault_driver prepare POOL RESULTS DIRECTORY | process|start|check DIRECTORY\n";
+    std::cerr << "usage: week_fault_driver prepare POOL RESULTS DIRECTORY | process|start|check "
+                 "DIRECTORY\n";
     return 64;
   }
   const std::string mode = argv[1];

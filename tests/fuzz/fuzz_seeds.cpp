@@ -12,7 +12,8 @@ using namespace talvora;
 
 namespace {
 
-void WriteSeed(const std::filesystem::path& folder, const std::string& name, const std::string& bytes) {
+void WriteSeed(const std::filesystem::path& folder, const std::string& name,
+               const std::string& bytes) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder / name, std::ios::binary) << bytes;
 }
@@ -35,11 +36,14 @@ int main(int argumentCount, char** arguments) {
     LoadPoolFile(fuzz::ShippedFile(std::string("DEMO") + demo + "A.DAT"), data->pool);
     WriteSeed(corpus / "hand_off_fuzz", std::string("demo") + demo, EncodeHandOff(*data));
     data->handOff.resultsLoaded =
-        LoadWeekResults(fuzz::ShippedFile(std::string("DEMO") + demo + "B.DAT"), data->weekResults) == WeekResultsOutcome::OK;
-    WriteSeed(corpus / "hand_off_fuzz", std::string("demo") + demo + "-results", EncodeHandOff(*data));
+        LoadWeekResults(fuzz::ShippedFile(std::string("DEMO") + demo + "B.DAT"),
+                        data->weekResults) == WeekResultsOutcome::OK;
+    WriteSeed(corpus / "hand_off_fuzz", std::string("demo") + demo + "-results",
+              EncodeHandOff(*data));
   }
   WriteSeed(corpus / "week_history_fuzz", "demonstrations",
-            WriteWeekHistory({{8, fuzz::ShippedFile("DEMO1B.DAT")}, {11, fuzz::ShippedFile("DEMO2B.DAT")}}));
+            WriteWeekHistory(
+                {{8, fuzz::ShippedFile("DEMO1B.DAT")}, {11, fuzz::ShippedFile("DEMO2B.DAT")}}));
   WriteSeed(corpus / "pool_directory_fuzz", "pools", "2\r\n3\r\n9\r\n");
   WriteSeed(corpus / "pool_file_lines_fuzz", "start", std::string(64, '\0'));
   return 0;

@@ -30,7 +30,8 @@ inline std::string_view BytesOf(const unsigned char* data, std::size_t size) {
 inline void CheckPoolSavesAndLoadsAgain(const PoolDataBase& pool) {
   const std::string written = WritePoolFile(pool);
   auto reloaded = std::make_unique<PoolDataBase>();
-  if (LoadPoolFile(written, *reloaded) != PoolFileOutcome::OK) Finding("a saved pool does not load again");
+  if (LoadPoolFile(written, *reloaded) != PoolFileOutcome::OK)
+    Finding("a saved pool does not load again");
   if (WritePoolFile(*reloaded) != written) Finding("a saved pool loads as another pool");
 }
 
@@ -43,7 +44,8 @@ inline std::string ShippedFile(const std::string& name) {
 inline const PoolDataBase& ShippedDefaultPool() {
   static const std::unique_ptr<PoolDataBase> pool = [] {
     auto loaded = std::make_unique<PoolDataBase>();
-    if (LoadPoolFile(ShippedFile("DEFAULT.DAT"), *loaded) != PoolFileOutcome::OK) Finding("DEFAULT.DAT does not load");
+    if (LoadPoolFile(ShippedFile("DEFAULT.DAT"), *loaded) != PoolFileOutcome::OK)
+      Finding("DEFAULT.DAT does not load");
     return loaded;
   }();
   return *pool;

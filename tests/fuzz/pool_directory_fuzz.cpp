@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   const PoolDirectory directory = PoolDirectory::FromFileText(fuzz::BytesOf(data, size));
   if (!directory.Exists(FIRST_POOL)) fuzz::Finding("pool 1 is missing");
   const std::string written = directory.FileText();
-  if (PoolDirectory::FromFileText(written).FileText() != written) fuzz::Finding("the directory reads back otherwise");
+  if (PoolDirectory::FromFileText(written).FileText() != written)
+    fuzz::Finding("the directory reads back otherwise");
   for (int pool = FIRST_POOL; pool <= LAST_POOL; ++pool) {
     if (directory.Exists(pool)) directory.ListLine(pool);
   }

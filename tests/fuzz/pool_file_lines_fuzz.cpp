@@ -30,9 +30,10 @@ Lines LinesOfFile(const std::string& name) {
 }
 
 // Values that sit on or beside the limits the loaders check.
-constexpr long EDGE_VALUES[] = {-32769, -32768, -2, -1, 0, 1, 2, 8, 9, 10, 13, 14, 15, 17, 18, 19,
-                                20, 21, 22, 98, 99, 100, 130, 131, 399, 400, 401, 32767, 32768,
-                                2147483647, 2147483648L};
+constexpr long EDGE_VALUES[] = {-32769, -32768, -2,  -1,    0,     1,          2,          8,
+                                9,      10,     13,  14,    15,    17,         18,         19,
+                                20,     21,     22,  98,    99,    100,        130,        131,
+                                399,    400,    401, 32767, 32768, 2147483647, 2147483648L};
 
 std::string NumberLine(FuzzedDataProvider& input) {
   if (input.ConsumeBool()) return " " + std::to_string(input.PickValueInArray(EDGE_VALUES));
@@ -51,14 +52,31 @@ void EditLines(FuzzedDataProvider& input, Lines& lines) {
   for (int edit = 0; edit < edits && !lines.empty(); ++edit) {
     const std::size_t at = input.ConsumeIntegralInRange<std::size_t>(0, lines.size() - 1);
     switch (input.ConsumeIntegralInRange(0, 7)) {
-      case 0: lines[at] = NumberLine(input); break;
-      case 1: lines[at] = ShiftedNumber(lines[at], input.ConsumeBool() ? 1 : -1); break;
-      case 2: lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at)); break;
-      case 3: lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), lines[at]); break;
-      case 4: lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), input.ConsumeBool() ? "\x18" : "\x19"); break;
-      case 5: lines[at] = input.ConsumeRandomLengthString(40); break;
-      case 6: std::swap(lines[at], lines[input.ConsumeIntegralInRange<std::size_t>(0, lines.size() - 1)]); break;
-      default: lines.resize(at); break;
+      case 0:
+        lines[at] = NumberLine(input);
+        break;
+      case 1:
+        lines[at] = ShiftedNumber(lines[at], input.ConsumeBool() ? 1 : -1);
+        break;
+      case 2:
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
+        break;
+      case 3:
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), lines[at]);
+        break;
+      case 4:
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
+                     input.ConsumeBool() ? "\x18" : "\x19");
+        break;
+      case 5:
+        lines[at] = input.ConsumeRandomLengthString(40);
+        break;
+      case 6:
+        std::swap(lines[at], lines[input.ConsumeIntegralInRange<std::size_t>(0, lines.size() - 1)]);
+        break;
+      default:
+        lines.resize(at);
+        break;
     }
   }
 }
@@ -84,7 +102,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
-  Lines lines = ShippedFiles()[input.ConsumeIntegralInRange<std::size_t>(0, ShippedFiles().size() - 1)];
+  Lines lines =
+      ShippedFiles()[input.ConsumeIntegralInRange<std::size_t>(0, ShippedFiles().size() - 1)];
   EditLines(input, lines);
   const std::string bytes = FileOfLines(lines, input.ConsumeBool());
 

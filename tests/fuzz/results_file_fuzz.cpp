@@ -30,7 +30,8 @@ void CheckResultsSaveAndLoadAgain(const WeekResults& results) {
   }
   const std::string written = WriteResultsFile(*reloaded);
   auto again = std::make_unique<WeekResults>();
-  if (LoadWeekResults(written, *again) != WeekResultsOutcome::OK || WriteResultsFile(*again) != written) {
+  if (LoadWeekResults(written, *again) != WeekResultsOutcome::OK ||
+      WriteResultsFile(*again) != written) {
     fuzz::Finding("a results file written again loads as another week");
   }
 }

@@ -1,5 +1,5 @@
-// Fuzzes the schedule file's loader: a schedule that loads is taken into a pool that must still save
-// and load again.
+// Fuzzes the schedule file's loader: a schedule that loads is taken into a pool that must still
+// save and load again.
 #include <memory>
 
 #include "fuzz_support.h"

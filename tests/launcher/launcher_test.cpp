@@ -70,7 +70,8 @@ TEST(RunLauncher, AnswersHelpAndRefusesAnUnknownCommandOrAWrongInit) {
   for (const Case& testCase : cases) {
     std::ostringstream output;
     std::ostringstream errors;
-    EXPECT_EQ(RunLauncher(testCase.commandLine, output, errors), testCase.status) << testCase.commandLine[0];
+    EXPECT_EQ(RunLauncher(testCase.commandLine, output, errors), testCase.status)
+        << testCase.commandLine[0];
     EXPECT_EQ(output.str().substr(0, testCase.outputStart.size()), testCase.outputStart);
     EXPECT_EQ(errors.str().substr(0, testCase.errorsStart.size()), testCase.errorsStart);
   }

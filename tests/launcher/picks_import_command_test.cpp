@@ -28,7 +28,9 @@ std::string Read(const fs::path& path) {
   return bytes.str();
 }
 
-void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+void Write(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
 
 // The first demonstration pool as pool 1, at week 9, with the week's pick file as the export
 // writes it.
@@ -66,9 +68,11 @@ class PicksImportTest : public ::testing::Test {
     const std::size_t row = file.find(start) + 2;
     const std::size_t end = file.find("\r\n", row);
     std::string cells = std::to_string(player) + ",";
-    const std::string name = file.substr(row + cells.size(), file.find(',', row + cells.size()) - row - cells.size());
+    const std::string name =
+        file.substr(row + cells.size(), file.find(',', row + cells.size()) - row - cells.size());
     cells += name;
-    const int games = static_cast<int>(std::count(file.begin(), file.begin() + static_cast<long>(file.find("\r\n")), ':'));
+    const int games = static_cast<int>(
+        std::count(file.begin(), file.begin() + static_cast<long>(file.find("\r\n")), ':'));
     for (int game = 1; game <= games; ++game) cells += ",1";
     for (int game = 1; game <= games; ++game) cells += "," + std::to_string(game);
     cells += "," + guess + ",Y,N";
@@ -81,7 +85,8 @@ class PicksImportTest : public ::testing::Test {
 };
 
 TEST_F(PicksImportTest, StoresEverySheetInThePoolFileAndSaysWhatItDid) {
-  ASSERT_NE(exported_.find(",points 14,guess,right,monday\r\n"), std::string::npos) << "the first demonstration pool";
+  ASSERT_NE(exported_.find(",points 14,guess,right,monday\r\n"), std::string::npos)
+      << "the first demonstration pool";
   Write(directory_ / "week-9-picks.csv", Filled(Filled(exported_, 1, "40"), 2, "33"));
   const Run run = Import({"picks", "week-9-picks.csv"});
   ASSERT_EQ(run.status, 0) << run.errors;
@@ -103,7 +108,8 @@ TEST_F(PicksImportTest, ABadRowListsEveryProblemAndStoresNothing) {
   EXPECT_EQ(run.output, "");
   EXPECT_NE(run.errors.find("picks.csv line 2, player 1 ("), std::string::npos) << run.errors;
   EXPECT_NE(run.errors.find("guess: THE GUESS IS 0 TO 998\n"), std::string::npos) << run.errors;
-  EXPECT_NE(run.errors.find("talvora import picks: 2 problems: nothing was stored\n"), std::string::npos);
+  EXPECT_NE(run.errors.find("talvora import picks: 2 problems: nothing was stored\n"),
+            std::string::npos);
   EXPECT_EQ(Read(directory_ / "WKCU01.DAT"), before);
 }
 
@@ -128,11 +134,17 @@ TEST_F(PicksImportTest, RefusesWhatItCannotTake) {
     std::string error;
   } cases[] = {
       {{"picks"}, 2, "talvora import picks: the file of picks to import is missing\n"},
-      {{"picks", "x.csv", "--pool", "0"}, 2, "talvora import picks: --pool takes a pool number 1 to 9, not 0\n"},
-      {{"picks", "x.csv", "--pool", "2"}, 1, "talvora import picks: pool 2 (WKCU02.DAT) cannot be read: "},
+      {{"picks", "x.csv", "--pool", "0"},
+       2,
+       "talvora import picks: --pool takes a pool number 1 to 9, not 0\n"},
+      {{"picks", "x.csv", "--pool", "2"},
+       1,
+       "talvora import picks: pool 2 (WKCU02.DAT) cannot be read: "},
       {{"picks", "missing.csv"}, 1, "talvora import picks: missing.csv cannot be read: "},
-      {{"picks", "other-week.csv"}, 1,
-       "talvora import picks: other-week.csv was not imported: it has no column \"game 2: ...\", and week 9 has "
+      {{"picks", "other-week.csv"},
+       1,
+       "talvora import picks: other-week.csv was not imported: it has no column \"game 2: ...\", "
+       "and week 9 has "
        "14 games\n"},
   };
   const std::string before = Read(directory_ / "WKCU01.DAT");
@@ -142,7 +154,8 @@ TEST_F(PicksImportTest, RefusesWhatItCannotTake) {
     EXPECT_EQ(run.errors.rfind(each.error, 0), 0u) << run.errors;
   }
   EXPECT_EQ(Read(directory_ / "WKCU01.DAT"), before);
-  EXPECT_NE(Import({"--help"}).output.find("usage: talvora import picks FILE [--pool N]"), std::string::npos);
+  EXPECT_NE(Import({"--help"}).output.find("usage: talvora import picks FILE [--pool N]"),
+            std::string::npos);
 }
 
 }  // namespace

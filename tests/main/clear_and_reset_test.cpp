@@ -101,8 +101,10 @@ TEST_F(ClearAndResetTest, TheFinishedSeasonsHistoryIsKeptUnderItsYear) {
 // The season's money is kept beside its history; the next season's ledger keeps only the pool's
 // setting for prizes, and a clear that keeps the season keeps its ledger where it is.
 TEST_F(ClearAndResetTest, TheFinishedSeasonsLedgerIsKeptUnderItsYearWithItsSettingCarriedOn) {
-  std::string ledger = LedgerWithLineAdded(std::nullopt, {LedgerKind::SETTLE_NET, {2025, 9, 1}, 1, 0, 1, ""});
-  ledger = LedgerWithLineAdded(ledger, {LedgerKind::RECEIVED, {2025, 9, 2}, 1, 4, 2500, "season fee"});
+  std::string ledger =
+      LedgerWithLineAdded(std::nullopt, {LedgerKind::SETTLE_NET, {2025, 9, 1}, 1, 0, 1, ""});
+  ledger =
+      LedgerWithLineAdded(ledger, {LedgerKind::RECEIVED, {2025, 9, 2}, 1, 4, 2500, "season fee"});
   PutFile("WKLG03.DAT", ledger);
   Keys(F10_KEY + Typed("Y"));
 
@@ -116,7 +118,8 @@ TEST_F(ClearAndResetTest, TheFinishedSeasonsLedgerIsKeptUnderItsYearWithItsSetti
 }
 
 TEST_F(ClearAndResetTest, ClearingTheYearToDateAloneKeepsTheLedger) {
-  const std::string ledger = LedgerWithLineAdded(std::nullopt, {LedgerKind::RECEIVED, {2025, 9, 2}, 1, 4, 2500, ""});
+  const std::string ledger =
+      LedgerWithLineAdded(std::nullopt, {LedgerKind::RECEIVED, {2025, 9, 2}, 1, 4, 2500, ""});
   PutFile("WKLG03.DAT", ledger);
   // Only the first answer stays Y.
   Keys(DOWN_KEY + DOWN_KEY + Typed("N") + DOWN_KEY + Typed("N") + F10_KEY + Typed("Y"));
@@ -225,7 +228,8 @@ TEST_F(ClearAndResetTest, ResettingPool3ToTheDefaultsKeepsItsNumberAndPrinter) {
   data.pool.PoolParameters[parameter::printerType] = PRINTER_LASERJET;
   data.pool.PoolTexts[poolText::printerPort] = "LPT2:";
   // Only choice 6.
-  Keys(Typed("N") + DOWN_KEY + Typed("N") + DOWN_KEY + Typed("N") + Typed("Y") + F10_KEY + Typed("Y"));
+  Keys(Typed("N") + DOWN_KEY + Typed("N") + DOWN_KEY + Typed("N") + Typed("Y") + F10_KEY +
+       Typed("Y"));
 
   ClearAndResetPool(context);
 

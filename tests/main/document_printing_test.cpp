@@ -12,14 +12,17 @@ namespace {
 
 using namespace test_support;
 
-constexpr char EPSON_START[] = "\x1bP\x1b" "2";
+constexpr char EPSON_START[] =
+    "\x1bP\x1b"
+    "2";
 constexpr char FORM_FEED[] = "\x0c";
 
 // Lines "Line 1" to "Line n", with the placeholder's end mark on line `markLine` (0: none).
 std::string DocumentOfLines(int lines, int markLine = 0) {
   std::string document;
   for (int line = 1; line <= lines; ++line) {
-    document += (line == markLine ? "@ end of the placeholder " : "Line ") + std::to_string(line) + "\r\n";
+    document +=
+        (line == markLine ? "@ end of the placeholder " : "Line ") + std::to_string(line) + "\r\n";
   }
   return document;
 }
@@ -63,9 +66,11 @@ TEST_F(DocumentPrintingTest, TheLaserJetGetsItsResetPageAndSpacingStringsAndItsR
   PrintDocument(context, "SIGNUP.DOC");
 
   const PrinterSettings& codes = data.printer;
-  EXPECT_EQ(Printed(), codes.printerResetCodes + codes.letterPageCodes + codes.letterSpacingCodes + "Sign up\r\n" +
-                           codes.pageEndCodes + codes.reportEndCodes);
-  EXPECT_EQ(codes.reportEndCodes, "\x1b" "E");
+  EXPECT_EQ(Printed(), codes.printerResetCodes + codes.letterPageCodes + codes.letterSpacingCodes +
+                           "Sign up\r\n" + codes.pageEndCodes + codes.reportEndCodes);
+  EXPECT_EQ(codes.reportEndCodes,
+            "\x1b"
+            "E");
 }
 
 // The printer gets the document only at its end, so a cancelled one is not printed at all; its
@@ -87,7 +92,8 @@ TEST_F(DocumentPrintingTest, EscBetweenLinesStillEndsThePageOfTheReportFile) {
 
   PrintDocument(context, "MANUAL.DOC");
 
-  EXPECT_EQ(files.files["/reports/MANUAL.RPT"], std::string(EPSON_START) + "Line 1\r\n" + FORM_FEED);
+  EXPECT_EQ(files.files["/reports/MANUAL.RPT"],
+            std::string(EPSON_START) + "Line 1\r\n" + FORM_FEED);
 }
 
 TEST_F(DocumentPrintingTest, OtherKeysBetweenLinesAreDropped) {
@@ -132,7 +138,8 @@ TEST_F(DocumentPrintingTest, WithReportsToFileTheDocumentGoesToItsReportFile) {
 
   PrintDocument(context, "SIGNUP.DOC");
 
-  EXPECT_EQ(files.files["/reports/SIGNUP.RPT"], std::string(EPSON_START) + "Sign up here\r\n" + FORM_FEED);
+  EXPECT_EQ(files.files["/reports/SIGNUP.RPT"],
+            std::string(EPSON_START) + "Sign up here\r\n" + FORM_FEED);
   EXPECT_TRUE(printers.printed.empty());
 }
 
@@ -156,7 +163,8 @@ TEST_F(DocumentPrintingTest, AReportFileThatCannotBeCreatedIsReportedOnRow25) {
   PrintDocument(context, "COMMENT.DOC");
 
   const std::string& screen = terminal.screensAtKeyWaits.at(0);
-  EXPECT_NE(screen.find(" CAN NOT WRITE REPORT FILE COMMENT.RPT - PATH NOT FOUND - PRESS ANY KEY "), std::string::npos);
+  EXPECT_NE(screen.find(" CAN NOT WRITE REPORT FILE COMMENT.RPT - PATH NOT FOUND - PRESS ANY KEY "),
+            std::string::npos);
   EXPECT_EQ(Row(BOTTOM_LINE_ROW).substr(70, 8), "ESC=EXIT") << "row 25 is put back";
   ExpectAllKeysRead();
 }
@@ -169,7 +177,8 @@ TEST_F(DocumentPrintingTest, AFullDiskWhileWritingTheReportEndsThePrintingWithAM
 
   PrintDocument(context, "SIGNUP.DOC");
 
-  EXPECT_TRUE(terminal.Showed(" CAN NOT WRITE REPORT FILE SIGNUP.RPT - DISK FULL - PRESS ANY KEY "));
+  EXPECT_TRUE(
+      terminal.Showed(" CAN NOT WRITE REPORT FILE SIGNUP.RPT - DISK FULL - PRESS ANY KEY "));
 }
 
 TEST_F(DocumentPrintingTest, APrinterThatFailsIsRetriedAndPrintsTheDocumentOnce) {
@@ -211,10 +220,13 @@ TEST_F(DocumentPrintingTest, TheSetupScreenNamesThePrinterTypeAndItsPaper) {
 
   const std::string& screen = terminal.screensAtKeyWaits.at(0);
   EXPECT_NE(screen.find(" DOCUMENT PRINT SETUP "), std::string::npos);
-  EXPECT_NE(screen.find("\n       Printer type 3 above is the printer type you selected on Pool Setup. "),
+  EXPECT_NE(
+      screen.find("\n       Printer type 3 above is the printer type you selected on Pool Setup. "),
+      std::string::npos);
+  EXPECT_NE(screen.find("\n       3. Make sure Your Printer is set to print 66 lines per Page."),
             std::string::npos);
-  EXPECT_NE(screen.find("\n       3. Make sure Your Printer is set to print 66 lines per Page."), std::string::npos);
-  EXPECT_NE(screen.find("\n                           Press any Key to continue"), std::string::npos);
+  EXPECT_NE(screen.find("\n                           Press any Key to continue"),
+            std::string::npos);
 }
 
 TEST(PoolDataBlockTest, ParametersAndTextsRunTogetherInLinesOfEightyColumns) {
@@ -228,9 +240,9 @@ TEST(PoolDataBlockTest, ParametersAndTextsRunTogetherInLinesOfEightyColumns) {
   values += std::string(38, ',');
   ASSERT_EQ(values.size(), 197u);
 
-  EXPECT_EQ(PoolDataBlock(pool), std::string(34, '-') + " POOL DATA " + std::string(35, '-') + "\r\n" +
-                                     values.substr(0, 80) + "\r\n" + values.substr(80, 80) + "\r\n" +
-                                     values.substr(160) + "\r\n");
+  EXPECT_EQ(PoolDataBlock(pool), std::string(34, '-') + " POOL DATA " + std::string(35, '-') +
+                                     "\r\n" + values.substr(0, 80) + "\r\n" +
+                                     values.substr(80, 80) + "\r\n" + values.substr(160) + "\r\n");
 }
 
 TEST(DocumentReportPathTest, TheNameLosesItsLastFourCharacters) {

@@ -1,5 +1,5 @@
-// A state with every cell filled survives TVR to TVA and back: a program of the suite keeps and hands
-// on every value it does not own.
+// A state with every cell filled survives TVR to TVA and back: a program of the suite keeps and
+// hands on every value it does not own.
 #include "pick_entry/pick_entry_program.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,8 @@ using namespace test_support;
 // TVA without a terminal, on the data handed to it.
 class HeadlessSibling {
  public:
-  explicit HeadlessSibling(const SharedData& handedOver) : data_(std::make_unique<SharedData>(handedOver)) {}
+  explicit HeadlessSibling(const SharedData& handedOver)
+      : data_(std::make_unique<SharedData>(handedOver)) {}
 
   RunStop Run(const KeyScript& keys) {
     for (const KeyPress& key : keys) terminal.Press(key);

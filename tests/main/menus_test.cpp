@@ -1,10 +1,11 @@
 // The main and setup menus: the entries that start the other programs, the exit with and without
-// saving, the choices that ask again, the demonstration warning and the way back from the setup menu.
+// saving, the choices that ask again, the demonstration warning and the way back from the setup
+// menu.
 #include <gtest/gtest.h>
 
 #include "console/screen_helpers.h"
-#include "main/tvr_main_menu.h"
 #include "main/setup_menu.h"
+#include "main/tvr_main_menu.h"
 #include "tvr_test_support.h"
 
 namespace talvora {
@@ -15,10 +16,12 @@ using namespace test_support;
 TEST(MainMenu, ShowsEveryEntryAtItsRow) {
   HeadlessTvr tvr(ReturningToTvr(1));
   ASSERT_EQ(tvr.Run(NO_KEYS).kind, RunStop::Kind::WAITING_FOR_A_KEY);
-  const char* entries[] = {" 1 - Enter Player Picks", " 2 - Enter and Process Results", " 3 - Print Pool Results",
-                           " 4 - Maintain Player Records and Lists", " 5 - Print Player Pick Sheets",
-                           " 6 - Restore Pool to Prior Week ", " 7 - Setup Menu (Print Documents)",
-                           " 8 - Select Pool ", " X - Save POOL DATA & Exit to DOS"};
+  const char* entries[] = {
+      " 1 - Enter Player Picks",           " 2 - Enter and Process Results",
+      " 3 - Print Pool Results",           " 4 - Maintain Player Records and Lists",
+      " 5 - Print Player Pick Sheets",     " 6 - Restore Pool to Prior Week ",
+      " 7 - Setup Menu (Print Documents)", " 8 - Select Pool ",
+      " X - Save POOL DATA & Exit to DOS"};
   int row = 4;
   for (const std::string entry : entries) {
     EXPECT_EQ(tvr.TextAt(row, 21, entry.size()), entry);
@@ -81,18 +84,19 @@ TEST_P(ProgramEntries, StartTheirProgramWithTheDataAsTheyStandAndNothingWritten)
 
 INSTANTIATE_TEST_SUITE_P(
     Menus, ProgramEntries,
-    ::testing::Values(ProgramEntry{"PlayerPicks", Typed("1"), "TVA", 1, 0, 0},
-                      ProgramEntry{"Results", Typed("2"), "TVB", 1, 0, 0},
-                      ProgramEntry{"PoolResults", Typed("3"), "TVC", 1, 0, 0},
-                      ProgramEntry{"PlayerRecordsAndLists", Typed("4"), "TVD", 1, 1, 0},
-                      ProgramEntry{"PickSheets", Typed("5"), "TVD", 1, 2, 0},
-                      ProgramEntry{"PoolSetup", Typed("7") + Typed("1"), "TVE", 2, 0, 2},
-                      ProgramEntry{"ScheduleAndTeams", Typed("7") + Typed("2"), "TVE", 2, 0, 1},
-                      ProgramEntry{"AfterChoicesThatAskAgain", Typed("9") + Typed("0") + Typed("A") + Typed("3"),
-                                   "TVC", 1, 0, 0},
-                      ProgramEntry{"SetupAfterChoicesThatAskAgain",
-                                   Typed("7") + Typed("9") + Typed("0") + Typed("2"), "TVE", 2, 0, 1},
-                      ProgramEntry{"SetupThenBackToTheMainMenu", Typed("7") + ESC + Typed("4"), "TVD", 1, 1, 0}),
+    ::testing::Values(
+        ProgramEntry{"PlayerPicks", Typed("1"), "TVA", 1, 0, 0},
+        ProgramEntry{"Results", Typed("2"), "TVB", 1, 0, 0},
+        ProgramEntry{"PoolResults", Typed("3"), "TVC", 1, 0, 0},
+        ProgramEntry{"PlayerRecordsAndLists", Typed("4"), "TVD", 1, 1, 0},
+        ProgramEntry{"PickSheets", Typed("5"), "TVD", 1, 2, 0},
+        ProgramEntry{"PoolSetup", Typed("7") + Typed("1"), "TVE", 2, 0, 2},
+        ProgramEntry{"ScheduleAndTeams", Typed("7") + Typed("2"), "TVE", 2, 0, 1},
+        ProgramEntry{"AfterChoicesThatAskAgain", Typed("9") + Typed("0") + Typed("A") + Typed("3"),
+                     "TVC", 1, 0, 0},
+        ProgramEntry{"SetupAfterChoicesThatAskAgain",
+                     Typed("7") + Typed("9") + Typed("0") + Typed("2"), "TVE", 2, 0, 1},
+        ProgramEntry{"SetupThenBackToTheMainMenu", Typed("7") + ESC + Typed("4"), "TVD", 1, 1, 0}),
     CaseName<ProgramEntry>);
 
 TEST(MainMenu, AChoiceOutsideTheMenuAsksAgainWithoutRedrawing) {
@@ -172,12 +176,12 @@ TEST_P(NotValidInDemonstrationMode, ShowsTheWarningAndChangesNothing) {
   EXPECT_TRUE(afterwards.console.cursor().visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, NotValidInDemonstrationMode,
-                         ::testing::Values(DemonstrationCase{"RestorePriorWeek", Typed("6"), 69, "VER 1.3 "},
-                                           DemonstrationCase{"SelectPool", Typed("8"), 69, "VER 1.3 "},
-                                           DemonstrationCase{"LoadSchedule", Typed("7") + Typed("4"), 71,
-                                                             "ESC=EXIT"}),
-                         CaseName<DemonstrationCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Menus, NotValidInDemonstrationMode,
+    ::testing::Values(DemonstrationCase{"RestorePriorWeek", Typed("6"), 69, "VER 1.3 "},
+                      DemonstrationCase{"SelectPool", Typed("8"), 69, "VER 1.3 "},
+                      DemonstrationCase{"LoadSchedule", Typed("7") + Typed("4"), 71, "ESC=EXIT"}),
+    CaseName<DemonstrationCase>);
 
 }  // namespace
 }  // namespace talvora

@@ -162,7 +162,8 @@ struct UnusableFile {
   std::string line;
 };
 
-class UnusablePoolFiles : public PoolFileOperations, public ::testing::WithParamInterface<UnusableFile> {};
+class UnusablePoolFiles : public PoolFileOperations,
+                          public ::testing::WithParamInterface<UnusableFile> {};
 
 TEST_P(UnusablePoolFiles, EndTheProgramWithTheirScreenAndWriteNothing) {
   const UnusableFile& file = GetParam();
@@ -182,8 +183,10 @@ TEST_P(UnusablePoolFiles, EndTheProgramWithTheirScreenAndWriteNothing) {
 INSTANTIATE_TEST_SUITE_P(
     PoolFileOperations, UnusablePoolFiles,
     ::testing::Values(
-        UnusableFile{"TooShort", Truncated(WritePoolFile(SmallPool())), 11, 27, "FILE WKCU01.DAT IS TO SHORT"},
-        UnusableFile{"TooLong", WritePoolFile(SmallPool()) + " 1\r\n", 11, 27, "FILE WKCU01.DAT IS TO LONG"},
+        UnusableFile{"TooShort", Truncated(WritePoolFile(SmallPool())), 11, 27,
+                     "FILE WKCU01.DAT IS TO SHORT"},
+        UnusableFile{"TooLong", WritePoolFile(SmallPool()) + " 1\r\n", 11, 27,
+                     "FILE WKCU01.DAT IS TO LONG"},
         UnusableFile{"Modified", WithParameter(parameter::maxGamesPerWeek, 15), 11, 26,
                      "FILE WKCU01.DAT WAS MODIFIED"},
         UnusableFile{"NewerVersion", WithParameter(parameter::fileVersion, 131), 11, 4,
@@ -232,7 +235,8 @@ TEST_F(PoolFileOperations, ADiskFullAnsweredNoEndsAndKeepsThePreviousFile) {
   EXPECT_EQ(stop.kind, RunStop::Kind::ENDED);
   EXPECT_EQ(tvr.FileBytes("WKCU01.DAT"), "previous");
   EXPECT_EQ(stop.ending.exitStatus, 1);
-  EXPECT_EQ(stop.ending.message, "POOL DATA BASE FILE WKCU01.DAT WAS NOT SAVED; THE PREVIOUS FILE IS KEPT");
+  EXPECT_EQ(stop.ending.message,
+            "POOL DATA BASE FILE WKCU01.DAT WAS NOT SAVED; THE PREVIOUS FILE IS KEPT");
 }
 
 }  // namespace

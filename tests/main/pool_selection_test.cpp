@@ -20,7 +20,8 @@ class PoolSelectionTest : public PoolsTest {
   void PutPools(std::initializer_list<int> pools) {
     std::string directory;
     for (int poolNumber : pools) {
-      PutPool("WKCU0" + std::to_string(poolNumber) + ".DAT", SmallPool(poolNumber, "Pool " + std::to_string(poolNumber)));
+      PutPool("WKCU0" + std::to_string(poolNumber) + ".DAT",
+              SmallPool(poolNumber, "Pool " + std::to_string(poolNumber)));
       if (poolNumber != 1) directory += std::to_string(poolNumber) + "\r\n";
     }
     if (!directory.empty()) PutFile(DIRECTORY, directory);
@@ -163,7 +164,8 @@ TEST_F(PoolSelectionTest, ACopyFromEntryThatNamesNoPoolIsRefusedWithTheTone) {
   PutPools({1, 2});
   Pool1InMemory();
   // Empty, a pool that does not exist, 0, and a letter other than D; then Esc abandons.
-  Keys(F7 + F10_KEY + Typed("5") + F10_KEY + Typed("0") + F10_KEY + Typed("X") + F10_KEY + ESC + Typed("1"));
+  Keys(F7 + F10_KEY + Typed("5") + F10_KEY + Typed("0") + F10_KEY + Typed("X") + F10_KEY + ESC +
+       Typed("1"));
   const int bells = terminal.bellCount();
 
   SelectPool(context);
@@ -222,8 +224,10 @@ TEST_F(PoolSelectionTest, DeletingOnePoolOfSeveralRewritesTheDirectory) {
   PutFile("WKPR03.DAT", "prior week");
   PutFile("WKRS03.DAT", "results");
   PutFile("WKGM03.DAT", "games.csv\r\n2024\r\n");
-  for (const char* history : {"WKHS03.DAT", "WKHS03.BAD", "WKHS03-2025.DAT", "WKHS02.DAT"}) PutFile(history, "history");
-  for (const char* ledger : {"WKLG03.DAT", "WKLG03-2025.DAT", "WKLG03-2025-2.DAT", "WKLG02.DAT"}) PutFile(ledger, "ledger");
+  for (const char* history : {"WKHS03.DAT", "WKHS03.BAD", "WKHS03-2025.DAT", "WKHS02.DAT"})
+    PutFile(history, "history");
+  for (const char* ledger : {"WKLG03.DAT", "WKLG03-2025.DAT", "WKLG03-2025-2.DAT", "WKLG02.DAT"})
+    PutFile(ledger, "ledger");
   Pool1InMemory();
   Keys(F8 + Typed("3") + F10_KEY + Typed("y") + Typed("2"));
 
@@ -250,8 +254,8 @@ TEST_F(PoolSelectionTest, PoolsThatCannotBeDeletedSoundTheToneAndNoProposesNothi
   Pool1InMemory();
   // Pool 1, 0 and a pool that does not exist; then pool 2 with Enter, which keeps the proposed
   // "N"; then Esc.
-  Keys(F8 + Typed("1") + F10_KEY + Typed("0") + F10_KEY + Typed("7") + F10_KEY + Typed("2") + F10_KEY + ENTER +
-       F8 + ESC + Typed("2"));
+  Keys(F8 + Typed("1") + F10_KEY + Typed("0") + F10_KEY + Typed("7") + F10_KEY + Typed("2") +
+       F10_KEY + ENTER + F8 + ESC + Typed("2"));
   const int bells = terminal.bellCount();
 
   SelectPool(context);
@@ -309,8 +313,8 @@ TEST_F(PoolSelectionTest, ADirectoryTooLongIsNamedAndTheSessionGoesOn) {
 
 // Lines that are no pool digit from 2 to 9 are passed over; pool 1 is always there.
 TEST(PoolDirectoryTest, OnlyPoolDigitsFrom2To9AreTaken) {
-  const PoolDirectory directory =
-      PoolDirectory::FromFileText("0\r\n1\r\n10\r\n-3\r\n 3 \r\nx\r\n99999999999\r\n7.0\r\n9\r\n\r\n\xff\x19\r\n5");
+  const PoolDirectory directory = PoolDirectory::FromFileText(
+      "0\r\n1\r\n10\r\n-3\r\n 3 \r\nx\r\n99999999999\r\n7.0\r\n9\r\n\r\n\xff\x19\r\n5");
   EXPECT_EQ(directory.FileText(), "3\r\n5\r\n9\r\n");
   EXPECT_TRUE(directory.Exists(1));
   EXPECT_FALSE(directory.Exists(0));

@@ -96,9 +96,11 @@ inline PoolDataBase SmallPool(int poolNumber, const std::string& title) {
   pool.PoolTexts[poolText::printerPort] = "LPT1:";
   pool.PoolTexts[poolText::poolTitle] = title;
   pool.PoolTexts[poolText::reportStreamFlags] = "X0XX";
-  for (int game = 1; game <= 4; ++game) pool.WeekGameResults[game] = static_cast<std::int16_t>(game);
+  for (int game = 1; game <= 4; ++game)
+    pool.WeekGameResults[game] = static_cast<std::int16_t>(game);
   for (int week = 1; week <= 2; ++week) {
-    for (int game = 1; game <= 3; ++game) pool.Schedule[week][game] = {0, game, game % 4 + 1, 1091424 + week};
+    for (int game = 1; game <= 3; ++game)
+      pool.Schedule[week][game] = {0, game, game % 4 + 1, 1091424 + week};
   }
   pool.TeamNames[1] = "Bears";
   pool.TeamNames[2] = "Lions, Detroit";
@@ -142,10 +144,18 @@ class PoolsTest : public ::testing::Test {
     for (const KeyPress& key : keys) terminal.Press(key);
   }
 
-  void PutFile(const std::string& name, const std::string& bytes) { files.files[DATA_DIRECTORY + name] = bytes; }
-  void PutPool(const std::string& name, const PoolDataBase& pool) { PutFile(name, WritePoolFile(pool)); }
-  bool HasFile(const std::string& name) const { return files.files.count(DATA_DIRECTORY + name) != 0; }
-  const std::string& FileBytes(const std::string& name) { return files.files[DATA_DIRECTORY + name]; }
+  void PutFile(const std::string& name, const std::string& bytes) {
+    files.files[DATA_DIRECTORY + name] = bytes;
+  }
+  void PutPool(const std::string& name, const PoolDataBase& pool) {
+    PutFile(name, WritePoolFile(pool));
+  }
+  bool HasFile(const std::string& name) const {
+    return files.files.count(DATA_DIRECTORY + name) != 0;
+  }
+  const std::string& FileBytes(const std::string& name) {
+    return files.files[DATA_DIRECTORY + name];
+  }
   PoolDataBase PoolInFile(const std::string& name) { return PoolOfBytes(FileBytes(name)); }
 
   // The pool in memory as it was loaded from the file, with the control strings derived.
@@ -176,7 +186,8 @@ class PoolsTest : public ::testing::Test {
   MemoryPrinterDevices printers;
   RecordingProgramStarter programs;
   SharedData data;
-  TvrContext context{data, console, ProgramDevices{files, printers, programs}, ErrorHandlerVariant::MAIN_PROGRAM};
+  TvrContext context{data, console, ProgramDevices{files, printers, programs},
+                     ErrorHandlerVariant::MAIN_PROGRAM};
 };
 
 }  // namespace talvora::test_support

@@ -1,4 +1,5 @@
-// Restoring the pool to its prior-week copy: the screen, the answer, the results file and failure 253.
+// Restoring the pool to its prior-week copy: the screen, the answer, the results file and failure
+// 253.
 #include "main/restore_prior_week.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +86,8 @@ TEST_F(RestorePriorWeekTest, TheWeekPutBackLeavesTheHistory) {
 // Payments are not undone with a week: the ledger stays as it was.
 TEST_F(RestorePriorWeekTest, TheLedgerIsKeptAsItWas) {
   PutPool("WKPR01.DAT", prior);
-  const std::string ledger = LedgerWithLineAdded(std::nullopt, {LedgerKind::RECEIVED, {2027, 10, 6}, 6, 2, 500, ""});
+  const std::string ledger =
+      LedgerWithLineAdded(std::nullopt, {LedgerKind::RECEIVED, {2027, 10, 6}, 6, 2, 500, ""});
   PutFile("WKLG01.DAT", ledger);
   Keys(Typed("Y"));
 
@@ -142,7 +144,8 @@ struct KeepCase {
   KeyScript keys;
 };
 
-class RestoreKeepsEverything : public RestorePriorWeekTest, public ::testing::WithParamInterface<KeepCase> {};
+class RestoreKeepsEverything : public RestorePriorWeekTest,
+                               public ::testing::WithParamInterface<KeepCase> {};
 
 TEST_P(RestoreKeepsEverything, WhenTheAnswerIsNotYes) {
   PutPool("WKPR01.DAT", prior);
@@ -158,8 +161,8 @@ TEST_P(RestoreKeepsEverything, WhenTheAnswerIsNotYes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, RestoreKeepsEverything,
-                         ::testing::Values(KeepCase{"EnterKeepsTheProposedNo", ENTER}, KeepCase{"No", Typed("n")},
-                                           KeepCase{"Esc", ESC}),
+                         ::testing::Values(KeepCase{"EnterKeepsTheProposedNo", ENTER},
+                                           KeepCase{"No", Typed("n")}, KeepCase{"Esc", ESC}),
                          CaseName<KeepCase>);
 
 TEST_F(RestorePriorWeekTest, ADamagedCopyEndsTheProgramBeforeTheResultsFileIsDeleted) {

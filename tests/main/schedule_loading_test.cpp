@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../shared/sample_pools.h"
 #include "console/program_flow.h"
 #include "main/schedule_file.h"
-#include "../shared/sample_pools.h"
 #include "pools_test_support.h"
 #include "shared/pool_file_format.h"
 
@@ -31,7 +31,8 @@ PoolDataBase SeasonOf(int weeks) {
   season.Schedule = {};
   season.TeamNames = {};
   for (int week = 1; week <= weeks; ++week) {
-    for (int game = 1; game <= 2; ++game) season.Schedule[week][game] = {0, week, game + 2, 1090126 + week};
+    for (int game = 1; game <= 2; ++game)
+      season.Schedule[week][game] = {0, week, game + 2, 1090126 + week};
   }
   const char* teams[] = {"", "Cardinals", "Falcons", "Ravens", "Bills", "Panthers, NC"};
   for (int team = 1; team <= 5; ++team) season.TeamNames[team] = teams[team];
@@ -71,15 +72,17 @@ class ScheduleLoadingTest : public PoolsTest {
   void PutDisk(const std::string& drive, int schedules) {
     PutOnDrive(drive, SCHEDULE_LIST_FILE, ListOf(schedules));
     for (int schedule = 1; schedule <= schedules; ++schedule) {
-      PutOnDrive(drive, "SEASON" + std::to_string(schedule) + ".SCH", ScheduleFileBytes(SeasonOf(std::min(schedule, 18))));
+      PutOnDrive(drive, "SEASON" + std::to_string(schedule) + ".SCH",
+                 ScheduleFileBytes(SeasonOf(std::min(schedule, 18))));
     }
   }
 
   void ExpectSeasonLoaded(int weeks) {
     const PoolDataBase season = SeasonOf(weeks);
     const auto& parameters = data.pool.PoolParameters;
-    for (int index : {parameter::weeksInSchedule, parameter::maxGamesPerWeek, parameter::optionIsMondayNight,
-                      parameter::sendEarlyNotice, parameter::teamCount, parameter::takenFromSchedule}) {
+    for (int index :
+         {parameter::weeksInSchedule, parameter::maxGamesPerWeek, parameter::optionIsMondayNight,
+          parameter::sendEarlyNotice, parameter::teamCount, parameter::takenFromSchedule}) {
       EXPECT_EQ(parameters[index], season.PoolParameters[index]) << "parameter " << index;
     }
     EXPECT_EQ(data.pool.Schedule, season.Schedule);
@@ -142,7 +145,8 @@ TEST_F(ScheduleLoadingTest, WithTwelveSchedulesTwoDigitsAndEnterChoose) {
   LoadScheduleFromDisk(context);
 
   ExpectSeasonLoaded(12);
-  EXPECT_NE(terminal.screensAtKeyWaits.at(1).find("\n      12 - Schedule number 12"), std::string::npos);
+  EXPECT_NE(terminal.screensAtKeyWaits.at(1).find("\n      12 - Schedule number 12"),
+            std::string::npos);
   ExpectAllKeysRead();
 }
 
@@ -164,7 +168,8 @@ struct HostileName {
   std::string fileName;
 };
 
-class ScheduleLoadingHostileNames : public ScheduleLoadingTest, public ::testing::WithParamInterface<HostileName> {};
+class ScheduleLoadingHostileNames : public ScheduleLoadingTest,
+                                    public ::testing::WithParamInterface<HostileName> {};
 
 // The disk's list must not make the program read outside the disk's root directory: even where
 // such a file exists, it counts as not present.
@@ -197,7 +202,9 @@ struct DamagedSchedule {
 };
 
 DamagedSchedule DamagedCase(const char* name, int index, std::int32_t value) {
-  return DamagedSchedule{name, sample::WithParameterLine(ScheduleFileBytes(SeasonOf(3)), index, value), "WAS MODIFIED"};
+  return DamagedSchedule{name,
+                         sample::WithParameterLine(ScheduleFileBytes(SeasonOf(3)), index, value),
+                         "WAS MODIFIED"};
 }
 
 std::string OneLineShort() {
@@ -242,17 +249,19 @@ TEST_P(ScheduleLoadingDamagedFiles, LeaveThePoolAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ScheduleLoadingDamagedFiles,
-    ::testing::Values(
-        DamagedSchedule{"OneLineShort", OneLineShort(), "IS TO SHORT"},
-        DamagedSchedule{"OnlyTheParameters", ScheduleFileBytes(SeasonOf(3)).substr(0, 300), "IS TO SHORT"},
-        DamagedSchedule{"Empty", "", "IS TO SHORT"},
-        DamagedCase("NineteenWeeks", parameter::weeksInSchedule, 19),
-        DamagedCase("TwentyTwoWeeks", parameter::weeksInSchedule, 22),
-        DamagedCase("NineteenGames", parameter::maxGamesPerWeek, 19),
-        DamagedCase("NegativeGames", parameter::maxGamesPerWeek, -1),
-        DamagedCase("TeamCountBeyondTheTable", parameter::teamCount, 401),
-        DamagedSchedule{"MoreTeamNamesThanTheTableHolds", WithTeamNames(401), "WAS MODIFIED"},
-        DamagedSchedule{"ScheduleNumberTooLarge", WithScheduleValue(" 99999999999"), "WAS MODIFIED"}),
+    ::testing::Values(DamagedSchedule{"OneLineShort", OneLineShort(), "IS TO SHORT"},
+                      DamagedSchedule{"OnlyTheParameters",
+                                      ScheduleFileBytes(SeasonOf(3)).substr(0, 300), "IS TO SHORT"},
+                      DamagedSchedule{"Empty", "", "IS TO SHORT"},
+                      DamagedCase("NineteenWeeks", parameter::weeksInSchedule, 19),
+                      DamagedCase("TwentyTwoWeeks", parameter::weeksInSchedule, 22),
+                      DamagedCase("NineteenGames", parameter::maxGamesPerWeek, 19),
+                      DamagedCase("NegativeGames", parameter::maxGamesPerWeek, -1),
+                      DamagedCase("TeamCountBeyondTheTable", parameter::teamCount, 401),
+                      DamagedSchedule{"MoreTeamNamesThanTheTableHolds", WithTeamNames(401),
+                                      "WAS MODIFIED"},
+                      DamagedSchedule{"ScheduleNumberTooLarge", WithScheduleValue(" 99999999999"),
+                                      "WAS MODIFIED"}),
     CaseName<DamagedSchedule>);
 
 // A list or a schedule file larger than any file of the suite is refused by its own name, and the
@@ -344,8 +353,8 @@ TEST_F(ScheduleLoadingTest, ADriveThatIsNotReadyAnsweredNoGoesBackToTheSetupMenu
 }
 
 TEST(ScheduleListTest, PairsToTheEndWithTheNamesTrimmed) {
-  const std::vector<ScheduleListEntry> entries =
-      ReadScheduleList("First season\r\n  FIRST.SCH  \r\nSecond\nSECOND.SCH\r\nA description alone\r\n");
+  const std::vector<ScheduleListEntry> entries = ReadScheduleList(
+      "First season\r\n  FIRST.SCH  \r\nSecond\nSECOND.SCH\r\nA description alone\r\n");
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].description, "First season");
   EXPECT_EQ(entries[0].fileName, "FIRST.SCH");

@@ -27,15 +27,16 @@ TEST_P(CommandLines, FindTheDemonstrationSetInAnyCase) {
   EXPECT_EQ(handOff.demoNumber, GetParam().demoNumber);
 }
 
-INSTANTIATE_TEST_SUITE_P(TvrStartUp, CommandLines,
-                         ::testing::Values(CommandLineCase{"Empty", {}, false, 0},
-                                           CommandLineCase{"Demo1", {"DEMO1"}, true, 1},
-                                           CommandLineCase{"Demo2LowerCase", {"demo2"}, true, 2},
-                                           CommandLineCase{"BothInLowerCaseTwoWins", {"demo2", "demo1"}, true, 2},
-                                           CommandLineCase{"OneAfterTwoStillTwo", {"Demo2", "DEMO1"}, true, 2},
-                                           CommandLineCase{"InsideOtherText", {"x-demo1-y"}, true, 1},
-                                           CommandLineCase{"OtherWords", {"DEMO", "3", "POOL"}, false, 0}),
-                         CaseName<CommandLineCase>);
+INSTANTIATE_TEST_SUITE_P(
+    TvrStartUp, CommandLines,
+    ::testing::Values(CommandLineCase{"Empty", {}, false, 0},
+                      CommandLineCase{"Demo1", {"DEMO1"}, true, 1},
+                      CommandLineCase{"Demo2LowerCase", {"demo2"}, true, 2},
+                      CommandLineCase{"BothInLowerCaseTwoWins", {"demo2", "demo1"}, true, 2},
+                      CommandLineCase{"OneAfterTwoStillTwo", {"Demo2", "DEMO1"}, true, 2},
+                      CommandLineCase{"InsideOtherText", {"x-demo1-y"}, true, 1},
+                      CommandLineCase{"OtherWords", {"DEMO", "3", "POOL"}, false, 0}),
+    CaseName<CommandLineCase>);
 
 TEST(TvrStartUp, TheCommandLineNeverClearsDemonstrationMode) {
   HandOffState handOff;
@@ -69,7 +70,8 @@ TEST(TvrStartUp, ADemonstrationStartShowsTheTitleThenThePrinterSetupThenTheMenuW
   EXPECT_EQ(started.TextAt(18, 62, 9), "DEMO MODE");
   EXPECT_EQ(started.console.CharacterAt(17, 60), 201);
   EXPECT_EQ(started.console.CharacterAt(19, 72), 188);
-  EXPECT_EQ(started.console.NormalAttribute(), MakeAttribute(14, 1)) << "the demonstration pool's colours";
+  EXPECT_EQ(started.console.NormalAttribute(), MakeAttribute(14, 1))
+      << "the demonstration pool's colours";
 }
 
 TEST(TvrStartUp, AMissingDemonstrationFileEndsTheProgram) {
@@ -130,7 +132,8 @@ TEST(TvrStartUp, OnlyAFirstStartClearsAbandonedSavesFromTheDataDirectory) {
   HeadlessTvr tvr;
   tvr.AddPool("WKCU01.DAT", SmallPool());
   ASSERT_EQ(tvr.Run(NO_KEYS).kind, RunStop::Kind::WAITING_FOR_A_KEY);
-  EXPECT_EQ(tvr.files.interruptedSavesFinishedIn, std::vector<std::string>{tvr.data().handOff.dataPath});
+  EXPECT_EQ(tvr.files.interruptedSavesFinishedIn,
+            std::vector<std::string>{tvr.data().handOff.dataPath});
 
   HeadlessTvr returning(ReturningToTvr(1));
   ASSERT_EQ(returning.Run(NO_KEYS).kind, RunStop::Kind::WAITING_FOR_A_KEY);
@@ -153,7 +156,8 @@ TEST_P(ReturnsToTvr, ShowTheMenuNamedWithoutTitleOrAnyFileRead) {
   EXPECT_EQ(tvr.clock.paused, std::chrono::milliseconds(0));
   EXPECT_EQ(tvr.terminal.bellCount(), 0);
   EXPECT_EQ(tvr.data(), ReturningToTvr(GetParam().returnMenu));
-  EXPECT_EQ(tvr.console.NormalAttribute(), MakeAttribute(14, 1)) << "the colours came with the data";
+  EXPECT_EQ(tvr.console.NormalAttribute(), MakeAttribute(14, 1))
+      << "the colours came with the data";
 }
 
 INSTANTIATE_TEST_SUITE_P(TvrStartUp, ReturnsToTvr,
@@ -189,11 +193,12 @@ TEST_P(MissingPrograms, AreReportedAndTheMenuTheyWereChosenFromComesBack) {
   EXPECT_EQ(afterwards.data().pool, SmallPool());
 }
 
-INSTANTIATE_TEST_SUITE_P(TvrStartUp, MissingPrograms,
-                         ::testing::Values(MissingProgramCase{"FromTheMainMenu", Typed("3"), "TVC", "MAIN MENU"},
-                                           MissingProgramCase{"FromTheSetupMenu", Typed("7") + Typed("1"), "TVE",
-                                                              "SETUP MENU"}),
-                         CaseName<MissingProgramCase>);
+INSTANTIATE_TEST_SUITE_P(
+    TvrStartUp, MissingPrograms,
+    ::testing::Values(MissingProgramCase{"FromTheMainMenu", Typed("3"), "TVC", "MAIN MENU"},
+                      MissingProgramCase{"FromTheSetupMenu", Typed("7") + Typed("1"), "TVE",
+                                         "SETUP MENU"}),
+    CaseName<MissingProgramCase>);
 
 }  // namespace
 }  // namespace talvora

@@ -85,9 +85,12 @@ struct RunStop {
 
 inline const char* NameOf(RunStop::Kind kind) {
   switch (kind) {
-    case RunStop::Kind::ENDED: return "ENDED";
-    case RunStop::Kind::PROGRAM_STARTED: return "PROGRAM_STARTED";
-    case RunStop::Kind::WAITING_FOR_A_KEY: return "WAITING_FOR_A_KEY";
+    case RunStop::Kind::ENDED:
+      return "ENDED";
+    case RunStop::Kind::PROGRAM_STARTED:
+      return "PROGRAM_STARTED";
+    case RunStop::Kind::WAITING_FOR_A_KEY:
+      return "WAITING_FOR_A_KEY";
   }
   return "?";
 }
@@ -115,13 +118,18 @@ class HeadlessTvr {
  public:
   HeadlessTvr() = default;
   // TVR entered again, with the data another program of the suite handed back.
-  explicit HeadlessTvr(const SharedData& handedOver) : data_(std::make_unique<SharedData>(handedOver)) {}
+  explicit HeadlessTvr(const SharedData& handedOver)
+      : data_(std::make_unique<SharedData>(handedOver)) {}
 
   void Keys(const KeyScript& keys) {
     for (const KeyPress& key : keys) terminal.Press(key);
   }
-  void AddFile(const std::string& name, const std::string& bytes) { files.files[DATA_PATH + name] = bytes; }
-  void AddPool(const std::string& name, const PoolDataBase& pool) { AddFile(name, WritePoolFile(pool)); }
+  void AddFile(const std::string& name, const std::string& bytes) {
+    files.files[DATA_PATH + name] = bytes;
+  }
+  void AddPool(const std::string& name, const PoolDataBase& pool) {
+    AddFile(name, WritePoolFile(pool));
+  }
   std::optional<std::string> FileBytes(const std::string& name) const {
     auto found = files.files.find(DATA_PATH + name);
     if (found == files.files.end()) return std::nullopt;
@@ -152,7 +160,8 @@ class HeadlessTvr {
   std::unique_ptr<SharedData> data_ = std::make_unique<SharedData>();
 
  public:
-  TvrContext context{*data_, console, ProgramDevices{files, printers, programs}, ErrorHandlerVariant::MAIN_PROGRAM};
+  TvrContext context{*data_, console, ProgramDevices{files, printers, programs},
+                     ErrorHandlerVariant::MAIN_PROGRAM};
 };
 
 // The shared data as the started program finds them.

@@ -87,7 +87,8 @@ class PickEntryFixture : public ScriptedProgram {
   ::testing::AssertionResult CursorAt(int row, int column) const {
     const CursorState& cursor = console.cursor();
     if (cursor.row == row && cursor.column == column) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the cursor is at row " << cursor.row << " column " << cursor.column;
+    return ::testing::AssertionFailure()
+           << "the cursor is at row " << cursor.row << " column " << cursor.column;
   }
 
   // Row 25 without its outer blanks.

@@ -36,7 +36,8 @@ TEST_F(EnterPlayerPicksTest, ShowsTheNumberScreenWithItsKeys) {
   EXPECT_TRUE(ShowsAt(1, 30, " ENTER PLAYER PICKS "));
   EXPECT_TRUE(ShowsAt(16, 10, "Picks entered for 1 of 4 active players"));
   EXPECT_TRUE(ShowsAt(22, 15, "Enter PLAYER #     < 1 TO 99"));
-  EXPECT_EQ(Row(25), FitToWidth(" F2=ENTRY STATUS   F9=NAME LOOKUP    F5=IMPORT PICKS", 70) + "ESC=EXIT  ");
+  EXPECT_EQ(Row(25),
+            FitToWidth(" F2=ENTRY STATUS   F9=NAME LOOKUP    F5=IMPORT PICKS", 70) + "ESC=EXIT  ");
   EXPECT_TRUE(CursorAt(22, 30));
 }
 
@@ -58,21 +59,24 @@ TEST_F(EnterPlayerPicksTest, SheetsAreStoredOneAfterTheOtherAndEscHandsThemToTvr
   expected.pool.PlayerEntryTexts[4] = {"", "", "", ""};
   EXPECT_EQ(data, expected);
   EXPECT_EQ(HandedOver(started), expected);
-  EXPECT_EQ(files.files["/pool/WKCU02.DAT"], WritePoolFile(expected.pool)) << "every sheet is stored at once";
+  EXPECT_EQ(files.files["/pool/WKCU02.DAT"], WritePoolFile(expected.pool))
+      << "every sheet is stored at once";
 }
 
 TEST_F(EnterPlayerPicksTest, AfterASheetTheNumberScreenSaysWhatBecameOfIt) {
   RunUntilKeysRunOut(Typed("7\r") + SHEET);
   EXPECT_TRUE(ShowsAt(20, 26, "PICKS STORED FOR PLAYER # 7"));
   EXPECT_TRUE(ShowsAt(16, 10, "Picks entered for 2 of 4 active players"));
-  EXPECT_EQ(files.files["/pool/WKCU02.DAT"], WritePoolFile(data.pool)) << "the sheet is in the file once it says so";
+  EXPECT_EQ(files.files["/pool/WKCU02.DAT"], WritePoolFile(data.pool))
+      << "the sheet is in the file once it says so";
   EXPECT_TRUE(CursorAt(22, 30));
 }
 
 const KeyScript F5 = Pressed(static_cast<std::uint8_t>(scan::F1 + 4));
 const std::string PICKS_FILE = "/pool/week-5-picks.csv";
 const std::string PICKS_HEADER =
-    "player,name,game 1: Bears AT Lions,game 2: Packers AT Vikings,game 3: Giants AT Eagles,game 4: Eagles AT 41,"
+    "player,name,game 1: Bears AT Lions,game 2: Packers AT Vikings,game 3: Giants AT Eagles,game "
+    "4: Eagles AT 41,"
     "guess,right,monday\r\n";
 
 // F5 takes the week's file of the data directory: Ann by name, Cy by number, Di without picks.
@@ -86,12 +90,14 @@ TEST_F(EnterPlayerPicksTest, F5ImportsTheWeeksPickFileAndF2ThenShowsWhoIsMissing
   EXPECT_TRUE(ShowsAt(8, 4, "2 sheets stored; still without picks: Di Dunn."));
   EXPECT_EQ(data.pool.PlayerPicks[1][2][2], 2);
   EXPECT_EQ(data.pool.PlayerEntryTexts[7], (std::array<std::string, 4>{"", "40", "Y", "N"}));
-  EXPECT_EQ(files.files["/pool/WKCU02.DAT"], WritePoolFile(data.pool)) << "the imported sheets are stored at once";
+  EXPECT_EQ(files.files["/pool/WKCU02.DAT"], WritePoolFile(data.pool))
+      << "the imported sheets are stored at once";
   RunUntilKeysRunOut(F5 + Typed(" "));
   EXPECT_TRUE(ShowsAt(16, 10, "Picks entered for 3 of 4 active players"));
   RunUntilKeysRunOut(F5 + Typed(" ") + F2);
   bool diListed = false;
-  for (int row = 2; row <= 24; ++row) diListed = diListed || Row(row).find("Dunn") != std::string::npos;
+  for (int row = 2; row <= 24; ++row)
+    diListed = diListed || Row(row).find("Dunn") != std::string::npos;
   EXPECT_TRUE(diListed) << "the entry status list names the player still missing";
 }
 
@@ -118,7 +124,8 @@ struct RefusedNumberCase {
   const char* message;  // nullptr: the tone alone
 };
 
-class RefusedNumbers : public EnterPlayerPicksTest, public ::testing::WithParamInterface<RefusedNumberCase> {};
+class RefusedNumbers : public EnterPlayerPicksTest,
+                       public ::testing::WithParamInterface<RefusedNumberCase> {};
 
 TEST_P(RefusedNumbers, SoundTheToneAndAskAgain) {
   data.pool.Players[5].status = " ";
@@ -154,7 +161,8 @@ struct SeasonOverCase {
   const char* message;
 };
 
-class SeasonOver : public EnterPlayerPicksTest, public ::testing::WithParamInterface<SeasonOverCase> {};
+class SeasonOver : public EnterPlayerPicksTest,
+                   public ::testing::WithParamInterface<SeasonOverCase> {};
 
 TEST_P(SeasonOver, SaysSoAndEscHandsBackToTvr) {
   Parameter(parameter::currentWeek) = GetParam().week;
@@ -182,14 +190,15 @@ TEST_P(SeasonOver, SaysWhyThereIsNothingToPick) {
   EXPECT_EQ(terminal.bellCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Weeks, SeasonOver,
-                         ::testing::Values(SeasonOverCase{"AfterTheLastWeek", 19, 18,
-                                                          " THE SEASON IS OVER: ALL 18 WEEKS HAVE BEEN PROCESSED "},
-                                           SeasonOverCase{"WeekWithoutGames", 7, 18,
-                                                          " WEEK 7 HAS NO GAMES: THERE ARE NO PICKS TO ENTER "},
-                                           SeasonOverCase{"ScheduleShorterThanTheWeek", 5, 4,
-                                                          " THE SEASON IS OVER: ALL 4 WEEKS HAVE BEEN PROCESSED "}),
-                         CaseName<SeasonOverCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Weeks, SeasonOver,
+    ::testing::Values(SeasonOverCase{"AfterTheLastWeek", 19, 18,
+                                     " THE SEASON IS OVER: ALL 18 WEEKS HAVE BEEN PROCESSED "},
+                      SeasonOverCase{"WeekWithoutGames", 7, 18,
+                                     " WEEK 7 HAS NO GAMES: THERE ARE NO PICKS TO ENTER "},
+                      SeasonOverCase{"ScheduleShorterThanTheWeek", 5, 4,
+                                     " THE SEASON IS OVER: ALL 4 WEEKS HAVE BEEN PROCESSED "}),
+    CaseName<SeasonOverCase>);
 
 TEST_F(EnterPlayerPicksTest, F2ListsThePlayersWithoutPicksFirstAndMarksTheOthers) {
   RunUntilKeysRunOut(F2);

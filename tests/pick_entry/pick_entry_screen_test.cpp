@@ -46,14 +46,20 @@ TEST_F(PickEntryScreenTest, ShowsTheGamesAsOnThePickSheetWithWhatThePlayerEntere
   EXPECT_TRUE(ShowsAt(3, 1, "  PLAYER # 4   Bob J Baker"));
   EXPECT_EQ(Row(5), FitToWidth("  GM  DAY        1=AWAY TEAM   2=HOME TEAM   TEAM  POINTS", 80));
   // Beside each pick the name of the team picked.
-  EXPECT_EQ(Row(6), FitToWidth("   1  THURSDAY   Bears         Lions          1         Bears", 80));
-  // Day code 7 is Sunday on the entry screens; team 41 is beyond the team names and shows as its number.
-  EXPECT_EQ(Row(7), FitToWidth("   2  SUNDAY     Packers       Vikings        2     3   Vikings", 80));
-  EXPECT_EQ(Row(9), FitToWidth("   4  MONDAY     Eagles        41             1         Eagles", 80));
+  EXPECT_EQ(Row(6),
+            FitToWidth("   1  THURSDAY   Bears         Lions          1         Bears", 80));
+  // Day code 7 is Sunday on the entry screens; team 41 is beyond the team names and shows as its
+  // number.
+  EXPECT_EQ(Row(7),
+            FitToWidth("   2  SUNDAY     Packers       Vikings        2     3   Vikings", 80));
+  EXPECT_EQ(Row(9),
+            FitToWidth("   4  MONDAY     Eagles        41             1         Eagles", 80));
   EXPECT_TRUE(RowIsBlank(10));
   EXPECT_EQ(Row(GUESS_ROW), FitToWidth("  TOTAL MONDAY NIGHT POINTS (0 TO 998) ...... 45", 80));
-  EXPECT_EQ(Row(RIGHT_OPTION_ROW), FitToWidth("  GAMES RIGHT OPTION (Y/N) .................. Y", 80));
-  EXPECT_EQ(Row(MONDAY_OPTION_ROW), FitToWidth("  MONDAY NIGHT OPTION (Y/N) ................. N", 80));
+  EXPECT_EQ(Row(RIGHT_OPTION_ROW),
+            FitToWidth("  GAMES RIGHT OPTION (Y/N) .................. Y", 80));
+  EXPECT_EQ(Row(MONDAY_OPTION_ROW),
+            FitToWidth("  MONDAY NIGHT OPTION (Y/N) ................. N", 80));
   EXPECT_EQ(Row(25), FitToWidth(" F10=CONTINUE      F8=CLEAR PICKS", 70) + "ESC=EXIT  ");
   EXPECT_TRUE(CursorAt(FIRST_GAME_ROW, PICK_COLUMN));
 }
@@ -76,7 +82,8 @@ TEST_F(PickEntryScreenTest, ThePickedTeamsNameFollowsEachPickAsItIsTyped) {
   EXPECT_EQ(Row(6).substr(56, 12), FitToWidth("Bears", 12));
   EXPECT_EQ(Row(7).substr(56, 12), FitToWidth("Packers", 12));
   EXPECT_EQ(Row(8).substr(56, 12), std::string(12, ' ')) << "game 3 was passed without a pick";
-  EXPECT_EQ(Row(9).substr(56, 12), FitToWidth("41", 12)) << "a team without a name shows its number";
+  EXPECT_EQ(Row(9).substr(56, 12), FitToWidth("41", 12))
+      << "a team without a name shows its number";
 }
 
 TEST_F(PickEntryScreenTest, ASheetIsTypedKeyByKeyAndF10StoresExactlyIt) {
@@ -95,7 +102,11 @@ TEST_F(PickEntryScreenTest, ASheetIsTypedKeyByKeyAndF10StoresExactlyIt) {
 TEST_F(PickEntryScreenTest, WithPointValuesEachPickIsFollowedByItsPoints) {
   UsePointValues();
   const PoolDataBase before = data.pool;
-  EXPECT_EQ(RunToEnd(7, Typed("14" "23" "11" "22") + Typed("45\r") + Typed("YN") + F10),
+  EXPECT_EQ(RunToEnd(7, Typed("14"
+                              "23"
+                              "11"
+                              "22") +
+                            Typed("45\r") + Typed("YN") + F10),
             PickEntryOutcome::STORED);
   PoolDataBase expected = before;
   expected.PlayerPicks[7][1] = {0, 4, 1};
@@ -108,8 +119,16 @@ TEST_F(PickEntryScreenTest, WithPointValuesEachPickIsFollowedByItsPoints) {
 
 TEST_F(PickEntryScreenTest, TenGamesOrMoreTakeTwoDigitPointsEndedByEnter) {
   UsePointValues();
-  SetGames(5, {{1, 2, 4091227}, {3, 4, 4091227}, {5, 6, 4091227}, {1, 3, 4091227}, {2, 4, 4091227},
-               {5, 1, 4091227}, {6, 2, 4091227}, {3, 5, 4091227}, {4, 6, 4091227}, {2, 5, 4091227}});
+  SetGames(5, {{1, 2, 4091227},
+               {3, 4, 4091227},
+               {5, 6, 4091227},
+               {1, 3, 4091227},
+               {2, 4, 4091227},
+               {5, 1, 4091227},
+               {6, 2, 4091227},
+               {3, 5, 4091227},
+               {4, 6, 4091227},
+               {2, 5, 4091227}});
   KeyScript keys;
   for (int game = 1; game <= 10; ++game) keys = keys + Typed("1" + std::to_string(game) + "\r");
   EXPECT_EQ(RunToEnd(7, keys + Typed("45\r") + Typed("NN") + F10), PickEntryOutcome::STORED);
@@ -130,12 +149,21 @@ TEST_F(PickEntryScreenTest, AStoredEntryIsCorrectedInPlaceAndStoredAgain) {
 TEST_F(PickEntryScreenTest, TheGuessAndThePointsAreTypedOver) {
   EXPECT_EQ(RunToEnd(4, DOWN * 4 + Typed("7\r") + F10), PickEntryOutcome::STORED);
   EXPECT_EQ(data.pool.PlayerEntryTexts[4][1], "7") << "7 where 45 stood";
-  EXPECT_EQ(RunToEnd(4, DOWN * 4 + Pressed(scan::RIGHT) + Typed("1\r") + F10), PickEntryOutcome::STORED);
+  EXPECT_EQ(RunToEnd(4, DOWN * 4 + Pressed(scan::RIGHT) + Typed("1\r") + F10),
+            PickEntryOutcome::STORED);
   EXPECT_EQ(data.pool.PlayerEntryTexts[4][1], "71");
 
   UsePointValues();
-  SetGames(5, {{1, 2, 4091227}, {3, 4, 4091227}, {5, 6, 4091227}, {1, 3, 4091227}, {2, 4, 4091227},
-               {5, 1, 4091227}, {6, 2, 4091227}, {3, 5, 4091227}, {4, 6, 4091227}, {2, 5, 4091227}});
+  SetGames(5, {{1, 2, 4091227},
+               {3, 4, 4091227},
+               {5, 6, 4091227},
+               {1, 3, 4091227},
+               {2, 4, 4091227},
+               {5, 1, 4091227},
+               {6, 2, 4091227},
+               {3, 5, 4091227},
+               {4, 6, 4091227},
+               {2, 5, 4091227}});
   data.pool.PlayerPicks[4][1] = {0, 10, 1};
   RunUntilKeysRunOut(4, Pressed(scan::RIGHT) + Typed("\r7\r"));
   EXPECT_TRUE(ShowsAt(FIRST_GAME_ROW, POINTS_COLUMN, "7 ")) << "7 where 10 stood";
@@ -163,7 +191,8 @@ TEST_P(Refusals, KeepTheEntryOnTheScreenAndThePoolUnchanged) {
   EXPECT_GE(terminal.bellCount(), 1);
   if (refusal.message != nullptr) {
     EXPECT_EQ(BottomLine(), refusal.message);
-    EXPECT_EQ(console.AttributeAt(25, CentredColumn(static_cast<int>(std::string(refusal.message).size()) + 2)),
+    EXPECT_EQ(console.AttributeAt(
+                  25, CentredColumn(static_cast<int>(std::string(refusal.message).size()) + 2)),
               console.HighlightAttribute());
   } else {
     EXPECT_TRUE(ShowsAt(25, 2, "F10=CONTINUE"));
@@ -174,23 +203,53 @@ TEST_P(Refusals, KeepTheEntryOnTheScreenAndThePoolUnchanged) {
 INSTANTIATE_TEST_SUITE_P(
     Entries, Refusals,
     ::testing::Values(
-        RefusalCase{"PointsRepeated", true, Typed("14" "23" "14" "21" "45\r" "YN") + F10,
+        RefusalCase{"PointsRepeated", true,
+                    Typed("14"
+                          "23"
+                          "14"
+                          "21"
+                          "45\r"
+                          "YN") +
+                        F10,
                     "POINTS 4 USED TWICE", 8, POINTS_COLUMN},
-        RefusalCase{"PointsMissing", true, Typed("14" "2\r" "11" "22" "45\r" "YN") + F10,
+        RefusalCase{"PointsMissing", true,
+                    Typed("14"
+                          "2\r"
+                          "11"
+                          "22"
+                          "45\r"
+                          "YN") +
+                        F10,
                     "POINTS 3 NOT USED", 7, POINTS_COLUMN},
-        RefusalCase{"PointsAboveTheGames", true, Typed("15"), "POINTS ARE 1 TO 4", 6, POINTS_COLUMN},
+        RefusalCase{"PointsAboveTheGames", true, Typed("15"), "POINTS ARE 1 TO 4", 6,
+                    POINTS_COLUMN},
         RefusalCase{"PointsOfALetter", true, Typed("1a"), "POINTS ARE 1 TO 4", 6, POINTS_COLUMN},
         RefusalCase{"PointsOfZero", true, Typed("10"), "POINTS ARE 1 TO 4", 6, POINTS_COLUMN},
-        RefusalCase{"PickMissing", false, Typed("1") + DOWN + Typed("12" "45\r" "YN") + F10,
+        RefusalCase{"PickMissing", false,
+                    Typed("1") + DOWN +
+                        Typed("12"
+                              "45\r"
+                              "YN") +
+                        F10,
                     "GAME 2 IS NOT PICKED", 7, PICK_COLUMN},
-        RefusalCase{"GuessMissing", false, Typed("1212") + F10, "THE TOTAL POINTS GUESS IS REQUIRED",
-                    GUESS_ROW, PICK_COLUMN},
-        RefusalCase{"Guess999", false, Typed("1212" "999\r"), "THE GUESS IS 0 TO 998", GUESS_ROW, PICK_COLUMN},
-        RefusalCase{"GuessNotANumber", false, Typed("1212" "4.5") + F10, "THE GUESS IS 0 TO 998", GUESS_ROW,
-                    PICK_COLUMN},
+        RefusalCase{"GuessMissing", false, Typed("1212") + F10,
+                    "THE TOTAL POINTS GUESS IS REQUIRED", GUESS_ROW, PICK_COLUMN},
+        RefusalCase{"Guess999", false,
+                    Typed("1212"
+                          "999\r"),
+                    "THE GUESS IS 0 TO 998", GUESS_ROW, PICK_COLUMN},
+        RefusalCase{"GuessNotANumber", false,
+                    Typed("1212"
+                          "4.5") +
+                        F10,
+                    "THE GUESS IS 0 TO 998", GUESS_ROW, PICK_COLUMN},
         RefusalCase{"PickOf3", false, Typed("3"), nullptr, FIRST_GAME_ROW, PICK_COLUMN},
         RefusalCase{"PickOfALetter", false, Typed("12a"), nullptr, 8, PICK_COLUMN},
-        RefusalCase{"OptionGivenX", false, Typed("1212" "45\r" "X"), nullptr, RIGHT_OPTION_ROW, PICK_COLUMN}),
+        RefusalCase{"OptionGivenX", false,
+                    Typed("1212"
+                          "45\r"
+                          "X"),
+                    nullptr, RIGHT_OPTION_ROW, PICK_COLUMN}),
     CaseName<RefusalCase>);
 
 TEST_F(PickEntryScreenTest, ARefusedPickLeavesTheFieldAsItWasAndTheNextKeyIsTakenThere) {
@@ -223,13 +282,14 @@ TEST_P(Moves, GoFromFieldToField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, Moves,
-    ::testing::Values(MoveCase{"EnterGoesToThePoints", ENTER, FIRST_GAME_ROW, POINTS_COLUMN},
-                      MoveCase{"DownGoesOn", DOWN + DOWN, 7, PICK_COLUMN},
-                      MoveCase{"UpGoesBack", DOWN + DOWN + DOWN + UP, 7, PICK_COLUMN},
-                      MoveCase{"UpFromTheFirstGoesToTheLast", UP, MONDAY_OPTION_ROW, PICK_COLUMN},
-                      MoveCase{"EndGoesToTheLast", END, MONDAY_OPTION_ROW, PICK_COLUMN},
-                      MoveCase{"HomeGoesToTheFirst", DOWN + DOWN + DOWN + HOME, FIRST_GAME_ROW, PICK_COLUMN},
-                      MoveCase{"AfterTheLastComesTheFirst", END + ENTER, FIRST_GAME_ROW, PICK_COLUMN}),
+    ::testing::Values(
+        MoveCase{"EnterGoesToThePoints", ENTER, FIRST_GAME_ROW, POINTS_COLUMN},
+        MoveCase{"DownGoesOn", DOWN + DOWN, 7, PICK_COLUMN},
+        MoveCase{"UpGoesBack", DOWN + DOWN + DOWN + UP, 7, PICK_COLUMN},
+        MoveCase{"UpFromTheFirstGoesToTheLast", UP, MONDAY_OPTION_ROW, PICK_COLUMN},
+        MoveCase{"EndGoesToTheLast", END, MONDAY_OPTION_ROW, PICK_COLUMN},
+        MoveCase{"HomeGoesToTheFirst", DOWN + DOWN + DOWN + HOME, FIRST_GAME_ROW, PICK_COLUMN},
+        MoveCase{"AfterTheLastComesTheFirst", END + ENTER, FIRST_GAME_ROW, PICK_COLUMN}),
     CaseName<MoveCase>);
 
 TEST_F(PickEntryScreenTest, EscLeavesWithoutStoringWhatWasTyped) {
@@ -274,7 +334,8 @@ class EighteenGames : public PickEntryScreenTest {
     UsePointValues();
     Parameter(parameter::maxGamesPerWeek) = 18;
     for (int game = 1; game <= 18; ++game) {
-      data.pool.Schedule[5][game] = {0, (game - 1) % 6 + 1, game % 6 + 1, game == 18 ? 1091527 : 7091327};
+      data.pool.Schedule[5][game] = {0, (game - 1) % 6 + 1, game % 6 + 1,
+                                     game == 18 ? 1091527 : 7091327};
     }
   }
 };
@@ -296,7 +357,8 @@ TEST_F(EighteenGames, TheGamesTakeTheRowsFromFourTo21AndTheGuessAndOptionsTheLas
 
 TEST_F(EighteenGames, ASheetOfEighteenPicksAndPointsIsStored) {
   KeyScript keys;
-  for (int game = 1; game <= 18; ++game) keys = keys + Typed(std::to_string(game % 2 + 1) + std::to_string(19 - game) + "\r");
+  for (int game = 1; game <= 18; ++game)
+    keys = keys + Typed(std::to_string(game % 2 + 1) + std::to_string(19 - game) + "\r");
   EXPECT_EQ(RunToEnd(7, keys + Typed("45\r") + Typed("YN") + F10), PickEntryOutcome::STORED);
   EXPECT_EQ(data.pool.PlayerPicks[7][1], (std::array<std::int16_t, 3>{0, 18, 2}));
   EXPECT_EQ(data.pool.PlayerPicks[7][18], (std::array<std::int16_t, 3>{0, 1, 1}));

@@ -26,7 +26,8 @@ class PicksFileTest : public ::testing::Test {
     parameters[parameter::rightOptionInUse] = -1;
     parameters[parameter::mondayTieOptionInUse] = -1;
     parameters[parameter::optionIsMondayNight] = -1;
-    const char* teams[] = {"", "CHICAGO", "DETROIT", "GREEN BAY", "MINNESOTA", "NY GIANTS", "PHILADELPHIA"};
+    const char* teams[] = {"",          "CHICAGO",   "DETROIT",     "GREEN BAY",
+                           "MINNESOTA", "NY GIANTS", "PHILADELPHIA"};
     for (int team = 1; team <= 6; ++team) pool.TeamNames[team] = teams[team];
     pool.Schedule[5][1] = {0, 1, 2, 4091227};
     pool.Schedule[5][2] = {0, 3, 4, 7091527};
@@ -61,7 +62,8 @@ class PicksFileTest : public ::testing::Test {
 
   std::vector<std::string> ProblemLines() const {
     std::vector<std::string> lines;
-    for (const PicksProblem& problem : read.problems) lines.push_back(PicksProblemLine("picks.csv", problem));
+    for (const PicksProblem& problem : read.problems)
+      lines.push_back(PicksProblemLine("picks.csv", problem));
     return lines;
   }
 
@@ -70,18 +72,20 @@ class PicksFileTest : public ::testing::Test {
 };
 
 const std::string HEADER =
-    "player,name,game 1: CHICAGO AT DETROIT,game 2: GREEN BAY AT MINNESOTA,game 3: NY GIANTS AT PHILADELPHIA,"
+    "player,name,game 1: CHICAGO AT DETROIT,game 2: GREEN BAY AT MINNESOTA,game 3: NY GIANTS AT "
+    "PHILADELPHIA,"
     "game 4: MINNESOTA AT GREEN BAY,points 1,points 2,points 3,points 4,guess,right,monday\r\n";
 
 TEST_F(PicksFileTest, TheFileHasAColumnPerGameAndARowPerActivePlayerWithWhatHeEntered) {
   EXPECT_EQ(PicksFileName(5), "week-5-picks.csv");
-  EXPECT_EQ(WritePicksFile(pool), HEADER +
-                                      "1,Ann Archer,,,,,,,,,,,\r\n"
-                                      "4,Bob J Baker,CHICAGO,MINNESOTA,PHILADELPHIA,MINNESOTA,4,3,2,1,45,Y,N\r\n"
-                                      "7,Cy Cole,,,,,,,,,,,\r\n"
-                                      "12,Di Dunn,,,,,,,,,,,\r\n"
-                                      "15,Ed Eads,,,,,,,,,,,\r\n"
-                                      "16,Ed Eads,,,,,,,,,,,\r\n");
+  EXPECT_EQ(WritePicksFile(pool),
+            HEADER +
+                "1,Ann Archer,,,,,,,,,,,\r\n"
+                "4,Bob J Baker,CHICAGO,MINNESOTA,PHILADELPHIA,MINNESOTA,4,3,2,1,45,Y,N\r\n"
+                "7,Cy Cole,,,,,,,,,,,\r\n"
+                "12,Di Dunn,,,,,,,,,,,\r\n"
+                "15,Ed Eads,,,,,,,,,,,\r\n"
+                "16,Ed Eads,,,,,,,,,,,\r\n");
 }
 
 TEST_F(PicksFileTest, WithoutPointsOrOptionsTheirColumnsAreLeftOutAndTheTieBreakerIsNamedSo) {
@@ -92,7 +96,8 @@ TEST_F(PicksFileTest, WithoutPointsOrOptionsTheirColumnsAreLeftOutAndTheTieBreak
   EXPECT_EQ(file.substr(0, file.find("\r\n")),
             "player,name,game 1: CHICAGO AT DETROIT,game 2: GREEN BAY AT MINNESOTA,"
             "game 3: NY GIANTS AT PHILADELPHIA,game 4: MINNESOTA AT GREEN BAY,guess,tie breaker");
-  EXPECT_NE(file.find("\r\n4,Bob J Baker,CHICAGO,MINNESOTA,PHILADELPHIA,MINNESOTA,45,N\r\n"), std::string::npos);
+  EXPECT_NE(file.find("\r\n4,Bob J Baker,CHICAGO,MINNESOTA,PHILADELPHIA,MINNESOTA,45,N\r\n"),
+            std::string::npos);
 }
 
 TEST_F(PicksFileTest, TheFileReadBackUnchangedGivesTheSamePool) {
@@ -103,23 +108,24 @@ TEST_F(PicksFileTest, TheFileReadBackUnchangedGivesTheSamePool) {
   EXPECT_EQ(stored.stored, 1);
   EXPECT_EQ(stored.replaced, 1);
   EXPECT_EQ(PicksStoredSummary(pool, stored),
-            "1 sheet stored, 1 of them in place of earlier picks; still without picks: Ann Archer, Cy Cole, "
+            "1 sheet stored, 1 of them in place of earlier picks; still without picks: Ann Archer, "
+            "Cy Cole, "
             "Di Dunn, Ed Eads, Ed Eads.");
 }
 
 TEST_F(PicksFileTest, FilledRowsAreStoredAsATypedSheetIsAndRowsWithoutPicksAreSkipped) {
-  const PicksStored stored =
-      Import(HEADER +
-             "1,Ann Archer,1,2,2,1,1,2,3,4,0,n,y\r\n"
-             "7,,detroit,Green Bay ,NYG,min,4,1,3,2,998,Y,N\r\n"
-             "12,Di Dunn,,,,,,,,,,,\r\n");
+  const PicksStored stored = Import(HEADER +
+                                    "1,Ann Archer,1,2,2,1,1,2,3,4,0,n,y\r\n"
+                                    "7,,detroit,Green Bay ,NYG,min,4,1,3,2,998,Y,N\r\n"
+                                    "12,Di Dunn,,,,,,,,,,,\r\n");
   ASSERT_TRUE(read.CanBeStored()) << (read.refusal ? *read.refusal : ProblemLines().front());
   EXPECT_EQ(stored.stored, 2);
   EXPECT_EQ(stored.replaced, 0);
   EXPECT_EQ(pool.PlayerPicks[1][4], (std::array<std::int16_t, 3>{0, 4, 1}));
   EXPECT_EQ(pool.PlayerEntryTexts[1], (std::array<std::string, 4>{"", "0", "N", "Y"}));
   // By name, by name in another case and with blanks, and by the league's codes.
-  for (int game = 1; game <= 4; ++game) EXPECT_EQ(pool.PlayerPicks[7][game][2], game == 1 ? 2 : 1) << game;
+  for (int game = 1; game <= 4; ++game)
+    EXPECT_EQ(pool.PlayerPicks[7][game][2], game == 1 ? 2 : 1) << game;
   EXPECT_EQ(pool.PlayerPicks[7][1][1], 4);
   EXPECT_EQ(pool.PlayerEntryTexts[7][1], "998");
   EXPECT_FALSE(PlaysThisWeek(pool, 12));
@@ -139,7 +145,8 @@ class BadRows : public PicksFileTest, public ::testing::WithParamInterface<BadRo
 // A good row first: it is not stored either when another row fails.
 TEST_P(BadRows, AreListedWithTheirLineAndColumnAndNothingIsStored) {
   const PoolDataBase before = pool;
-  const PicksStored stored = Import(HEADER + "1,Ann Archer,1,2,2,1,1,2,3,4,40,N,Y\r\n" + GetParam().row + "\r\n");
+  const PicksStored stored =
+      Import(HEADER + "1,Ann Archer,1,2,2,1,1,2,3,4,40,N,Y\r\n" + GetParam().row + "\r\n");
   EXPECT_FALSE(read.refusal);
   EXPECT_EQ(ProblemLines(), (std::vector<std::string>{GetParam().problem}));
   EXPECT_EQ(stored.stored, 0);
@@ -155,18 +162,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "picks.csv line 3, player 7 (Cy Cole), game 2: GAME 2 IS NOT PICKED"},
         BadRowCase{"AGuessOf999", "7,Cy Cole,1,1,1,1,4,3,2,1,999,N,N",
                    "picks.csv line 3, player 7 (Cy Cole), guess: THE GUESS IS 0 TO 998"},
-        BadRowCase{"NoGuess", "7,Cy Cole,1,1,1,1,4,3,2,1,,N,N",
-                   "picks.csv line 3, player 7 (Cy Cole), guess: THE TOTAL POINTS GUESS IS REQUIRED"},
+        BadRowCase{
+            "NoGuess", "7,Cy Cole,1,1,1,1,4,3,2,1,,N,N",
+            "picks.csv line 3, player 7 (Cy Cole), guess: THE TOTAL POINTS GUESS IS REQUIRED"},
         BadRowCase{"PointsAboveTheGames", "7,Cy Cole,1,1,1,1,5,3,2,1,40,N,N",
                    "picks.csv line 3, player 7 (Cy Cole), points 1: POINTS ARE 1 TO 4"},
         BadRowCase{"AnUnknownPlayerNumber", "8,,1,1,1,1,4,3,2,1,40,N,N",
                    "picks.csv line 3, player 8, player: PLAYER # 8 IS NOT AN ACTIVE PLAYER"},
-        BadRowCase{"AnUnknownName", ",Zed Zuber,1,1,1,1,4,3,2,1,40,N,N",
-                   "picks.csv line 3, \"Zed Zuber\", name: NO ACTIVE PLAYER IS NAMED \"Zed Zuber\""},
+        BadRowCase{
+            "AnUnknownName", ",Zed Zuber,1,1,1,1,4,3,2,1,40,N,N",
+            "picks.csv line 3, \"Zed Zuber\", name: NO ACTIVE PLAYER IS NAMED \"Zed Zuber\""},
         BadRowCase{"ANameOfTwoPlayers", ",Ed Eads,1,1,1,1,4,3,2,1,40,N,N",
-                   "picks.csv line 3, \"Ed Eads\", name: \"Ed Eads\" NAMES 2 ACTIVE PLAYERS: GIVE THE PLAYER NUMBER"},
+                   "picks.csv line 3, \"Ed Eads\", name: \"Ed Eads\" NAMES 2 ACTIVE PLAYERS: GIVE "
+                   "THE PLAYER NUMBER"},
         BadRowCase{"ATeamNotInTheGame", "7,Cy Cole,1,CHICAGO,1,1,4,3,2,1,40,N,N",
-                   "picks.csv line 3, player 7 (Cy Cole), game 2: \"CHICAGO\" IS NOT 1, 2 OR A TEAM OF GAME 2"},
+                   "picks.csv line 3, player 7 (Cy Cole), game 2: \"CHICAGO\" IS NOT 1, 2 OR A "
+                   "TEAM OF GAME 2"},
         BadRowCase{"AMaybeOption", "7,Cy Cole,1,1,1,1,4,3,2,1,40,maybe,N",
                    "picks.csv line 3, player 7 (Cy Cole), right: ANSWER Y OR N"},
         BadRowCase{"AnOptionLeftOut", "7,Cy Cole,1,1,1,1,4,3,2,1,40,N,",
@@ -178,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PicksFileTest, AFormsFileIsReadByItsColumnNames) {
   pool.PoolParameters[parameter::pointValuesInUse] = 0;
   const std::string form =
-      "Timestamp,Email Address,Name,Guess,Game 4: Minnesota at Green Bay,Game 1: Chicago at Detroit,"
+      "Timestamp,Email Address,Name,Guess,Game 4: Minnesota at Green Bay,Game 1: Chicago at "
+      "Detroit,"
       "GAME 2:,game3,Right,Monday\r\n"
       "2027/09/14 10:01,cy@example.com,Cy Cole,31,GB,CHI,2,1,Y,N\r\n"
       "2027/09/14 10:05,ann@example.com,\"Archer, Ann\",27,1,2,1,2,N,Y\r\n"
@@ -194,7 +206,8 @@ TEST_F(PicksFileTest, AFormsFileIsReadByItsColumnNames) {
   EXPECT_EQ(pool.PlayerPicks[1][1][2], 2);
   EXPECT_EQ(pool.PlayerPicks[1][4][2], 1);
   EXPECT_EQ(PicksStoredSummary(pool, stored),
-            "2 sheets stored; several rows from Cy Cole: the last counts; still without picks: Di Dunn, Ed Eads, "
+            "2 sheets stored; several rows from Cy Cole: the last counts; still without picks: Di "
+            "Dunn, Ed Eads, "
             "Ed Eads.");
 }
 
@@ -217,8 +230,10 @@ TEST_F(PicksFileTest, AFileThatIsNotOfTheWeekIsRefusedAsAWhole) {
        "it has no column \"game 3: ...\", and week 5 has 4 games"},
       {"a game too many", "player,game 1,game 2,game 3,game 4,game 5: BEARS AT LIONS\r\n",
        "its column \"game 5: BEARS AT LIONS\" is not a game of the week: week 5 has 4 games"},
-      {"a game twice", "player,game 1,game 2,game 3,game 4,Game 2\r\n", "it has two columns for game 2"},
-      {"no player", "email,game 1,game 2,game 3,game 4\r\n", "it has neither a \"player\" nor a \"name\" column"},
+      {"a game twice", "player,game 1,game 2,game 3,game 4,Game 2\r\n",
+       "it has two columns for game 2"},
+      {"no player", "email,game 1,game 2,game 3,game 4\r\n",
+       "it has neither a \"player\" nor a \"name\" column"},
       {"an open quote", "player,game 1,game 2,game 3,game 4\r\n7,\"1,1,1,1\r\n",
        "line 2: a quoted field is not closed"},
       {"empty", "", "it is empty"},

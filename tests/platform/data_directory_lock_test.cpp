@@ -54,7 +54,8 @@ TEST(LockHolderIn, FindsTheHolderOfTheFileAmongOtherLocksAndWaiters) {
       "damaged line\n";
 
   EXPECT_EQ(LockHolderIn(locks, device, 1234567), 4242);
-  EXPECT_EQ(LockHolderIn(locks, makedev(0xfd, 0x01), 1234567), 77) << "major and minor are hexadecimal";
+  EXPECT_EQ(LockHolderIn(locks, makedev(0xfd, 0x01), 1234567), 77)
+      << "major and minor are hexadecimal";
   EXPECT_EQ(LockHolderIn(locks, device, 1), std::nullopt);
   EXPECT_EQ(LockHolderIn("", device, 1234567), std::nullopt);
 }

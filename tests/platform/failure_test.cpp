@@ -44,7 +44,8 @@ TEST(FailureCodeForPath, MapsEachErrorOntoTheSuitesCodes) {
 }
 
 TEST(DeviceNameFromMountPoints, NamesTheInnermostFileSystemShortly) {
-  const std::vector<std::string> mountPoints = {"/", "/home", "/media/usb", "/mnt/a-very-long-mount-name"};
+  const std::vector<std::string> mountPoints = {"/", "/home", "/media/usb",
+                                                "/mnt/a-very-long-mount-name"};
   struct Case {
     std::string directory;
     std::string expected;
@@ -58,13 +59,15 @@ TEST(DeviceNameFromMountPoints, NamesTheInnermostFileSystemShortly) {
       {"/", "/"},
   };
   for (const Case& test : cases)
-    EXPECT_EQ(DeviceNameFromMountPoints(test.directory, mountPoints), test.expected) << test.directory;
+    EXPECT_EQ(DeviceNameFromMountPoints(test.directory, mountPoints), test.expected)
+        << test.directory;
   EXPECT_EQ(DeviceNameFromMountPoints("/home", {}), "DISK");
 }
 
 TEST(DeviceNameOfDirectory, NamesAMissingDirectoryAfterTheDiskItWouldBeOn) {
   TemporaryDirectory directory;
-  EXPECT_EQ(DeviceNameOfDirectory(directory / "missing/deeper"), DeviceNameOfDirectory(directory.path()));
+  EXPECT_EQ(DeviceNameOfDirectory(directory / "missing/deeper"),
+            DeviceNameOfDirectory(directory.path()));
   EXPECT_LE(DeviceNameOfDirectory(directory.path()).size(), MAXIMUM_DEVICE_NAME_LENGTH);
 }
 

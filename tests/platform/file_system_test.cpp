@@ -65,8 +65,10 @@ TEST_F(DiskFileSystemFixture, ANameWithAZeroCharacterNamesNoFile) {
   // A damaged text in front of a file name must not cut the name short and reach another file.
   directory.Write("REPORTS", "not a report");
   std::string damaged = directory / "REPORTS" + std::string(1, '\0') + "RG.RPT";
-  const std::function<void()> operations[] = {[&] { files.ReadFile(damaged); }, [&] { files.SaveFile(damaged, "x", LinkAtPath::REPLACE_THE_FILE_IT_NAMES); },
-                                              [&] { files.DeleteFile(damaged); }};
+  const std::function<void()> operations[] = {
+      [&] { files.ReadFile(damaged); },
+      [&] { files.SaveFile(damaged, "x", LinkAtPath::REPLACE_THE_FILE_IT_NAMES); },
+      [&] { files.DeleteFile(damaged); }};
   for (const std::function<void()>& operation : operations) {
     std::optional<Failure> failure = FailureOf(operation);
     ASSERT_TRUE(failure);
@@ -124,7 +126,8 @@ TEST_F(DiskFileSystemFixture, ListsPlainFilesInCharacterOrder) {
   directory.Write("WKCU01.DAT", "");
   directory.Write(".WKCU01.DAT.a1b2c3", "");
   std::filesystem::create_directory(directory / "REPORTS");
-  EXPECT_EQ(files.ListFiles(directory.path()), (std::vector<std::string>{"MULTI.DAT", "WKCU01.DAT", "WKCU02.DAT"}));
+  EXPECT_EQ(files.ListFiles(directory.path()),
+            (std::vector<std::string>{"MULTI.DAT", "WKCU01.DAT", "WKCU02.DAT"}));
   std::optional<Failure> failure = FailureOf([&] { files.ListFiles(directory / "missing/"); });
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->code(), FailureCode::PATH_NOT_FOUND);
@@ -201,7 +204,8 @@ TEST_F(DiskFileSystemFixture, SavingInPlaceOfALinkReplacesTheLinkAndLeavesWhatIt
   directory.Write("elsewhere/protected", "kept");
   chmod((directory / "elsewhere/protected").c_str(), 0400);
   ScopedUmask mask(022);
-  for (const std::string named : {"elsewhere/profile", "elsewhere/protected", "elsewhere/not-yet-there"}) {
+  for (const std::string named :
+       {"elsewhere/profile", "elsewhere/protected", "elsewhere/not-yet-there"}) {
     std::filesystem::remove(directory / "WKRS01.DAT");
     std::filesystem::create_symlink(directory / named, directory / "WKRS01.DAT");
     files.SaveFile(directory / "WKRS01.DAT", POOL_BYTES, LinkAtPath::REPLACE_THE_LINK);
@@ -218,12 +222,16 @@ TEST_F(DiskFileSystemFixture, SavingInPlaceOfALinkReplacesTheLinkAndLeavesWhatIt
 TEST_F(DiskFileSystemFixture, SaveFailuresLeaveTheDirectoryAsItWas) {
   directory.Write("WKCU01.DAT", "old");
   chmod((directory / "WKCU01.DAT").c_str(), 0444);
-  std::optional<Failure> protectedFile = FailureOf([&] { files.SaveFile(directory / "WKCU01.DAT", POOL_BYTES, LinkAtPath::REPLACE_THE_FILE_IT_NAMES); });
+  std::optional<Failure> protectedFile = FailureOf([&] {
+    files.SaveFile(directory / "WKCU01.DAT", POOL_BYTES, LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
+  });
   ASSERT_TRUE(protectedFile);
   EXPECT_EQ(protectedFile->code(), FailureCode::WRITE_PROTECTED);
   EXPECT_EQ(directory.Read("WKCU01.DAT"), "old");
 
-  std::optional<Failure> missingDirectory = FailureOf([&] { files.SaveFile(directory / "missing/WKCU01.DAT", "x", LinkAtPath::REPLACE_THE_FILE_IT_NAMES); });
+  std::optional<Failure> missingDirectory = FailureOf([&] {
+    files.SaveFile(directory / "missing/WKCU01.DAT", "x", LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
+  });
   ASSERT_TRUE(missingDirectory);
   EXPECT_EQ(missingDirectory->code(), FailureCode::PATH_NOT_FOUND);
   EXPECT_EQ(directory.EntryCount(), 1u);
@@ -249,8 +257,10 @@ TEST_F(DiskFileSystemFixture, ADiskThatFillsUpDuringTheSaveLeavesTheOldFileIntac
     signal(SIGXFSZ, SIG_IGN);
     rlimit limit{4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
-    std::optional<Failure> failure =
-        FailureOf([&] { files.SaveFile(directory / "WKCU01.DAT", std::string(100000, 'N'), LinkAtPath::REPLACE_THE_FILE_IT_NAMES); });
+    std::optional<Failure> failure = FailureOf([&] {
+      files.SaveFile(directory / "WKCU01.DAT", std::string(100000, 'N'),
+                     LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
+    });
     _exit(failure ? static_cast<int>(failure->code()) : 0);
   });
   ASSERT_TRUE(WIFEXITED(status));
@@ -289,7 +299,8 @@ TEST_F(DiskFileSystemFixture, ASaveKilledHalfWayLeavesATemporaryFileThatTheNextS
   directory.Write("WKCU01.DAT", "old");
   pid_t child = fork();
   if (child == 0) {
-    files.SaveFile(directory / "WKCU01.DAT", std::string(32 * 1024 * 1024, 'N'), LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
+    files.SaveFile(directory / "WKCU01.DAT", std::string(32 * 1024 * 1024, 'N'),
+                   LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
     _exit(0);
   }
   for (int attempt = 0; attempt < 5000 && directory.EntryCount() == 1; ++attempt)
@@ -316,8 +327,8 @@ TEST_F(DiskFileSystemFixture, OnlyTheLeftoversOfWritersThatAreGoneAreRemoved) {
       {".WKCU01.DAT.Ab3xYz", false},                  // no writer named
       {".WKCU01.DAT." + gone + ".Ab3xY", false},      // not six random characters
       {".WKCU01.DAT." + gone + ".Ab3-Yz", false},
-      {"WKCU01.DAT." + gone + ".Ab3xYz", false},      // not hidden
-      {"." + gone + ".Ab3xYz", false},                // no file name
+      {"WKCU01.DAT." + gone + ".Ab3xYz", false},  // not hidden
+      {"." + gone + ".Ab3xYz", false},            // no file name
       {"WKCU01.DAT", false},
       {".profile", false},
   };
@@ -331,7 +342,8 @@ TEST_F(DiskFileSystemFixture, SavesOnADriveNameTheDrive) {
   files.SaveFile("B:\\SCHLIST.SCH", "x", LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
   EXPECT_EQ(directory.Read("SCHLIST.SCH"), "x");
   ScopedSetting notReady(DRIVE_B_SETTING, nullptr);
-  std::optional<Failure> failure = FailureOf([&] { files.SaveFile("B:\\SCHLIST.SCH", "x", LinkAtPath::REPLACE_THE_FILE_IT_NAMES); });
+  std::optional<Failure> failure = FailureOf(
+      [&] { files.SaveFile("B:\\SCHLIST.SCH", "x", LinkAtPath::REPLACE_THE_FILE_IT_NAMES); });
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->code(), FailureCode::DRIVE_NOT_READY);
   EXPECT_EQ(failure->device(), "B:");

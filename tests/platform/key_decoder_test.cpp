@@ -43,9 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"F7", KEY, KEY_F(7), Extended(65)}, KeyCase{"F8", KEY, KEY_F(8), Extended(66)},
         KeyCase{"F9", KEY, KEY_F(9), Extended(67)}, KeyCase{"F10", KEY, KEY_F(10), Extended(68)},
         KeyCase{"Home", KEY, KEY_HOME, Extended(71)}, KeyCase{"Up", KEY, KEY_UP, Extended(72)},
-        KeyCase{"Page Up", KEY, KEY_PPAGE, Extended(73)}, KeyCase{"Left", KEY, KEY_LEFT, Extended(75)},
+        KeyCase{"Page Up", KEY, KEY_PPAGE, Extended(73)},
+        KeyCase{"Left", KEY, KEY_LEFT, Extended(75)},
         KeyCase{"Right", KEY, KEY_RIGHT, Extended(77)}, KeyCase{"End", KEY, KEY_END, Extended(79)},
-        KeyCase{"Down", KEY, KEY_DOWN, Extended(80)}, KeyCase{"Page Down", KEY, KEY_NPAGE, Extended(81)},
+        KeyCase{"Down", KEY, KEY_DOWN, Extended(80)},
+        KeyCase{"Page Down", KEY, KEY_NPAGE, Extended(81)},
         KeyCase{"Insert", KEY, KEY_IC, Extended(82)}, KeyCase{"Delete", KEY, KEY_DC, Extended(83)},
         KeyCase{"Ctrl+Left", KEY, KEY_MAX + 3, Extended(115)},
         KeyCase{"Ctrl+Right", KEY, KEY_MAX + 1, Extended(116)},
@@ -53,18 +55,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     OtherFormsOfTheSameKeys, KeyDecoderTable,
-    ::testing::Values(
-        KeyCase{"Backspace as the terminal's key", KEY, KEY_BACKSPACE, Character(8)},
-        KeyCase{"Backspace sent as 127", TYPED, 127, Character(8)},
-        KeyCase{"Backspace sent as 8", TYPED, 8, Character(8)},
-        KeyCase{"Enter sent as carriage return", TYPED, 13, Character(13)},
-        KeyCase{"Enter sent as line feed", TYPED, 10, Character(13)},
-        KeyCase{"Enter of the keypad", KEY, KEY_ENTER, Character(13)},
-        KeyCase{"Esc", TYPED, 27, Character(27)},
-        KeyCase{"keypad Home", KEY, KEY_A1, Extended(71)},
-        KeyCase{"keypad Page Down", KEY, KEY_C3, Extended(81)},
-        KeyCase{"Shift+Right", KEY, KEY_SRIGHT, Extended(77)},
-        KeyCase{"Shift+Delete", KEY, KEY_SDC, Extended(83)}));
+    ::testing::Values(KeyCase{"Backspace as the terminal's key", KEY, KEY_BACKSPACE, Character(8)},
+                      KeyCase{"Backspace sent as 127", TYPED, 127, Character(8)},
+                      KeyCase{"Backspace sent as 8", TYPED, 8, Character(8)},
+                      KeyCase{"Enter sent as carriage return", TYPED, 13, Character(13)},
+                      KeyCase{"Enter sent as line feed", TYPED, 10, Character(13)},
+                      KeyCase{"Enter of the keypad", KEY, KEY_ENTER, Character(13)},
+                      KeyCase{"Esc", TYPED, 27, Character(27)},
+                      KeyCase{"keypad Home", KEY, KEY_A1, Extended(71)},
+                      KeyCase{"keypad Page Down", KEY, KEY_C3, Extended(81)},
+                      KeyCase{"Shift+Right", KEY, KEY_SRIGHT, Extended(77)},
+                      KeyCase{"Shift+Delete", KEY, KEY_SDC, Extended(83)}));
 
 INSTANTIATE_TEST_SUITE_P(
     TypedCharacters, KeyDecoderTable,
@@ -114,7 +115,8 @@ TEST(EscapeSequenceIsWhole, EndsEachKindOfSequenceAtItsLastCharacter) {
     EXPECT_TRUE(StartsEscapeSequence(sequence.front()));
   }
   // Esc and a key typed right after it are two keys.
-  for (char32_t typed : {U'Y', U'x', U'1', U' ', U'\x1b'}) EXPECT_FALSE(StartsEscapeSequence(typed));
+  for (char32_t typed : {U'Y', U'x', U'1', U' ', U'\x1b'})
+    EXPECT_FALSE(StartsEscapeSequence(typed));
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ void ExpectNoChildProcessLeft() {
 
 TEST_F(PrinterFixture, AFileSettingCollectsTheJobsOneAfterAnother) {
   ScopedSetting printer(LPT1_SETTING, (directory / "printer.out").c_str());
-  std::unique_ptr<OutputDevice> job = printers.OpenPrinter("LPT1:", PrinterDataFormat::PRINTER_CODES);
+  std::unique_ptr<OutputDevice> job =
+      printers.OpenPrinter("LPT1:", PrinterDataFormat::PRINTER_CODES);
   job->Write(JOB);
   EXPECT_FALSE(directory.Holds("printer.out")) << "the job is sent whole when it is complete";
   job->Close();
@@ -79,10 +80,12 @@ TEST_F(PrinterFixture, ACommandSettingGetsTheJobOnItsInput) {
 
 TEST_F(PrinterFixture, AFailingCommandIsAPrinterFaultAndTheRetryPrintsTheWholeJobOnce) {
   // The "printer" works once the flag file is there, as a printer does once it is switched on.
-  std::string setting = "|test -e '" + directory / "switched-on" + "' && cat >> '" + directory / "paper" + "'";
+  std::string setting =
+      "|test -e '" + directory / "switched-on" + "' && cat >> '" + directory / "paper" + "'";
   ScopedSetting printer(LPT1_SETTING, setting.c_str());
   const std::string job = JOB + std::string(1 << 20, 'x');  // more than a pipe holds
-  std::unique_ptr<OutputDevice> device = printers.OpenPrinter("LPT1:", PrinterDataFormat::PRINTER_CODES);
+  std::unique_ptr<OutputDevice> device =
+      printers.OpenPrinter("LPT1:", PrinterDataFormat::PRINTER_CODES);
   device->Write(job);
   std::optional<Failure> failure = FailureOf([&] { device->Close(); });
   ASSERT_TRUE(failure);
@@ -107,7 +110,10 @@ TEST_F(PrinterFixture, AFailedCommandNamesItselfHowItEndedAndItsSetting) {
     PrintCommandProblem expected;
   } cases[] = {
       {"LPT1:", LPT1_SETTING, "|  exit 4  ", {"exit 4", "FAILED, STATUS 4", LPT1_SETTING}},
-      {"LPT2:", LPT2_SETTING, "|no-such-print-command -d office", {"no-such-print-command -d office", "NOT FOUND", LPT2_SETTING}},
+      {"LPT2:",
+       LPT2_SETTING,
+       "|no-such-print-command -d office",
+       {"no-such-print-command -d office", "NOT FOUND", LPT2_SETTING}},
       {"LPT1:", LPT1_SETTING, "|kill -9 $$", {"kill -9 $$", "STOPPED BY SIGNAL 9", LPT1_SETTING}},
       {"LPT1:", LPT1_SETTING, "|   ", {"", "CANNOT START", LPT1_SETTING}},
   };
@@ -125,7 +131,8 @@ TEST_F(PrinterFixture, AFailedCommandNamesItselfHowItEndedAndItsSetting) {
   std::optional<Failure> failure = FailureOf([&] { Print("LPT1:", JOB); });
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->code(), FailureCode::PRINTER_FAULT);
-  EXPECT_FALSE(failure->printCommandProblem()) << "a device that is not there is a printer that is not on";
+  EXPECT_FALSE(failure->printCommandProblem())
+      << "a device that is not there is a printer that is not on";
 }
 
 TEST_F(PrinterFixture, ACommandThatStopsReadingNeitherEndsTheProgramNorLeavesSigpipeIgnored) {
@@ -170,7 +177,8 @@ TEST_F(PrinterFixture, AProgramEndedByASignalWhilePrintingEndsThePrintCommand) {
       ArmTerminalRestoration(plan);
       ScopedSetting printer(LPT1_SETTING, ("|echo $$ > " + pidFile + "; exec sleep 60").c_str());
       SystemPrinterDevices slowPrinters{std::chrono::milliseconds(60000)};
-      std::unique_ptr<OutputDevice> job = slowPrinters.OpenPrinter("LPT1:", PrinterDataFormat::PRINTER_CODES);
+      std::unique_ptr<OutputDevice> job =
+          slowPrinters.OpenPrinter("LPT1:", PrinterDataFormat::PRINTER_CODES);
       job->Write(JOB);
       job->Close();
       _exit(0);
@@ -184,17 +192,20 @@ TEST_F(PrinterFixture, AProgramEndedByASignalWhilePrintingEndsThePrintCommand) {
     kill(program, signalNumber);
     int status = 0;
     waitpid(program, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber) << "ended as the signal ends it";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber)
+        << "ended as the signal ends it";
     const pid_t command = std::stoi(commandPid);
     for (int attempt = 0; attempt < 2000 && !ProcessHasEnded(command); ++attempt)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_TRUE(ProcessHasEnded(command)) << "the print command is still running after signal " << signalNumber;
+    EXPECT_TRUE(ProcessHasEnded(command))
+        << "the print command is still running after signal " << signalNumber;
     kill(command, SIGKILL);
   }
 }
 
 TEST_F(PrinterFixture, PrintCommandsInheritNoDescriptorOfTheProgram) {
-  int kept = dup2(open("/dev/null", O_RDONLY), 57);  // as a hand-off descriptor would be: no close-on-exec
+  int kept =
+      dup2(open("/dev/null", O_RDONLY), 57);  // as a hand-off descriptor would be: no close-on-exec
   ASSERT_EQ(kept, 57);
   std::string setting = "|ls /proc/self/fd > '" + directory / "descriptors" + "'";
   ScopedSetting printer(LPT1_SETTING, setting.c_str());
@@ -209,14 +220,16 @@ TEST_F(PrinterFixture, PrintCommandsInheritNoDescriptorOfTheProgram) {
 struct DefaultQueueFixture : PrinterFixture {
   void InstallLp(int exitStatus) {
     std::filesystem::create_directory(directory / "bin");
-    directory.Write("bin/lp", "#!/bin/sh\necho \"$@\" > '" + directory / "arguments" + "'\ncat > '" +
-                                  directory / "queued" +
-                                  "'\necho 'lp: Error - no default destination available.' >&2\nexit " +
-                                  std::to_string(exitStatus) + "\n");
+    directory.Write("bin/lp",
+                    "#!/bin/sh\necho \"$@\" > '" + directory / "arguments" + "'\ncat > '" +
+                        directory / "queued" +
+                        "'\necho 'lp: Error - no default destination available.' >&2\nexit " +
+                        std::to_string(exitStatus) + "\n");
     chmod((directory / "bin/lp").c_str(), 0755);
   }
   ScopedSetting unset{LPT1_SETTING, nullptr};
-  std::string searchPath = directory / "bin:" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+  std::string searchPath =
+      directory / "bin:" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
   ScopedSetting path{"PATH", searchPath.c_str()};
 };
 
@@ -234,7 +247,8 @@ TEST_F(DefaultQueueFixture, AQueueThatRefusesTheJobIsAFailedPrintCommand) {
   std::optional<Failure> failure = FailureOf([&] { Print("LPT1:", JOB); });
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->code(), FailureCode::PRINTER_FAULT);
-  EXPECT_NE(std::string(failure->what()).find("no default destination"), std::string::npos) << failure->what();
+  EXPECT_NE(std::string(failure->what()).find("no default destination"), std::string::npos)
+      << failure->what();
   ASSERT_TRUE(failure->printCommandProblem());
   EXPECT_EQ(failure->printCommandProblem()->command, "lp -s -o raw");
   EXPECT_EQ(failure->printCommandProblem()->outcome, "FAILED, STATUS 1");
@@ -270,7 +284,8 @@ TEST_F(PrinterFixture, DeviceFailuresTellOffFromOutOfPaper) {
     EXPECT_EQ(failure->code(), test.expected) << test.setting;
     EXPECT_EQ(failure->device(), "LPT2:") << test.setting;
   }
-  EXPECT_FALSE(std::filesystem::exists("/dev/talvora-unplugged-printer")) << "no file is made up for a device";
+  EXPECT_FALSE(std::filesystem::exists("/dev/talvora-unplugged-printer"))
+      << "no file is made up for a device";
 }
 
 TEST_F(PrinterFixture, ADeviceThatStopsTakingBytesTimesOutAndTheRetryGoesOnWhereItStopped) {
@@ -279,7 +294,8 @@ TEST_F(PrinterFixture, ADeviceThatStopsTakingBytesTimesOutAndTheRetryGoesOnWhere
   FileDescriptor paper(open(device.c_str(), O_RDONLY | O_NONBLOCK));
   ScopedSetting printer(LPT1_SETTING, device.c_str());
   const std::string job = JOB + std::string(256 * 1024, 'x') + "END";
-  std::unique_ptr<OutputDevice> printJob = printers.OpenPrinter("LPT1:", PrinterDataFormat::PRINTER_CODES);
+  std::unique_ptr<OutputDevice> printJob =
+      printers.OpenPrinter("LPT1:", PrinterDataFormat::PRINTER_CODES);
   printJob->Write(job);
   std::optional<Failure> failure = FailureOf([&] { printJob->Close(); });
   ASSERT_TRUE(failure);

@@ -24,7 +24,8 @@ class RecordingTerminal : public HeadlessTerminal {
 
 std::size_t OpenDescriptorCount() {
   std::size_t count = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+    ++count;
   return count;
 }
 
@@ -56,7 +57,8 @@ TEST(StartProgram, TheStartedProgramTakesExactlyTheBytesHandedOver) {
   int status = 0;
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << "5 nothing handed, 6 variable left set, 7 descriptor left open, 90 not started";
+  ASSERT_EQ(WEXITSTATUS(status), 0)
+      << "5 nothing handed, 6 variable left set, 7 descriptor left open, 90 not started";
   EXPECT_EQ(directory.Read("received"), bytes);
 }
 
@@ -83,7 +85,8 @@ TEST(StartProgram, TheDataDirectoryLockGoesToTheStartedProgram) {
   int status = 0;
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "9 lock not handed, 10 variable left set, 11 lock passed to children";
+  EXPECT_EQ(WEXITSTATUS(status), 0)
+      << "9 lock not handed, 10 variable left set, 11 lock passed to children";
 }
 
 TEST(StartProgram, AMissingOrNonExecutableProgramIsFileNotFoundBeforeTheTerminalIsTouched) {
@@ -92,7 +95,8 @@ TEST(StartProgram, AMissingOrNonExecutableProgramIsFileNotFoundBeforeTheTerminal
   std::filesystem::create_directory(directory / "TVD");
   for (const char* name : {"TVA", "TVC", "TVD"}) {
     RecordingTerminal terminal;
-    std::optional<Failure> failure = FailureOf([&] { StartProgram(directory.path(), name, "data", terminal); });
+    std::optional<Failure> failure =
+        FailureOf([&] { StartProgram(directory.path(), name, "data", terminal); });
     ASSERT_TRUE(failure) << name;
     EXPECT_EQ(failure->code(), FailureCode::FILE_NOT_FOUND) << name;
     EXPECT_EQ(terminal.suspensions, 0) << name;
@@ -106,7 +110,8 @@ TEST(StartProgram, AProgramThatCannotBeStartedGivesTheTerminalBackAndLeavesNothi
   chmod((directory / "TVE").c_str(), 0755);
   RecordingTerminal terminal;
   std::size_t descriptorsBefore = OpenDescriptorCount();
-  std::optional<Failure> failure = FailureOf([&] { StartProgram(directory.path(), "TVE", "data", terminal); });
+  std::optional<Failure> failure =
+      FailureOf([&] { StartProgram(directory.path(), "TVE", "data", terminal); });
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->code(), FailureCode::FILE_NOT_FOUND);
   EXPECT_EQ(terminal.suspensions, 1);
@@ -133,8 +138,8 @@ TEST(TakeHandOff, GivesNothingWithoutAnInMemoryFileAndLeavesOtherDescriptorsAlon
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
   std::string pipeNumber = std::to_string(ends[0]);
-  for (const char* value :
-       {static_cast<const char*>(nullptr), "", "abc", "-1", "99999999999", "999", pipeNumber.c_str(), "0"}) {
+  for (const char* value : {static_cast<const char*>(nullptr), "", "abc", "-1", "99999999999",
+                            "999", pipeNumber.c_str(), "0"}) {
     ScopedSetting setting(HAND_OFF_SETTING, value);
     EXPECT_FALSE(TakeHandOff()) << (value ? value : "unset");
     EXPECT_EQ(std::getenv(HAND_OFF_SETTING), nullptr);

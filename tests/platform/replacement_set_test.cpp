@@ -35,7 +35,8 @@ class ReplacementSetTest : public ::testing::Test {
     return names;
   }
 
-  void ExpectWeek(const std::string& prior, const std::string& results, const std::string& pool) const {
+  void ExpectWeek(const std::string& prior, const std::string& results,
+                  const std::string& pool) const {
     EXPECT_EQ(directory.Read("WKPR01.DAT"), prior);
     EXPECT_EQ(directory.Read("WKRS01.DAT"), results);
     EXPECT_EQ(directory.Read("WKCU01.DAT"), pool);
@@ -52,7 +53,8 @@ TEST_F(ReplacementSetTest, EveryFileGoesInAndOnlyTheSetsRecordStaysUntilTheNextS
   ASSERT_EQ(first.size(), 1u);
   EXPECT_TRUE(IsReplacementSetRecord(first.front())) << first.front();
 
-  files.SaveFilesAsOne({{directory / "WKRS01.DAT", "results 6"}, {directory / "WKCU01.DAT", "pool 7"}});
+  files.SaveFilesAsOne(
+      {{directory / "WKRS01.DAT", "results 6"}, {directory / "WKCU01.DAT", "pool 7"}});
   const std::vector<std::string> second = Hidden();
   ASSERT_EQ(second.size(), 1u) << "the earlier record went once this set was committed";
   EXPECT_NE(second.front(), first.front());
@@ -65,7 +67,8 @@ TEST_F(ReplacementSetTest, EveryFileGoesInAndOnlyTheSetsRecordStaysUntilTheNextS
 // A spent record must never bring back its bytes over a file saved after it.
 TEST_F(ReplacementSetTest, AFileSavedAgainAfterTheSetKeepsItsNewBytesAtTheNextStart) {
   files.SaveFilesAsOne(WeekFive());
-  files.SaveFile(directory / "WKCU01.DAT", "pool 6 with picks", LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
+  files.SaveFile(directory / "WKCU01.DAT", "pool 6 with picks",
+                 LinkAtPath::REPLACE_THE_FILE_IT_NAMES);
   files.FinishInterruptedSaves(directory.path());
   ExpectWeek("prior 5", "results 5", "pool 6 with picks");
   EXPECT_TRUE(Hidden().empty());
@@ -79,7 +82,8 @@ TEST_F(ReplacementSetTest, AFileThatCannotBeWrittenLeavesEveryFileAsItWasAndNoth
     files.SaveFilesAsOne(week);
     ADD_FAILURE() << "a set with a directory in it was saved";
   } catch (const Failure& failure) {
-    EXPECT_NE(std::string(failure.what()).find("WKRS01.DAT.D"), std::string::npos) << failure.what();
+    EXPECT_NE(std::string(failure.what()).find("WKRS01.DAT.D"), std::string::npos)
+        << failure.what();
   }
   ExpectWeek("prior 4", "results 4", "pool 5");
   EXPECT_TRUE(Hidden().empty());

@@ -1,4 +1,5 @@
-// Report files: put in place of the earlier report only when complete, every failure raised where it happens.
+// Report files: put in place of the earlier report only when complete, every failure raised where
+// it happens.
 #include "platform/report_file.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,8 @@ TEST_F(ReportFileFixture, AReportPathOnADriveWritesThere) {
 }
 
 TEST_F(ReportFileFixture, AReportPathThatNamesNoDirectoryIsPathNotFound) {
-  std::optional<Failure> failure = FailureOf([&] { files.CreateReportFile(directory / "REPORTS/RG.RPT"); });
+  std::optional<Failure> failure =
+      FailureOf([&] { files.CreateReportFile(directory / "REPORTS/RG.RPT"); });
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->code(), FailureCode::PATH_NOT_FOUND);
 }
@@ -78,7 +80,9 @@ int StatusWithFileSizeLimit(rlim_t limit, Steps steps) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int CodeOf(const std::optional<Failure>& failure) { return failure ? static_cast<int>(failure->code()) : 0; }
+int CodeOf(const std::optional<Failure>& failure) {
+  return failure ? static_cast<int>(failure->code()) : 0;
+}
 
 TEST_F(ReportFileFixture, AFullDiskIsRaisedByTheWriteOrCloseThatMeetsIt) {
   const int closeStatus = StatusWithFileSizeLimit(10, [&] {
@@ -115,7 +119,8 @@ TEST_F(ReportFileFixture, AReportThatFailsOrIsGivenUpLeavesTheEarlierOne) {
   {
     std::unique_ptr<OutputDevice> report = files.CreateReportFile(directory / "RG.RPT");
     report->Write(REPORT_BYTES);
-    EXPECT_EQ(directory.Read("RG.RPT"), earlier) << "still the earlier one while the new one is written";
+    EXPECT_EQ(directory.Read("RG.RPT"), earlier)
+        << "still the earlier one while the new one is written";
   }
   EXPECT_EQ(directory.Read("RG.RPT"), earlier);
   EXPECT_EQ(directory.EntryCount(), 1u);
@@ -174,7 +179,8 @@ TEST_F(ReportFileFixture, AWriteProtectedDirectoryIsWriteProtected) {
   if (geteuid() == 0) GTEST_SKIP() << "an administrator may write into any directory";
   std::filesystem::create_directory(directory / "locked");
   chmod((directory / "locked").c_str(), 0555);
-  std::optional<Failure> failure = FailureOf([&] { files.CreateReportFile(directory / "locked/RG.RPT"); });
+  std::optional<Failure> failure =
+      FailureOf([&] { files.CreateReportFile(directory / "locked/RG.RPT"); });
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->code(), FailureCode::WRITE_PROTECTED);
 }

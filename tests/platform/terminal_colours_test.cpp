@@ -50,7 +50,8 @@ void ExpectEveryAttributeShowsItsColours(ColourSupport support, int usablePairs)
     int foreground = ForegroundOf(value);
     ASSERT_TRUE(defined.count(style.pair)) << "attribute " << attribute;
     const ColourPair& pair = defined.at(style.pair);
-    EXPECT_EQ(pair.foreground, CursesColourOfPc(sixteen ? foreground : foreground & 7)) << attribute;
+    EXPECT_EQ(pair.foreground, CursesColourOfPc(sixteen ? foreground : foreground & 7))
+        << attribute;
     EXPECT_EQ(pair.background, CursesColourOfPc(BackgroundOf(value))) << attribute;
     EXPECT_EQ(style.bold, !sixteen && foreground >= 8) << attribute;
     EXPECT_EQ(style.blinking, IsBlinking(value)) << attribute;

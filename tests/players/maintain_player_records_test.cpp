@@ -147,13 +147,15 @@ TEST_F(MaintainPlayerRecordsTest, RecordScreenShowsEveryFieldAtItsPlace) {
   EXPECT_EQ(console.AttributeAt(8, 79), HIGHLIGHT);
 }
 
-TEST_F(MaintainPlayerRecordsTest, AStoredOrDeletedPlayerIsInThePoolsFileBeforeTheNumberScreenAsksAgain) {
+TEST_F(MaintainPlayerRecordsTest,
+       AStoredOrDeletedPlayerIsInThePoolsFileBeforeTheNumberScreenAsksAgain) {
   data.handOff.dataPath = "/pool/";
   data.handOff.currentPoolFile = "WKCU01.DAT";
   AddPlayer(4, "ANN", "LEE");
   RunUntilKeysRunOut(Typed("50") + ENTER + Typed("Carl") + ENTER + ENTER + Typed("Ray") + F10);
   EXPECT_EQ(files.files["/pool/WKCU01.DAT"], WritePoolFile(data.pool));
-  EXPECT_EQ(data.pool.PoolParameters[parameter::playerSlots], 50) << "the file reaches the new player";
+  EXPECT_EQ(data.pool.PoolParameters[parameter::playerSlots], 50)
+      << "the file reaches the new player";
 }
 
 TEST_F(MaintainPlayerRecordsTest, NewPlayerIsActiveOnceTheLastNameIsStoredAndPlayerSlotsFollows) {

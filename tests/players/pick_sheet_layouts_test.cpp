@@ -24,7 +24,8 @@ using test_support::SplitLines;
 
 // Fourteen blanks centre "ANN B LEE" in 37 columns.
 const std::string NAME_LINE = std::string(14, ' ') + "ANN B LEE";
-const std::string TEAR_LINE = " -KEEP TOP-    -SEND BOTTOM-     -PLACE RULER OR FOLD ALONG THIS LINE AND TEAR-";
+const std::string TEAR_LINE =
+    " -KEEP TOP-    -SEND BOTTOM-     -PLACE RULER OR FOLD ALONG THIS LINE AND TEAR-";
 
 struct SheetFixture : ::testing::Test {
   SheetFixture() { test_support::FillSmallPool(pool); }
@@ -36,7 +37,8 @@ struct SheetFixture : ::testing::Test {
     return device.written;
   }
 
-  std::vector<std::string> SheetLines(PickSheetChoice choice, std::optional<int> player = 7, int week = 2) {
+  std::vector<std::string> SheetLines(PickSheetChoice choice, std::optional<int> player = 7,
+                                      int week = 2) {
     std::vector<std::string> lines = SplitLines(Sheet(choice, player, week));
     EXPECT_EQ(lines.back(), "") << "the sheet's last line is ended";
     lines.pop_back();
@@ -49,28 +51,40 @@ struct SheetFixture : ::testing::Test {
 };
 
 std::string PlayerHeader() {
-  return Columns({{5, "09-17-26"}, {15, "WEEK 2 "}, {23, NAME_LINE}, {61, "PLAYER 7 "}, {73, "POOL 3 "}});
+  return Columns(
+      {{5, "09-17-26"}, {15, "WEEK 2 "}, {23, NAME_LINE}, {61, "PLAYER 7 "}, {73, "POOL 3 "}});
 }
 
 const std::string OPTION_LINES =
-    Lines({Columns({{1, "_____ Enter Total Monday Night Points"}, {42, "__ Enter X for Games Right Option"}}),
+    Lines({Columns({{1, "_____ Enter Total Monday Night Points"},
+                    {42, "__ Enter X for Games Right Option"}}),
            Columns({{1, "(REQUIRED)"}, {42, "__ Enter X for Monday Night Option"}})});
-const std::string NOTICE = Lines({Columns({{16, "*** SEND EARLY - FIRST GAME IS ON THURSDAY ***"}})});
+const std::string NOTICE =
+    Lines({Columns({{16, "*** SEND EARLY - FIRST GAME IS ON THURSDAY ***"}})});
 
 std::string Stub() {
   return Lines({TEAR_LINE, std::string(80, '-'), "",
                 Columns({{1, "PLAYER 7 "}, {13, "WEEK 2 "}, {23, NAME_LINE}, {73, "POOL 3 "}}), "",
-                Columns({{1, "GM  PNTS TM"}, {13, "GM  PNTS TM"}, {26, "GM  PNTS TM"}, {39, "GM  PNTS TM"},
+                Columns({{1, "GM  PNTS TM"},
+                         {13, "GM  PNTS TM"},
+                         {26, "GM  PNTS TM"},
+                         {39, "GM  PNTS TM"},
                          {52, "GM  PNTS TM"}}),
                 "", " 1  ____ __", "", " 2  ____ __", "", " 3  ____ __", ""}) +
          OPTION_LINES;
 }
 
-const std::string HALF_PAGE_HEADINGS = Lines(
-    {Columns({{1, "GM  PNTS TM  1=AWAY TEAM  2=HOME TEAM"}, {42, "GM  PNTS TM  1=AWAY TEAM  2=HOME TEAM"}})});
-const std::string HALF_PAGE_ROW_1 =
-    Lines({Columns({{1, " 1T ____ __"}, {14, "LIONS"}, {27, "BEARS"}, {42, " 3M ____ __"}, {55, "RAMS"}, {68, "JETS"}})});
-const std::string HALF_PAGE_ROW_2 = Lines({Columns({{1, " 2  ____ __"}, {14, "HAWKS"}, {27, "COLTS"}})});
+const std::string HALF_PAGE_HEADINGS =
+    Lines({Columns({{1, "GM  PNTS TM  1=AWAY TEAM  2=HOME TEAM"},
+                    {42, "GM  PNTS TM  1=AWAY TEAM  2=HOME TEAM"}})});
+const std::string HALF_PAGE_ROW_1 = Lines({Columns({{1, " 1T ____ __"},
+                                                    {14, "LIONS"},
+                                                    {27, "BEARS"},
+                                                    {42, " 3M ____ __"},
+                                                    {55, "RAMS"},
+                                                    {68, "JETS"}})});
+const std::string HALF_PAGE_ROW_2 =
+    Lines({Columns({{1, " 2  ____ __"}, {14, "HAWKS"}, {27, "COLTS"}})});
 
 std::string FullPageBody() {
   return Lines({"", "", PlayerHeader(), "", "",
@@ -82,15 +96,17 @@ std::string FullPageBody() {
 }
 
 TEST_F(SheetFixture, HalfPageWithStub) {
-  const std::string expected = Lines({"", PlayerHeader(), ""}) + HALF_PAGE_HEADINGS + HALF_PAGE_ROW_1 +
-                               HALF_PAGE_ROW_2 + EmptyLines(7) + OPTION_LINES + NOTICE + EmptyLines(1) + Stub();
+  const std::string expected = Lines({"", PlayerHeader(), ""}) + HALF_PAGE_HEADINGS +
+                               HALF_PAGE_ROW_1 + HALF_PAGE_ROW_2 + EmptyLines(7) + OPTION_LINES +
+                               NOTICE + EmptyLines(1) + Stub();
   EXPECT_EQ(Sheet(PickSheetChoice::HALF_PAGE_WITH_STUB), expected);
 }
 
 TEST_F(SheetFixture, HalfPageWithoutStub) {
-  const std::string expected = Lines({"", "", PlayerHeader(), "", ""}) + HALF_PAGE_HEADINGS + EmptyLines(1) +
-                               HALF_PAGE_ROW_1 + EmptyLines(1) + HALF_PAGE_ROW_2 + EmptyLines(2 * 7 + 2) +
-                               OPTION_LINES + EmptyLines(2) + NOTICE + EmptyLines(1);
+  const std::string expected = Lines({"", "", PlayerHeader(), "", ""}) + HALF_PAGE_HEADINGS +
+                               EmptyLines(1) + HALF_PAGE_ROW_1 + EmptyLines(1) + HALF_PAGE_ROW_2 +
+                               EmptyLines(2 * 7 + 2) + OPTION_LINES + EmptyLines(2) + NOTICE +
+                               EmptyLines(1);
   EXPECT_EQ(Sheet(PickSheetChoice::HALF_PAGE_WITHOUT_STUB), expected);
 }
 
@@ -103,10 +119,15 @@ TEST_F(SheetFixture, ResultSheetHasNoPointsNamesOptionEntriesOrStub) {
   const std::string headings = "GM  TM  1=AWAY TEAM  2=HOME TEAM";
   const std::string expected =
       Lines({"", "",
-             Columns({{5, "09-17-26"}, {15, "WEEK 2 "}, {35, "* RESULT SHEET *"}, {73, "POOL 3 "}}), "", "",
-             Columns({{1, headings}, {42, headings}}), "",
-             Columns({{1, " 1T __"}, {9, "LIONS"}, {22, "BEARS"}, {42, " 3M __"}, {50, "RAMS"}, {63, "JETS"}}), "",
-             Columns({{1, " 2  __"}, {9, "HAWKS"}, {22, "COLTS"}})}) +
+             Columns({{5, "09-17-26"}, {15, "WEEK 2 "}, {35, "* RESULT SHEET *"}, {73, "POOL 3 "}}),
+             "", "", Columns({{1, headings}, {42, headings}}), "",
+             Columns({{1, " 1T __"},
+                      {9, "LIONS"},
+                      {22, "BEARS"},
+                      {42, " 3M __"},
+                      {50, "RAMS"},
+                      {63, "JETS"}}),
+             "", Columns({{1, " 2  __"}, {9, "HAWKS"}, {22, "COLTS"}})}) +
       EmptyLines(2 * 7 + 2) + Lines({"_____ Enter Total Monday Night Points", "", "", ""}) +
       Lines({Columns({{22, "*** FIRST GAME IS ON THURSDAY ***"}})}) + EmptyLines(1);
   // A player number given to a result sheet is not shown.
@@ -114,23 +135,31 @@ TEST_F(SheetFixture, ResultSheetHasNoPointsNamesOptionEntriesOrStub) {
 }
 
 TEST_F(SheetFixture, GenericSheetHasBlanksForNameAndNumber) {
-  const std::vector<std::string> lines = SheetLines(PickSheetChoice::HALF_PAGE_WITH_STUB, std::nullopt);
+  const std::vector<std::string> lines =
+      SheetLines(PickSheetChoice::HALF_PAGE_WITH_STUB, std::nullopt);
   EXPECT_EQ(lines[1], Columns({{5, "09-17-26"},
                                {15, "WEEK 2 "},
                                {24, "NAME_______________________________"},
                                {61, "PLAYER____"},
                                {73, "POOL 3 "}}));
-  EXPECT_EQ(lines[20],
-            Columns({{1, "PLAYER____"}, {13, "WEEK 2 "}, {24, "NAME_______________________________"}, {73, "POOL 3 "}}));
+  EXPECT_EQ(lines[20], Columns({{1, "PLAYER____"},
+                                {13, "WEEK 2 "},
+                                {24, "NAME_______________________________"},
+                                {73, "POOL 3 "}}));
 }
 
 TEST_F(SheetFixture, ShortLabelsOnHeaderAndStub) {
   Parameter(parameter::shortSheetLabels) = -1;
   const std::vector<std::string> lines = SheetLines(PickSheetChoice::HALF_PAGE_WITH_STUB);
-  EXPECT_EQ(lines[1], Columns({{5, "09-17-26"}, {15, "WEEK 2 "}, {23, NAME_LINE}, {67, "P 7 "}, {75, "PL 3 "}}));
+  EXPECT_EQ(
+      lines[1],
+      Columns({{5, "09-17-26"}, {15, "WEEK 2 "}, {23, NAME_LINE}, {67, "P 7 "}, {75, "PL 3 "}}));
   EXPECT_EQ(lines[20], Columns({{6, "P 7 "}, {13, "WEEK 2 "}, {23, NAME_LINE}, {75, "PL 3 "}}));
-  const std::vector<std::string> generic = SheetLines(PickSheetChoice::HALF_PAGE_WITH_STUB, std::nullopt);
-  EXPECT_EQ(generic[20], Columns({{6, "P____"}, {13, "WEEK 2 "}, {24, "NAME_______________________________"},
+  const std::vector<std::string> generic =
+      SheetLines(PickSheetChoice::HALF_PAGE_WITH_STUB, std::nullopt);
+  EXPECT_EQ(generic[20], Columns({{6, "P____"},
+                                  {13, "WEEK 2 "},
+                                  {24, "NAME_______________________________"},
                                   {75, "PL 3 "}}));
 }
 
@@ -138,20 +167,31 @@ TEST_F(SheetFixture, NameLineHasOneBlankWithoutInitialAndIsCentredHalfToEven) {
   PlayerRecord& player = pool.Players[7];
   player.middleInitial = " ";
   // "ANN LEE" leaves 30 columns: 15 blanks in front.
-  EXPECT_EQ(SheetLines(PickSheetChoice::HALF_PAGE_WITHOUT_STUB)[2].substr(22, 22), std::string(15, ' ') + "ANN LEE");
+  EXPECT_EQ(SheetLines(PickSheetChoice::HALF_PAGE_WITHOUT_STUB)[2].substr(22, 22),
+            std::string(15, ' ') + "ANN LEE");
   // "ANNABEL LEE" leaves 26: 13 blanks; "ANNA LEE" leaves 29, 14.5, which goes to the even 14.
   player.firstName = FitToWidth("Annabel", PlayerRecord::FIRST_NAME_WIDTH);
-  EXPECT_EQ(SheetLines(PickSheetChoice::HALF_PAGE_WITHOUT_STUB)[2].substr(22, 24), std::string(13, ' ') + "ANNABEL LEE");
+  EXPECT_EQ(SheetLines(PickSheetChoice::HALF_PAGE_WITHOUT_STUB)[2].substr(22, 24),
+            std::string(13, ' ') + "ANNABEL LEE");
   player.firstName = FitToWidth("Anna", PlayerRecord::FIRST_NAME_WIDTH);
-  EXPECT_EQ(SheetLines(PickSheetChoice::HALF_PAGE_WITHOUT_STUB)[2].substr(22, 22), std::string(14, ' ') + "ANNA LEE");
+  EXPECT_EQ(SheetLines(PickSheetChoice::HALF_PAGE_WITHOUT_STUB)[2].substr(22, 22),
+            std::string(14, ' ') + "ANNA LEE");
 }
 
 TEST_F(SheetFixture, WithoutPointsTheBlanksAndHeadingsAreShort) {
   Parameter(parameter::pointValuesInUse) = 0;
   const std::vector<std::string> half = SheetLines(PickSheetChoice::HALF_PAGE_WITH_STUB);
-  EXPECT_EQ(half[3], Columns({{1, "GM  TM  1=AWAY TEAM  2=HOME TEAM"}, {42, "GM  TM  1=AWAY TEAM  2=HOME TEAM"}}));
-  EXPECT_EQ(half[4], Columns({{1, " 1T __"}, {9, "LIONS"}, {22, "BEARS"}, {42, " 3M __"}, {50, "RAMS"}, {63, "JETS"}}));
-  EXPECT_EQ(half[22], Columns({{1, "GM  TM"}, {13, "GM  TM"}, {26, "GM  TM"}, {39, "GM  TM"}, {52, "GM  TM"}}));
+  EXPECT_EQ(half[3], Columns({{1, "GM  TM  1=AWAY TEAM  2=HOME TEAM"},
+                              {42, "GM  TM  1=AWAY TEAM  2=HOME TEAM"}}));
+  EXPECT_EQ(half[4], Columns({{1, " 1T __"},
+                              {9, "LIONS"},
+                              {22, "BEARS"},
+                              {42, " 3M __"},
+                              {50, "RAMS"},
+                              {63, "JETS"}}));
+  EXPECT_EQ(
+      half[22],
+      Columns({{1, "GM  TM"}, {13, "GM  TM"}, {26, "GM  TM"}, {39, "GM  TM"}, {52, "GM  TM"}}));
   EXPECT_EQ(half[24], " 1  __");
   const std::vector<std::string> full = SheetLines(PickSheetChoice::FULL_PAGE_WITHOUT_STUB);
   EXPECT_EQ(full[5], Columns({{13, "GAME  TEAM  1=AWAY TEAM       2=HOME TEAM"}}));
@@ -188,12 +228,15 @@ INSTANTIATE_TEST_SUITE_P(
     Options, OptionLinesTest,
     ::testing::Values(
         OptionCase{"Neither", false, false, true, MONDAY_POINTS, "(REQUIRED)"},
-        OptionCase{"RightOnly", true, false, false, Columns({{1, TIE_POINTS}, {42, "__ Enter X for Games Right Option"}}),
+        OptionCase{"RightOnly", true, false, false,
+                   Columns({{1, TIE_POINTS}, {42, "__ Enter X for Games Right Option"}}),
                    "(REQUIRED)"},
         OptionCase{"TieBreakerOnly", false, true, false,
-                   Columns({{1, TIE_POINTS}, {42, "__ Enter X for Tie Breaker Game Option"}}), "(REQUIRED)"},
+                   Columns({{1, TIE_POINTS}, {42, "__ Enter X for Tie Breaker Game Option"}}),
+                   "(REQUIRED)"},
         OptionCase{"MondayNightOnly", false, true, true,
-                   Columns({{1, MONDAY_POINTS}, {42, "__ Enter X for Monday Night Option"}}), "(REQUIRED)"},
+                   Columns({{1, MONDAY_POINTS}, {42, "__ Enter X for Monday Night Option"}}),
+                   "(REQUIRED)"},
         OptionCase{"RightAndTieBreaker", true, true, false,
                    Columns({{1, TIE_POINTS}, {42, "__ Enter X for Games Right Option"}}),
                    Columns({{1, "(REQUIRED)"}, {42, "__ Enter X for Tie Breaker Game Option"}})}),
@@ -214,10 +257,13 @@ TEST_P(NoticeLineTest, NamesTheEarliestQualifyingDay) {
   const NoticeCase& notice = GetParam();
   Parameter(parameter::optionIsMondayNight) = notice.mondayNight ? -1 : 0;
   for (int game = 1; game <= 3; ++game) {
-    pool.Schedule[2][game][3] = PackedDate(notice.dayCodes[static_cast<std::size_t>(game - 1)], 9, 17, 26);
+    pool.Schedule[2][game][3] =
+        PackedDate(notice.dayCodes[static_cast<std::size_t>(game - 1)], 9, 17, 26);
   }
   const std::string expected =
-      notice.notice.empty() ? "" : Columns({{16, "*** SEND EARLY - FIRST GAME IS ON " + notice.notice + " ***"}});
+      notice.notice.empty()
+          ? ""
+          : Columns({{16, "*** SEND EARLY - FIRST GAME IS ON " + notice.notice + " ***"}});
   EXPECT_EQ(SheetLines(PickSheetChoice::HALF_PAGE_WITHOUT_STUB)[30], expected);
 }
 
@@ -228,7 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NoticeCase{"MondayDoesNotCountInMondayNightPool", true, {1, 5, 7}, "FRIDAY"},
                       NoticeCase{"SaturdayCountsInMondayNightPool", true, {6, 7, 1}, "SATURDAY"},
                       NoticeCase{"SaturdayDoesNotCountInTieBreakerPool", false, {6, 7, 9}, ""},
-                      NoticeCase{"SmallestOfSeveralInMondayNightPool", true, {5, 3, 8}, "WEDNESDAY"},
+                      NoticeCase{
+                          "SmallestOfSeveralInMondayNightPool", true, {5, 3, 8}, "WEDNESDAY"},
                       NoticeCase{"OnlyMondayInMondayNightPool", true, {1, 9, 0}, ""}),
     test_support::CaseName<NoticeCase>);
 
@@ -251,8 +298,9 @@ TEST_F(SheetFixture, WithoutEarlyNoticeTheLineStaysEmpty) {
 void FillWeek(PoolDataBase& pool, int week, int games) {
   pool.PoolParameters[parameter::maxGamesPerWeek] = 18;
   for (int game = 1; game <= LAST_GAME; ++game) {
-    pool.Schedule[week][game] = game <= games ? std::array<std::int32_t, 4>{0, 1, 2, PackedDate(7, 9, 20, 26)}
-                                              : std::array<std::int32_t, 4>{};
+    pool.Schedule[week][game] = game <= games
+                                    ? std::array<std::int32_t, 4>{0, 1, 2, PackedDate(7, 9, 20, 26)}
+                                    : std::array<std::int32_t, 4>{};
   }
 }
 
@@ -262,11 +310,19 @@ TEST_F(SheetFixture, FourteenGamesFillSevenRowsAndFiveGridColumns) {
   EXPECT_EQ(lines[4].substr(0, 2) + lines[4].substr(41, 2), " 1 8");
   EXPECT_EQ(lines[10].substr(0, 2) + lines[10].substr(41, 2), " 714");
   EXPECT_EQ(lines[11], "");
-  EXPECT_EQ(lines[22], Columns({{1, "GM  PNTS TM"}, {13, "GM  PNTS TM"}, {26, "GM  PNTS TM"}, {39, "GM  PNTS TM"},
+  EXPECT_EQ(lines[22], Columns({{1, "GM  PNTS TM"},
+                                {13, "GM  PNTS TM"},
+                                {26, "GM  PNTS TM"},
+                                {39, "GM  PNTS TM"},
                                 {52, "GM  PNTS TM"}}));
-  EXPECT_EQ(lines[24], Columns({{1, " 1  ____ __"}, {13, " 4  ____ __"}, {26, " 7  ____ __"}, {39, "10  ____ __"},
+  EXPECT_EQ(lines[24], Columns({{1, " 1  ____ __"},
+                                {13, " 4  ____ __"},
+                                {26, " 7  ____ __"},
+                                {39, "10  ____ __"},
                                 {52, "13  ____ __"}}));
-  EXPECT_EQ(lines[28], Columns({{1, " 3  ____ __"}, {13, " 6  ____ __"}, {26, " 9  ____ __"}, {39, "12  ____ __"}}));
+  EXPECT_EQ(
+      lines[28],
+      Columns({{1, " 3  ____ __"}, {13, " 6  ____ __"}, {26, " 9  ____ __"}, {39, "12  ____ __"}}));
 }
 
 TEST_F(SheetFixture, SixteenGamesHeadASixthGridColumn) {
@@ -298,12 +354,17 @@ class WideSheetTest : public SheetFixture, public ::testing::WithParamInterface<
       pool.TeamNames[static_cast<std::size_t>(2 * game - 1)] = "AWAY" + TwoDigits(game);
       pool.TeamNames[static_cast<std::size_t>(2 * game)] = "HOME" + TwoDigits(game);
       pool.Schedule[2][game] = {0, 2 * game - 1, 2 * game,
-                                PackedDate(game == 1 ? 4 : game == games ? 1 : 7, 9, 17, 26)};
+                                PackedDate(game == 1       ? 4
+                                           : game == games ? 1
+                                                           : 7,
+                                           9, 17, 26)};
     }
   }
 };
 
-std::string TwoCharacterNumber(int number) { return (number < 10 ? " " : "") + std::to_string(number); }
+std::string TwoCharacterNumber(int number) {
+  return (number < 10 ? " " : "") + std::to_string(number);
+}
 
 std::string ExpectedWideSheet(const WideSheetCase& wide) {
   const bool resultSheet = wide.choice == PickSheetChoice::GAME_RESULT_SHEETS;
@@ -316,7 +377,9 @@ std::string ExpectedWideSheet(const WideSheetCase& wide) {
   const auto away = [](int game) { return "AWAY" + TwoDigits(game); };
   const auto home = [](int game) { return "HOME" + TwoDigits(game); };
   const auto letter = [&](int game) { return game == 1 ? "T" : game == games ? "M" : " "; };
-  const auto dayName = [&](int game) { return game == 1 ? "THURSDAY" : game == games ? "MONDAY" : ""; };
+  const auto dayName = [&](int game) {
+    return game == 1 ? "THURSDAY" : game == games ? "MONDAY" : "";
+  };
   const std::string blanks = resultSheet ? " __" : " ____ __";
   const int teamOffset = resultSheet ? 8 : 13;
 
@@ -324,8 +387,9 @@ std::string ExpectedWideSheet(const WideSheetCase& wide) {
   const auto line = [&](const std::string& text) { sheet += text + "\r\n"; };
   const auto empty = [&](int count) { sheet += EmptyLines(count); };
   const std::string header =
-      resultSheet ? Columns({{5, "09-17-26"}, {15, "WEEK 2 "}, {35, "* RESULT SHEET *"}, {73, "POOL 3 "}})
-                  : PlayerHeader();
+      resultSheet
+          ? Columns({{5, "09-17-26"}, {15, "WEEK 2 "}, {35, "* RESULT SHEET *"}, {73, "POOL 3 "}})
+          : PlayerHeader();
   empty(wide.choice == PickSheetChoice::HALF_PAGE_WITH_STUB ? 1 : 2);
   line(header);
   empty(wide.choice == PickSheetChoice::HALF_PAGE_WITH_STUB ? 1 : 2);
@@ -353,8 +417,9 @@ std::string ExpectedWideSheet(const WideSheetCase& wide) {
     line(Columns({{13, "GAME  POINTS  TEAM  1=AWAY TEAM       2=HOME TEAM"}}));
     for (int game = 1; game <= games; ++game) {
       empty(1);
-      line(Columns({{14, TwoCharacterNumber(game) + "    ____    __   " + FitToWidth(away(game), 12) + "  AT  " +
-                             FitToWidth(home(game), 12) + "  " + dayName(game)}}));
+      line(Columns(
+          {{14, TwoCharacterNumber(game) + "    ____    __   " + FitToWidth(away(game), 12) +
+                    "  AT  " + FitToWidth(home(game), 12) + "  " + dayName(game)}}));
     }
     empty(2 * (18 - games) + 2);
   }
@@ -373,15 +438,21 @@ std::string ExpectedWideSheet(const WideSheetCase& wide) {
     empty(1);
     line(Columns({{1, "PLAYER 7 "}, {13, "WEEK 2 "}, {23, NAME_LINE}, {73, "POOL 3 "}}));
     empty(1);
-    line(Columns({{1, "GM  PNTS TM"}, {13, "GM  PNTS TM"}, {26, "GM  PNTS TM"}, {39, "GM  PNTS TM"},
-                  {52, "GM  PNTS TM"}, {65, "GM  PNTS TM"}}));
+    line(Columns({{1, "GM  PNTS TM"},
+                  {13, "GM  PNTS TM"},
+                  {26, "GM  PNTS TM"},
+                  {39, "GM  PNTS TM"},
+                  {52, "GM  PNTS TM"},
+                  {65, "GM  PNTS TM"}}));
     constexpr int GRID_COLUMNS[] = {1, 13, 26, 39, 52, 65};
     for (int gridRow = 1; gridRow <= 3; ++gridRow) {
       empty(1);
       std::string text;
       for (int column = 0; column < 6; ++column) {
         const int game = 3 * column + gridRow;
-        if (game <= games) text = Columns({{1, text}, {GRID_COLUMNS[column], TwoCharacterNumber(game) + "  ____ __"}});
+        if (game <= games)
+          text =
+              Columns({{1, text}, {GRID_COLUMNS[column], TwoCharacterNumber(game) + "  ____ __"}});
       }
       line(text);
     }
@@ -398,22 +469,25 @@ TEST_P(WideSheetTest, FollowsTheLayoutAndKeepsItsLength) {
   lines.pop_back();
   const bool fullPage = GetParam().choice == PickSheetChoice::FULL_PAGE_WITH_STUB ||
                         GetParam().choice == PickSheetChoice::FULL_PAGE_WITHOUT_STUB;
-  EXPECT_EQ(lines.size(), GetParam().choice == PickSheetChoice::FULL_PAGE_WITH_STUB ? 65u : fullPage ? 50u : 32u);
+  EXPECT_EQ(lines.size(), GetParam().choice == PickSheetChoice::FULL_PAGE_WITH_STUB ? 65u
+                          : fullPage                                                ? 50u
+                                                                                    : 32u);
   for (const std::string& text : lines) EXPECT_LE(text.size(), 80u) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WideWeeks, WideSheetTest,
-    ::testing::Values(WideSheetCase{"SixteenGamesHalfPageWithStub", 16, PickSheetChoice::HALF_PAGE_WITH_STUB},
-                      WideSheetCase{"SixteenGamesHalfPage", 16, PickSheetChoice::HALF_PAGE_WITHOUT_STUB},
-                      WideSheetCase{"SixteenGamesFullPageWithStub", 16, PickSheetChoice::FULL_PAGE_WITH_STUB},
-                      WideSheetCase{"SixteenGamesFullPage", 16, PickSheetChoice::FULL_PAGE_WITHOUT_STUB},
-                      WideSheetCase{"SixteenGamesResultSheet", 16, PickSheetChoice::GAME_RESULT_SHEETS},
-                      WideSheetCase{"EighteenGamesHalfPageWithStub", 18, PickSheetChoice::HALF_PAGE_WITH_STUB},
-                      WideSheetCase{"EighteenGamesHalfPage", 18, PickSheetChoice::HALF_PAGE_WITHOUT_STUB},
-                      WideSheetCase{"EighteenGamesFullPageWithStub", 18, PickSheetChoice::FULL_PAGE_WITH_STUB},
-                      WideSheetCase{"EighteenGamesFullPage", 18, PickSheetChoice::FULL_PAGE_WITHOUT_STUB},
-                      WideSheetCase{"EighteenGamesResultSheet", 18, PickSheetChoice::GAME_RESULT_SHEETS}),
+    ::testing::Values(
+        WideSheetCase{"SixteenGamesHalfPageWithStub", 16, PickSheetChoice::HALF_PAGE_WITH_STUB},
+        WideSheetCase{"SixteenGamesHalfPage", 16, PickSheetChoice::HALF_PAGE_WITHOUT_STUB},
+        WideSheetCase{"SixteenGamesFullPageWithStub", 16, PickSheetChoice::FULL_PAGE_WITH_STUB},
+        WideSheetCase{"SixteenGamesFullPage", 16, PickSheetChoice::FULL_PAGE_WITHOUT_STUB},
+        WideSheetCase{"SixteenGamesResultSheet", 16, PickSheetChoice::GAME_RESULT_SHEETS},
+        WideSheetCase{"EighteenGamesHalfPageWithStub", 18, PickSheetChoice::HALF_PAGE_WITH_STUB},
+        WideSheetCase{"EighteenGamesHalfPage", 18, PickSheetChoice::HALF_PAGE_WITHOUT_STUB},
+        WideSheetCase{"EighteenGamesFullPageWithStub", 18, PickSheetChoice::FULL_PAGE_WITH_STUB},
+        WideSheetCase{"EighteenGamesFullPage", 18, PickSheetChoice::FULL_PAGE_WITHOUT_STUB},
+        WideSheetCase{"EighteenGamesResultSheet", 18, PickSheetChoice::GAME_RESULT_SHEETS}),
     test_support::CaseName<WideSheetCase>);
 
 TEST_F(SheetFixture, SevenGamesLeaveRowFourWithoutARightEntry) {
@@ -451,7 +525,8 @@ TEST(SheetLengths, EveryWeekOfTheDemonstrationPoolsFitsItsLayout) {
                                      LengthCase{PickSheetChoice::GAME_RESULT_SHEETS, 32}}) {
       for (int week = 1; week <= pool.PoolParameters[parameter::weeksInSchedule]; ++week) {
         SCOPED_TRACE("demonstration " + std::to_string(demonstration) + " layout " +
-                     std::to_string(static_cast<int>(layout.choice)) + " week " + std::to_string(week));
+                     std::to_string(static_cast<int>(layout.choice)) + " week " +
+                     std::to_string(week));
         ASSERT_GT(SheetGameCount(pool, week), 0);
         MemoryOutputDevice device;
         ReportWriter writer(device);
@@ -490,7 +565,8 @@ TEST_F(SheetFixture, DamagedScheduleStaysInsideTheTables) {
   // Weeks outside the schedule's table have no games and no date.
   for (int week : {0, -1, LAST_SCHEDULE_WEEK + 1}) {
     EXPECT_EQ(SheetGameCount(pool, week), 0);
-    EXPECT_EQ(SheetLines(PickSheetChoice::GAME_RESULT_SHEETS, std::nullopt, week)[2].substr(4, 8), "00-00-00");
+    EXPECT_EQ(SheetLines(PickSheetChoice::GAME_RESULT_SHEETS, std::nullopt, week)[2].substr(4, 8),
+              "00-00-00");
   }
   EXPECT_EQ(SheetLines(PickSheetChoice::HALF_PAGE_WITH_STUB, 500).size(), 32u);
 }
@@ -510,9 +586,10 @@ TEST(WeekSheetsTest, EverySheetOfAWeekHasTheBytesOfWriteSheet) {
     test_support::LoadDemonstrationPool(pool, demonstration);
     pool.Players[3].firstName = "ALEXANDRA";
     pool.Players[3].middleInitial = " ";
-    for (PickSheetChoice choice : {PickSheetChoice::HALF_PAGE_WITH_STUB, PickSheetChoice::HALF_PAGE_WITHOUT_STUB,
-                                   PickSheetChoice::FULL_PAGE_WITH_STUB, PickSheetChoice::FULL_PAGE_WITHOUT_STUB,
-                                   PickSheetChoice::GAME_RESULT_SHEETS}) {
+    for (PickSheetChoice choice :
+         {PickSheetChoice::HALF_PAGE_WITH_STUB, PickSheetChoice::HALF_PAGE_WITHOUT_STUB,
+          PickSheetChoice::FULL_PAGE_WITH_STUB, PickSheetChoice::FULL_PAGE_WITHOUT_STUB,
+          PickSheetChoice::GAME_RESULT_SHEETS}) {
       for (int week : {1, 2, pool.PoolParameters[parameter::weeksInSchedule]}) {
         SCOPED_TRACE("demonstration " + std::to_string(demonstration) + " layout " +
                      std::to_string(static_cast<int>(choice)) + " week " + std::to_string(week));
@@ -523,8 +600,9 @@ TEST(WeekSheetsTest, EverySheetOfAWeekHasTheBytesOfWriteSheet) {
         one.Print(" ");
         blocks.Print(" ");
         WeekSheets sheets(pool, choice, week);
-        for (std::optional<int> player : {std::optional<int>(1), std::optional<int>(3), std::optional<int>(),
-                                          std::optional<int>(12), std::optional<int>(1)}) {
+        for (std::optional<int> player :
+             {std::optional<int>(1), std::optional<int>(3), std::optional<int>(),
+              std::optional<int>(12), std::optional<int>(1)}) {
           WriteSheet(one, pool, choice, week, player);
           sheets.Write(blocks, player);
           EXPECT_EQ(blocks.column(), one.column());

@@ -26,8 +26,10 @@ class PickSheetMenuTest : public TvdFixture {
     std::vector<int> marked;
     for (int row : LAYOUT_ROWS) {
       const std::uint8_t character = console.CharacterAt(row, CHECK_MARK_COLUMN);
-      if (character == CHECK_MARK) marked.push_back(row);
-      else EXPECT_EQ(character, ' ') << "row " << row;
+      if (character == CHECK_MARK)
+        marked.push_back(row);
+      else
+        EXPECT_EQ(character, ' ') << "row " << row;
     }
     return marked;
   }
@@ -41,7 +43,8 @@ TEST_F(PickSheetMenuTest, TheMenuRowsOnAnEpsonPrinter) {
   EXPECT_EQ(Row(1), " POOL 1 " + std::string(19, ' ') + "PRINT PLAYER PICK SHEETS" +
                         std::string(20, ' ') + "WEEK 5 " + std::string(2, ' '));
   const std::string mark(1, static_cast<char>(CHECK_MARK));
-  EXPECT_EQ(Row(4), std::string(19, ' ') + mark + " 1 - Half Page With Stub" + std::string(36, ' '));
+  EXPECT_EQ(Row(4),
+            std::string(19, ' ') + mark + " 1 - Half Page With Stub" + std::string(36, ' '));
   EXPECT_EQ(Row(6), std::string(20, ' ') + " 2 - Half Page Without Stub" + std::string(33, ' '));
   EXPECT_EQ(Row(8), std::string(20, ' ') + " 3 - Full Page With Stub" + std::string(36, ' '));
   EXPECT_EQ(Row(10), std::string(20, ' ') + " 4 - Full Page Without Stub" + std::string(33, ' '));

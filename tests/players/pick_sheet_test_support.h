@@ -48,7 +48,8 @@ inline std::string EmptyLines(int count) {
 inline std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
-  for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
+  for (std::size_t end = text.find("\r\n"); end != std::string::npos;
+       end = text.find("\r\n", start)) {
     lines.push_back(text.substr(start, end - start));
     start = end + 2;
   }
@@ -101,7 +102,8 @@ inline std::string ShippedFile(const std::string& name) {
 }
 
 inline void LoadDemonstrationPool(PoolDataBase& pool, int number) {
-  ASSERT_EQ(LoadPoolFile(ShippedFile("DEMO" + std::to_string(number) + "A.DAT"), pool), PoolFileOutcome::OK);
+  ASSERT_EQ(LoadPoolFile(ShippedFile("DEMO" + std::to_string(number) + "A.DAT"), pool),
+            PoolFileOutcome::OK);
 }
 
 }  // namespace talvora::test_support

@@ -113,7 +113,8 @@ struct PickSheetsFixture : ::testing::Test {
     return found == files.files.end() ? "(no " + name + ")" : found->second;
   }
 
-  std::string Sheet(PickSheetChoice choice, int week, std::optional<int> player = std::nullopt) const {
+  std::string Sheet(PickSheetChoice choice, int week,
+                    std::optional<int> player = std::nullopt) const {
     MemoryOutputDevice device;
     ReportWriter writer(device);
     WriteSheet(writer, data.pool, choice, week, player);
@@ -137,13 +138,16 @@ struct PickSheetsFixture : ::testing::Test {
   MemoryPrinterDevices printers;
   RecordingProgramStarter programs;
   SharedData data;
-  TvdContext context{data, console, ProgramDevices{files, printers, programs}, ErrorHandlerVariant::SIBLING_MAIN};
+  TvdContext context{data, console, ProgramDevices{files, printers, programs},
+                     ErrorHandlerVariant::SIBLING_MAIN};
   int lookups = 0;
 };
 
 TEST_F(PickSheetsFixture, ScreenOfThePickSheetLayouts) {
   RunUntilKeysRunOut(PickSheetChoice::HALF_PAGE_WITH_STUB, {});
-  EXPECT_EQ(Row(1), FullRow(Columns({{1, " POOL 3 "}, {27, " PRINT PLAYER PICK SHEETS "}, {72, "WEEK 2"}})));
+  EXPECT_EQ(
+      Row(1),
+      FullRow(Columns({{1, " POOL 3 "}, {27, " PRINT PLAYER PICK SHEETS "}, {72, "WEEK 2"}})));
   EXPECT_EQ(console.AttributeAt(1, 27), HIGHLIGHT);
   EXPECT_EQ(Row(4), FullRow(Columns({{19, "(Y/N) N   Generic Pick Sheets"}})));
   EXPECT_EQ(At(5, 30, 37), "(Don't Print for Specific Player #'s)");
@@ -192,46 +196,49 @@ TEST_F(PickSheetsFixture, GenericSheetsSkipThePlayerFields) {
   Run(PickSheetChoice::HALF_PAGE_WITHOUT_STUB,
       Typed("Y") + ENTER + Value("2") + ENTER + Value("3") + F10 + Typed("N") + ESC);
   const PickSheetChoice layout = PickSheetChoice::HALF_PAGE_WITHOUT_STUB;
-  EXPECT_EQ(ReportFile("PKSHT2.RPT"), OtherPrinterStart() + Sheet(layout, 3) + CUTTING_LINE + Sheet(layout, 3) +
-                                          FORM_FEED + Sheet(layout, 4) + CUTTING_LINE + Sheet(layout, 4) +
-                                          FORM_FEED);
+  EXPECT_EQ(ReportFile("PKSHT2.RPT"), OtherPrinterStart() + Sheet(layout, 3) + CUTTING_LINE +
+                                          Sheet(layout, 3) + FORM_FEED + Sheet(layout, 4) +
+                                          CUTTING_LINE + Sheet(layout, 4) + FORM_FEED);
 }
 
 TEST_F(PickSheetsFixture, UpMovesBackThroughTheFields) {
   // Up from generic goes to the last week, Up again to the first week, Up from there to the last
   // player (the sheets are not generic), where 7 stays the only active player in range.
   Activate(3);
-  Run(PickSheetChoice::FULL_PAGE_WITHOUT_STUB,
-      UP + Value("3") + UP + Value("3") + UP + Value("9") + UP + Value("4") + F10 + Typed("N") + ESC);
+  Run(PickSheetChoice::FULL_PAGE_WITHOUT_STUB, UP + Value("3") + UP + Value("3") + UP + Value("9") +
+                                                   UP + Value("4") + F10 + Typed("N") + ESC);
   const PickSheetChoice layout = PickSheetChoice::FULL_PAGE_WITHOUT_STUB;
   EXPECT_EQ(ReportFile("PKSHT4.RPT"), OtherPrinterStart() + Sheet(layout, 3, 7) + FORM_FEED);
 }
 
 TEST_F(PickSheetsFixture, ResultSheetFieldsGoRound) {
   // Enter from the last week goes back to the first; Down moves on like Enter.
-  Run(PickSheetChoice::GAME_RESULT_SHEETS, DOWN + Value("3") + ENTER + Value("3") + F10 + Typed("N") + ESC);
+  Run(PickSheetChoice::GAME_RESULT_SHEETS,
+      DOWN + Value("3") + ENTER + Value("3") + F10 + Typed("N") + ESC);
   const PickSheetChoice layout = PickSheetChoice::GAME_RESULT_SHEETS;
-  EXPECT_EQ(ReportFile("PKSHT5.RPT"), OtherPrinterStart() + Sheet(layout, 3) + CUTTING_LINE + FORM_FEED);
+  EXPECT_EQ(ReportFile("PKSHT5.RPT"),
+            OtherPrinterStart() + Sheet(layout, 3) + CUTTING_LINE + FORM_FEED);
 }
 
 TEST_F(PickSheetsFixture, ResultSheetsAtOnceFromTheCurrentWeekToTheLast) {
   Run(PickSheetChoice::GAME_RESULT_SHEETS, F10 + Typed("N") + ESC);
   const PickSheetChoice layout = PickSheetChoice::GAME_RESULT_SHEETS;
   // Three half-page sheets: cutting line, page end, cutting line, and the page end at the close.
-  EXPECT_EQ(ReportFile("PKSHT5.RPT"), OtherPrinterStart() + Sheet(layout, 2) + CUTTING_LINE + Sheet(layout, 3) +
-                                          FORM_FEED + Sheet(layout, 4) + CUTTING_LINE + FORM_FEED);
+  EXPECT_EQ(ReportFile("PKSHT5.RPT"), OtherPrinterStart() + Sheet(layout, 2) + CUTTING_LINE +
+                                          Sheet(layout, 3) + FORM_FEED + Sheet(layout, 4) +
+                                          CUTTING_LINE + FORM_FEED);
 }
 
 TEST_F(PickSheetsFixture, OnlyActivePlayersAllWeeksOfEachInTurn) {
   Activate(3);
   data.pool.Players[5].status = " ";
-  Run(PickSheetChoice::FULL_PAGE_WITH_STUB,
-      ENTER + ENTER + Value("1") + ENTER + Value("10") + ENTER + Value("3") + F10 + Typed("N") + ESC);
+  Run(PickSheetChoice::FULL_PAGE_WITH_STUB, ENTER + ENTER + Value("1") + ENTER + Value("10") +
+                                                ENTER + Value("3") + F10 + Typed("N") + ESC);
   const PickSheetChoice layout = PickSheetChoice::FULL_PAGE_WITH_STUB;
   // Full-page sheets each end their page and have no cutting line.
-  EXPECT_EQ(ReportFile("PKSHT3.RPT"), OtherPrinterStart() + Sheet(layout, 3, 3) + FORM_FEED + Sheet(layout, 4, 3) +
-                                          FORM_FEED + Sheet(layout, 3, 7) + FORM_FEED + Sheet(layout, 4, 7) +
-                                          FORM_FEED);
+  EXPECT_EQ(ReportFile("PKSHT3.RPT"), OtherPrinterStart() + Sheet(layout, 3, 3) + FORM_FEED +
+                                          Sheet(layout, 4, 3) + FORM_FEED + Sheet(layout, 3, 7) +
+                                          FORM_FEED + Sheet(layout, 4, 7) + FORM_FEED);
 }
 
 struct RefusalCase {
@@ -244,7 +251,8 @@ struct RefusalCase {
 
 void PrintTo(const RefusalCase& testCase, std::ostream* out) { *out << testCase.name; }
 
-class RefusedValueTest : public PickSheetsFixture, public ::testing::WithParamInterface<RefusalCase> {};
+class RefusedValueTest : public PickSheetsFixture,
+                         public ::testing::WithParamInterface<RefusalCase> {};
 
 // A refused number sounds the alert and is edited again from the rejected text; F10 on it prints
 // nothing.
@@ -259,21 +267,24 @@ TEST_P(RefusedValueTest, AlertAndTheSameFieldAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, RefusedValueTest,
-    ::testing::Values(
-        RefusalCase{"ToPlayerBelowFromPlayer", PickSheetChoice::HALF_PAGE_WITH_STUB,
-                    ENTER + ENTER + Value("5") + ENTER + Value("3") + ENTER, 12, "3 "},
-        // The field drops the leading zero of "0", which leaves it empty.
-        RefusalCase{"NoSheetsPerWeek", PickSheetChoice::HALF_PAGE_WITH_STUB, ENTER + Value("0") + ENTER, 7, "  "},
-        RefusalCase{"ToWeekBeyondTheSchedule", PickSheetChoice::GAME_RESULT_SHEETS, ENTER + Value("5") + ENTER, 17,
-                    "5 "},
-        RefusalCase{"ToWeekBeforeFromWeek", PickSheetChoice::GAME_RESULT_SHEETS,
-                    Value("3") + ENTER + Value("2") + ENTER, 17, "2 "},
-        RefusalCase{"EmptyFromWeek", PickSheetChoice::GAME_RESULT_SHEETS, CTRL_END + ENTER, 15, "  "}),
+    ::testing::Values(RefusalCase{"ToPlayerBelowFromPlayer", PickSheetChoice::HALF_PAGE_WITH_STUB,
+                                  ENTER + ENTER + Value("5") + ENTER + Value("3") + ENTER, 12,
+                                  "3 "},
+                      // The field drops the leading zero of "0", which leaves it empty.
+                      RefusalCase{"NoSheetsPerWeek", PickSheetChoice::HALF_PAGE_WITH_STUB,
+                                  ENTER + Value("0") + ENTER, 7, "  "},
+                      RefusalCase{"ToWeekBeyondTheSchedule", PickSheetChoice::GAME_RESULT_SHEETS,
+                                  ENTER + Value("5") + ENTER, 17, "5 "},
+                      RefusalCase{"ToWeekBeforeFromWeek", PickSheetChoice::GAME_RESULT_SHEETS,
+                                  Value("3") + ENTER + Value("2") + ENTER, 17, "2 "},
+                      RefusalCase{"EmptyFromWeek", PickSheetChoice::GAME_RESULT_SHEETS,
+                                  CTRL_END + ENTER, 15, "  "}),
     test_support::CaseName<RefusalCase>);
 
 TEST_F(PickSheetsFixture, ChangingFromWeekLaterDoesNotTestToWeekAgain) {
   // From week 4 after to week 3 leaves the range empty: the printing has no sheet to print.
-  Run(PickSheetChoice::GAME_RESULT_SHEETS, DOWN + Value("3") + ENTER + Value("4") + F10 + Typed("N") + ESC);
+  Run(PickSheetChoice::GAME_RESULT_SHEETS,
+      DOWN + Value("3") + ENTER + Value("4") + F10 + Typed("N") + ESC);
   EXPECT_EQ(terminal.bellCount(), 0);
   EXPECT_EQ(ReportFile("PKSHT5.RPT"), OtherPrinterStart());
 }
@@ -290,7 +301,8 @@ TEST_F(PickSheetsFixture, F9InAPlayerFieldOpensTheLookupAndDrawsTheScreenAgain) 
 
 TEST_F(PickSheetsFixture, EscWhilePrintingStopsAfterTheCurrentSheet) {
   terminal.quietPolls = 1;
-  terminal.typedWhilePrinting = {KeyPress::Character('a'), KeyPress::Character(ascii::ESC), KeyPress::Character('b')};
+  terminal.typedWhilePrinting = {KeyPress::Character('a'), KeyPress::Character(ascii::ESC),
+                                 KeyPress::Character('b')};
   Run(PickSheetChoice::HALF_PAGE_WITH_STUB, Typed("Y") + F10 + Typed("N") + ESC);
   const PickSheetChoice layout = PickSheetChoice::HALF_PAGE_WITH_STUB;
   // The page already ended after the second sheet is not ended again.
@@ -304,7 +316,8 @@ TEST_F(PickSheetsFixture, EscAfterAFirstHalfSheetStillEndsItsPage) {
   terminal.typedWhilePrinting = {KeyPress::Character(ascii::ESC)};
   Run(PickSheetChoice::HALF_PAGE_WITH_STUB, Typed("Y") + F10 + Typed("N") + ESC);
   const PickSheetChoice layout = PickSheetChoice::HALF_PAGE_WITH_STUB;
-  EXPECT_EQ(ReportFile("PKSHT1.RPT"), OtherPrinterStart() + Sheet(layout, 2) + CUTTING_LINE + FORM_FEED);
+  EXPECT_EQ(ReportFile("PKSHT1.RPT"),
+            OtherPrinterStart() + Sheet(layout, 2) + CUTTING_LINE + FORM_FEED);
 }
 
 TEST_F(PickSheetsFixture, StatusRowsWhilePrintingAndAfter) {
@@ -318,7 +331,8 @@ TEST_F(PickSheetsFixture, StatusRowsWhilePrintingAndAfter) {
 
 TEST_F(PickSheetsFixture, TestLineQuestionAndItsEsc) {
   RunUntilKeysRunOut(PickSheetChoice::GAME_RESULT_SHEETS, F10);
-  EXPECT_EQ(Row(20), Columns({{19, "(Y/N) Y  Print TEST LINE for Paper alignment"}}) + std::string(18, ' '));
+  EXPECT_EQ(Row(20),
+            Columns({{19, "(Y/N) Y  Print TEST LINE for Paper alignment"}}) + std::string(18, ' '));
   EXPECT_EQ(At(21, 30, 47), "(Recommended ONLY for Continuous Form Printers)");
   EXPECT_EQ(Row(25), FullRow(Columns({{71, "ESC=EXIT"}})));
 
@@ -333,10 +347,13 @@ TEST_F(PickSheetsFixture, TestLinesUntilTheOperatorGoesOn) {
   UsePrinter(PRINTER_EPSON);
   const std::string testLine = std::string(79, 'X') + "\r\n" + FORM_FEED;
   // Enter takes the proposed Y: a test line; Y another; N goes on to the sheets.
-  Run(PickSheetChoice::GAME_RESULT_SHEETS, DOWN + Value("2") + F10 + ENTER + Typed("Y") + Typed("N") + ESC);
+  Run(PickSheetChoice::GAME_RESULT_SHEETS,
+      DOWN + Value("2") + F10 + ENTER + Typed("Y") + Typed("N") + ESC);
   const PickSheetChoice layout = PickSheetChoice::GAME_RESULT_SHEETS;
   EXPECT_EQ(ReportFile("PKSHT5.RPT"),
-            "\x1bP \x1b" "2" + testLine + testLine + Sheet(layout, 2) + CUTTING_LINE + FORM_FEED);
+            "\x1bP \x1b"
+            "2" +
+                testLine + testLine + Sheet(layout, 2) + CUTTING_LINE + FORM_FEED);
   EXPECT_EQ(Row(20), std::string(80, ' '));
   EXPECT_EQ(Row(21), std::string(80, ' '));
 }
@@ -347,21 +364,28 @@ TEST_F(PickSheetsFixture, AnEmptiedAnswerToAnotherTestLineGoesOnToTheSheets) {
   // An emptied first answer is not "N": a test line. An emptied second one is not "Y": the sheets.
   Run(PickSheetChoice::GAME_RESULT_SHEETS,
       DOWN + Value("2") + F10 + CTRL_END + ENTER + CTRL_END + ENTER + ESC);
-  EXPECT_EQ(ReportFile("PKSHT5.RPT"), "\x1bP \x1b" "2" + testLine +
-                                          Sheet(PickSheetChoice::GAME_RESULT_SHEETS, 2) + CUTTING_LINE +
-                                          FORM_FEED);
+  EXPECT_EQ(ReportFile("PKSHT5.RPT"),
+            "\x1bP \x1b"
+            "2" +
+                testLine + Sheet(PickSheetChoice::GAME_RESULT_SHEETS, 2) + CUTTING_LINE +
+                FORM_FEED);
 }
 
 TEST_F(PickSheetsFixture, TestLineScreenAndEscAtTheAlignmentQuestion) {
   RunUntilKeysRunOut(PickSheetChoice::GAME_RESULT_SHEETS, F10 + Typed("Y"));
-  EXPECT_EQ(Row(20), std::string(30, '_') + "  < Represents Perforation in paper" + std::string(15, ' '));
-  EXPECT_EQ(Row(21), std::string(30, 'X') + "  < Position TEST LINE Just Below Perforation" + std::string(5, ' '));
-  EXPECT_EQ(Row(25), FullRow(Columns({{19, " PRINT ANOTHER LINE FOR ALIGNMENT Y (Y/N) "}, {71, "ESC=EXIT"}})));
+  EXPECT_EQ(Row(20),
+            std::string(30, '_') + "  < Represents Perforation in paper" + std::string(15, ' '));
+  EXPECT_EQ(Row(21), std::string(30, 'X') + "  < Position TEST LINE Just Below Perforation" +
+                         std::string(5, ' '));
+  EXPECT_EQ(
+      Row(25),
+      FullRow(Columns({{19, " PRINT ANOTHER LINE FOR ALIGNMENT Y (Y/N) "}, {71, "ESC=EXIT"}})));
   EXPECT_EQ(console.cursor().column, 53);
 
   files.files.clear();
   Run(PickSheetChoice::GAME_RESULT_SHEETS, F10 + Typed("Y") + ESC + ESC);
-  EXPECT_EQ(ReportFile("PKSHT5.RPT"), OtherPrinterStart() + std::string(79, 'X') + "\r\n" + FORM_FEED);
+  EXPECT_EQ(ReportFile("PKSHT5.RPT"),
+            OtherPrinterStart() + std::string(79, 'X') + "\r\n" + FORM_FEED);
   EXPECT_EQ(Row(20), std::string(80, ' '));
 }
 
@@ -369,17 +393,18 @@ TEST_F(PickSheetsFixture, LaserPrinterOffersNoTestLine) {
   UsePrinter(PRINTER_LASERJET);
   Run(PickSheetChoice::GAME_RESULT_SHEETS, DOWN + Value("2") + F10 + ESC);
   EXPECT_EQ(ReportFile("PKSHT5.RPT"),
-            data.printer.printerResetCodes + " " + data.printer.letterPageCodes + data.printer.letterSpacingCodes +
-                Sheet(PickSheetChoice::GAME_RESULT_SHEETS, 2) + CUTTING_LINE + data.printer.pageEndCodes +
-                data.printer.reportEndCodes);
+            data.printer.printerResetCodes + " " + data.printer.letterPageCodes +
+                data.printer.letterSpacingCodes + Sheet(PickSheetChoice::GAME_RESULT_SHEETS, 2) +
+                CUTTING_LINE + data.printer.pageEndCodes + data.printer.reportEndCodes);
 }
 
 TEST_F(PickSheetsFixture, ToThePrinterWhenReportsDoNotGoToFiles) {
   data.pool.PoolParameters[parameter::reportsToFile] = 0;
   Run(PickSheetChoice::GAME_RESULT_SHEETS, DOWN + Value("2") + F10 + Typed("N") + ESC);
   EXPECT_TRUE(files.files.empty());
-  EXPECT_EQ(printers.printed["LPT1:"],
-            OtherPrinterStart() + Sheet(PickSheetChoice::GAME_RESULT_SHEETS, 2) + CUTTING_LINE + FORM_FEED);
+  EXPECT_EQ(printers.printed["LPT1:"], OtherPrinterStart() +
+                                           Sheet(PickSheetChoice::GAME_RESULT_SHEETS, 2) +
+                                           CUTTING_LINE + FORM_FEED);
 }
 
 TEST_F(PickSheetsFixture, PrinterNeedingAttentionIsRetriedOnce) {
@@ -387,14 +412,16 @@ TEST_F(PickSheetsFixture, PrinterNeedingAttentionIsRetriedOnce) {
   printers.FailNextClose(FailureCode::PRINTER_OUT_OF_PAPER);
   // The key after N answers the printer message.
   Run(PickSheetChoice::GAME_RESULT_SHEETS, DOWN + Value("2") + F10 + Typed("N") + Typed(" ") + ESC);
-  EXPECT_EQ(printers.printed["LPT1:"],
-            OtherPrinterStart() + Sheet(PickSheetChoice::GAME_RESULT_SHEETS, 2) + CUTTING_LINE + FORM_FEED);
+  EXPECT_EQ(printers.printed["LPT1:"], OtherPrinterStart() +
+                                           Sheet(PickSheetChoice::GAME_RESULT_SHEETS, 2) +
+                                           CUTTING_LINE + FORM_FEED);
 }
 
 TEST_F(PickSheetsFixture, UnwritableReportFileIsToldAndTheScreenStays) {
   files.FailNext(std::string(REPORT_DIRECTORY) + "PKSHT5.RPT", FailureCode::PATH_NOT_FOUND);
   RunUntilKeysRunOut(PickSheetChoice::GAME_RESULT_SHEETS, F10 + Typed("N"));
-  EXPECT_NE(Row(25).find("PKSHT5.RPT CANNOT BE WRITTEN: PATH NOT FOUND"), std::string::npos) << Row(25);
+  EXPECT_NE(Row(25).find("PKSHT5.RPT CANNOT BE WRITTEN: PATH NOT FOUND"), std::string::npos)
+      << Row(25);
 
   // A key goes back to the fields, with the screen's key line back on row 25.
   files.FailNext(std::string(REPORT_DIRECTORY) + "PKSHT5.RPT", FailureCode::PATH_NOT_FOUND);
@@ -418,7 +445,8 @@ TEST_F(PickSheetsFixture, PrintingHandlerOnlyWhileSheetsPrint) {
     ADD_FAILURE() << "the printing went on";
   }
   data.handOff.missingFileExpected = true;
-  EXPECT_EQ(context.errors.Decide(Failure(FailureCode::FILE_NOT_FOUND, "C:")), FailureDecision::CARRY_ON);
+  EXPECT_EQ(context.errors.Decide(Failure(FailureCode::FILE_NOT_FOUND, "C:")),
+            FailureDecision::CARRY_ON);
 }
 
 struct DemonstrationCase {
@@ -436,41 +464,40 @@ void PrintTo(const DemonstrationCase& testCase, std::ostream* out) { *out << tes
 class DemonstrationSheetsTest : public PickSheetsFixture,
                                 public ::testing::WithParamInterface<DemonstrationCase> {};
 
-const std::string DEMONSTRATION_1_FIRST_SHEET =
-    test_support::Lines({
-        "",
-        "    09-09-27  WEEK 1            LINDA M KOWALSKI            PLAYER 1    POOL 1 ",
-        "",
-        "GM  PNTS TM  1=AWAY TEAM  2=HOME TEAM    GM  PNTS TM  1=AWAY TEAM  2=HOME TEAM",
-        " 1T ____ __  THORNBURY    CALDER CITY     8  ____ __  WINTERPORT   ALDERTON",
-        " 2  ____ __  ASHBURY      WILLOWDALE      9  ____ __  OAKHURST     HARLOW",
-        " 3  ____ __  CRESTHAVEN   STONEBRIDGE    10  ____ __  MARLOW FALLS KESTREL BAY",
-        " 4  ____ __  BRIARWOOD    VALEMONT       11  ____ __  WESTBROOK    BAYPORT",
-        " 5  ____ __  SALTMARSH    DELMORE        12  ____ __  GLENRIDGE    PINE HARBOR",
-        " 6  ____ __  YARROW POINT LAKEMONT       13  ____ __  EASTON BAY   REDCLIFF",
-        " 7  ____ __  QUARRY HILL  FAIRHOLM       14M ____ __  HAVERLY      NORTHGATE",
-        "",
-        "",
-        "_____ Enter Total Monday Night Points    __ Enter X for Games Right Option",
-        "(REQUIRED)                               __ Enter X for Monday Night Option",
-        "               *** SEND EARLY - FIRST GAME IS ON THURSDAY ***",
-        "",
-        " -KEEP TOP-    -SEND BOTTOM-     -PLACE RULER OR FOLD ALONG THIS LINE AND TEAR-",
-        std::string(80, '-'),
-        "",
-        "PLAYER 1    WEEK 1              LINDA M KOWALSKI                        POOL 1 ",
-        "",
-        "GM  PNTS TM GM  PNTS TM  GM  PNTS TM  GM  PNTS TM  GM  PNTS TM",
-        "",
-        " 1  ____ __  4  ____ __   7  ____ __  10  ____ __  13  ____ __",
-        "",
-        " 2  ____ __  5  ____ __   8  ____ __  11  ____ __  14  ____ __",
-        "",
-        " 3  ____ __  6  ____ __   9  ____ __  12  ____ __",
-        "",
-        "_____ Enter Total Monday Night Points    __ Enter X for Games Right Option",
-        "(REQUIRED)                               __ Enter X for Monday Night Option",
-    });
+const std::string DEMONSTRATION_1_FIRST_SHEET = test_support::Lines({
+    "",
+    "    09-09-27  WEEK 1            LINDA M KOWALSKI            PLAYER 1    POOL 1 ",
+    "",
+    "GM  PNTS TM  1=AWAY TEAM  2=HOME TEAM    GM  PNTS TM  1=AWAY TEAM  2=HOME TEAM",
+    " 1T ____ __  THORNBURY    CALDER CITY     8  ____ __  WINTERPORT   ALDERTON",
+    " 2  ____ __  ASHBURY      WILLOWDALE      9  ____ __  OAKHURST     HARLOW",
+    " 3  ____ __  CRESTHAVEN   STONEBRIDGE    10  ____ __  MARLOW FALLS KESTREL BAY",
+    " 4  ____ __  BRIARWOOD    VALEMONT       11  ____ __  WESTBROOK    BAYPORT",
+    " 5  ____ __  SALTMARSH    DELMORE        12  ____ __  GLENRIDGE    PINE HARBOR",
+    " 6  ____ __  YARROW POINT LAKEMONT       13  ____ __  EASTON BAY   REDCLIFF",
+    " 7  ____ __  QUARRY HILL  FAIRHOLM       14M ____ __  HAVERLY      NORTHGATE",
+    "",
+    "",
+    "_____ Enter Total Monday Night Points    __ Enter X for Games Right Option",
+    "(REQUIRED)                               __ Enter X for Monday Night Option",
+    "               *** SEND EARLY - FIRST GAME IS ON THURSDAY ***",
+    "",
+    " -KEEP TOP-    -SEND BOTTOM-     -PLACE RULER OR FOLD ALONG THIS LINE AND TEAR-",
+    std::string(80, '-'),
+    "",
+    "PLAYER 1    WEEK 1              LINDA M KOWALSKI                        POOL 1 ",
+    "",
+    "GM  PNTS TM GM  PNTS TM  GM  PNTS TM  GM  PNTS TM  GM  PNTS TM",
+    "",
+    " 1  ____ __  4  ____ __   7  ____ __  10  ____ __  13  ____ __",
+    "",
+    " 2  ____ __  5  ____ __   8  ____ __  11  ____ __  14  ____ __",
+    "",
+    " 3  ____ __  6  ____ __   9  ____ __  12  ____ __",
+    "",
+    "_____ Enter Total Monday Night Points    __ Enter X for Games Right Option",
+    "(REQUIRED)                               __ Enter X for Monday Night Option",
+});
 
 const std::string DEMONSTRATION_2_SHEET_HEAD = test_support::Lines({
     "",
@@ -493,7 +520,8 @@ TEST_P(DemonstrationSheetsTest, FourSheetsWithThePrintersStrings) {
   data.pool.PoolParameters[parameter::reportsToFile] = -1;
   data.pool.PoolTexts[poolText::reportPath] = REPORT_DIRECTORY;
   UsePrinter(demonstration.printerType);
-  const KeyScript noTestLine = demonstration.printerType == PRINTER_LASERJET ? KeyScript{} : Typed("N");
+  const KeyScript noTestLine =
+      demonstration.printerType == PRINTER_LASERJET ? KeyScript{} : Typed("N");
   Run(demonstration.choice, F10 + noTestLine + ESC);
 
   const std::string report = ReportFile(PickSheetFileName(demonstration.choice));
@@ -512,26 +540,33 @@ TEST_P(DemonstrationSheetsTest, FourSheetsWithThePrintersStrings) {
   EXPECT_EQ(report.substr(demonstration.start.size(), firstSheet.size()), firstSheet);
 }
 
-const std::string EPSON_START = "\x1bP \x1b" "2";
+const std::string EPSON_START =
+    "\x1bP \x1b"
+    "2";
 const std::string LASERJET_START =
-    "\x1b" "E\x1b(10U\x1b(s0p10.00h12.00v0s0b3T \x1b&l66P\x1b&l2A\x1b&l7.27C";
+    "\x1b"
+    "E\x1b(10U\x1b(s0p10.00h12.00v0s0b3T \x1b&l66P\x1b&l2A\x1b&l7.27C";
 const std::string LASERJET_PAGE_END = "\x1b&l0H";
 
 INSTANTIATE_TEST_SUITE_P(
     Pools, DemonstrationSheetsTest,
     ::testing::Values(
-        DemonstrationCase{"Demo1OnEpson", 1, PickSheetChoice::HALF_PAGE_WITH_STUB, PRINTER_EPSON, EPSON_START,
-                          FORM_FEED, ""},
-        DemonstrationCase{"Demo1OnLaserJet", 1, PickSheetChoice::HALF_PAGE_WITH_STUB, PRINTER_LASERJET,
-                          LASERJET_START, LASERJET_PAGE_END, "\x1b" "E"},
-        DemonstrationCase{"Demo1OnOtherPrinter", 1, PickSheetChoice::HALF_PAGE_WITH_STUB, PRINTER_OTHER, " ",
-                          FORM_FEED, ""},
-        DemonstrationCase{"Demo2OnEpson", 2, PickSheetChoice::FULL_PAGE_WITHOUT_STUB, PRINTER_EPSON, EPSON_START,
-                          FORM_FEED, ""},
-        DemonstrationCase{"Demo2OnLaserJet", 2, PickSheetChoice::FULL_PAGE_WITHOUT_STUB, PRINTER_LASERJET,
-                          LASERJET_START, LASERJET_PAGE_END, "\x1b" "E"},
-        DemonstrationCase{"Demo2OnOtherPrinter", 2, PickSheetChoice::FULL_PAGE_WITHOUT_STUB, PRINTER_OTHER, " ",
-                          FORM_FEED, ""}),
+        DemonstrationCase{"Demo1OnEpson", 1, PickSheetChoice::HALF_PAGE_WITH_STUB, PRINTER_EPSON,
+                          EPSON_START, FORM_FEED, ""},
+        DemonstrationCase{"Demo1OnLaserJet", 1, PickSheetChoice::HALF_PAGE_WITH_STUB,
+                          PRINTER_LASERJET, LASERJET_START, LASERJET_PAGE_END,
+                          "\x1b"
+                          "E"},
+        DemonstrationCase{"Demo1OnOtherPrinter", 1, PickSheetChoice::HALF_PAGE_WITH_STUB,
+                          PRINTER_OTHER, " ", FORM_FEED, ""},
+        DemonstrationCase{"Demo2OnEpson", 2, PickSheetChoice::FULL_PAGE_WITHOUT_STUB, PRINTER_EPSON,
+                          EPSON_START, FORM_FEED, ""},
+        DemonstrationCase{"Demo2OnLaserJet", 2, PickSheetChoice::FULL_PAGE_WITHOUT_STUB,
+                          PRINTER_LASERJET, LASERJET_START, LASERJET_PAGE_END,
+                          "\x1b"
+                          "E"},
+        DemonstrationCase{"Demo2OnOtherPrinter", 2, PickSheetChoice::FULL_PAGE_WITHOUT_STUB,
+                          PRINTER_OTHER, " ", FORM_FEED, ""}),
     test_support::CaseName<DemonstrationCase>);
 
 TEST(PickSheetFileNames, TheOptionsDigit) {

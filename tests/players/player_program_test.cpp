@@ -55,11 +55,10 @@ TEST_P(PlayerProgramModeTest, TheModeChoosesTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     PlayerProgram, PlayerProgramModeTest,
-    ::testing::Values(
-        ModeCase{"RecordsAndLists", 1, 24, "MAINTAIN PLAYER RECORDS & LISTS", "list"},
-        ModeCase{"PickSheets", 2, 28, "PRINT PLAYER PICK SHEETS", "sheets 2"},
-        // Any mode but the pick sheets is the records and lists.
-        ModeCase{"NotSet", 0, 24, "MAINTAIN PLAYER RECORDS & LISTS", "list"}),
+    ::testing::Values(ModeCase{"RecordsAndLists", 1, 24, "MAINTAIN PLAYER RECORDS & LISTS", "list"},
+                      ModeCase{"PickSheets", 2, 28, "PRINT PLAYER PICK SHEETS", "sheets 2"},
+                      // Any mode but the pick sheets is the records and lists.
+                      ModeCase{"NotSet", 0, 24, "MAINTAIN PLAYER RECORDS & LISTS", "list"}),
     CaseName<ModeCase>);
 
 struct PageLengthCase {

@@ -57,8 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredFigureCase{"Emptied", RecordField::YTD_REGULAR_1ST_COUNT, "", 0},
         StoredFigureCase{"NotANumber", RecordField::YTD_REGULAR_1ST_COUNT, "-.", 0},
         StoredFigureCase{"AmountInCents", RecordField::YTD_REGULAR_1ST_AMOUNT, "1234567", 1234567},
-        StoredFigureCase{"NegativeAmount", RecordField::YTD_REGULAR_1ST_AMOUNT, "-999999",
-                         -999999},
+        StoredFigureCase{"NegativeAmount", RecordField::YTD_REGULAR_1ST_AMOUNT, "-999999", -999999},
         StoredFigureCase{"LeadingZerosKept", RecordField::YTD_TOTAL_POINTS, "0042", 42}),
     test_support::CaseName<StoredFigureCase>);
 

@@ -70,8 +70,8 @@ TEST_P(RecordsAndListsKeyLineTest, TheKeyLineNamesThePaperOfTheLaserJetOnly) {
   Parameter(parameter::playerReportPaperSize) = test.playerReportPaperSize;
   Parameter(parameter::paperSize) = 3 - test.playerReportPaperSize;
   RunMenu(ESC);
-  EXPECT_EQ(Row(25), " " + test.printOptions +
-                         std::string(70 - 1 - test.printOptions.size(), ' ') + "ESC=EXIT  ");
+  EXPECT_EQ(Row(25), " " + test.printOptions + std::string(70 - 1 - test.printOptions.size(), ' ') +
+                         "ESC=EXIT  ");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -78,8 +78,7 @@ class TvdFixture : public ScriptedProgram {
   std::int32_t& Parameter(int index) { return data.pool.PoolParameters[index]; }
 
   std::vector<std::string> ran;
-  TvdContext context{data, console, Devices(),
-                     ErrorHandlerVariant::SIBLING_MAIN};
+  TvdContext context{data, console, Devices(), ErrorHandlerVariant::SIBLING_MAIN};
 };
 
 }  // namespace talvora::test_support

@@ -34,13 +34,15 @@ struct RefusalCase {
   int column;
 };
 
-class PoolSetupRefusals : public PoolSetupScreenTest, public ::testing::WithParamInterface<RefusalCase> {};
+class PoolSetupRefusals : public PoolSetupScreenTest,
+                          public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(PoolSetupRefusals, SoundTheToneShowTheMessageAndEditTheFieldAgainWithNothingStored) {
   const RefusalCase& refusal = GetParam();
   ASSERT_FALSE(Run(refusal.keys + F10));
   EXPECT_GE(terminal.bellCount(), 1);
-  EXPECT_TRUE(ShowsAt(25, CentredColumn(static_cast<int>(refusal.message.size())), refusal.message));
+  EXPECT_TRUE(
+      ShowsAt(25, CentredColumn(static_cast<int>(refusal.message.size())), refusal.message));
   EXPECT_EQ(console.cursor().row, refusal.row);
   EXPECT_EQ(console.cursor().column, refusal.column);
   EXPECT_EQ(data.pool, original);
@@ -48,38 +50,40 @@ TEST_P(PoolSetupRefusals, SoundTheToneShowTheMessageAndEditTheFieldAgainWithNoth
 
 INSTANTIATE_TEST_SUITE_P(
     PoolSetupScreen, PoolSetupRefusals,
-    ::testing::Values(RefusalCase{"APercentageOf101", ENTER * 2 + Retyped("101"),
-                                  " PERCENTAGES ARE FROM 0 TO 100 ", 6, LEFT},
-                      RefusalCase{"AFeeOfThreeDecimals", ENTER + Retyped("12.345"),
-                                  " FEES ARE DOLLARS AND CENTS FROM 0 TO 9999.99 ", 5, LEFT},
-                      RefusalCase{"AFeeAbove9999_99", ENTER * 7 + Retyped("10000"),
-                                  " FEES ARE DOLLARS AND CENTS FROM 0 TO 9999.99 ", 11, LEFT},
-                      RefusalCase{"AFeeWithTwoPoints", ENTER * 10 + Retyped("1.2.3"),
-                                  " FEES ARE DOLLARS AND CENTS FROM 0 TO 9999.99 ", 14, LEFT},
-                      RefusalCase{"NeitherMondayNorTieBreaker", ENTER * 9 + Retyped("X"),
-                                  " M FOR THE MONDAY NIGHT OPTION, T FOR THE TIE BREAKER OPTION ", 13, LEFT},
-                      RefusalCase{"ExpenseAndDeductionLeaveNothing",
-                                  ENTER * 2 + Retyped("60") + ENTER * 8 + Retyped("40"),
-                                  " EXPENSE + POT OF GOLD DEDUCTION LEAVE NOTHING TO DISTRIBUTE ", 5, RIGHT},
-                      RefusalCase{"PotOfGoldSharesAddingTo110", ENTER * 12 + Retyped("60"),
-                                  " THE POT OF GOLD PLACES ADD UP TO MORE THAN 100% ", 6, RIGHT},
-                      RefusalCase{"AForegroundOf16", ENTER * 17 + Retyped("16"),
-                                  " THE FOREGROUND COLOUR IS FROM 0 TO 15 ", 11, RIGHT},
-                      RefusalCase{"ABackgroundOf8", ENTER * 18 + Retyped("8"),
-                                  " THE BACKGROUND COLOUR IS FROM 0 TO 7 ", 12, RIGHT},
-                      RefusalCase{"ForegroundAndBackgroundTheSame", ENTER * 17 + Retyped("1"),
-                                  " FOREGROUND AND BACKGROUND MUST DIFFER ", 12, RIGHT},
-                      RefusalCase{"AReportPathThatIsNoDirectory", ENTER * 22 + Retyped("/home/pool/nothing"),
-                                  " THE REPORT PATH IS NOT A DIRECTORY THAT CAN BE WRITTEN ", 16, WIDE},
-                      RefusalCase{"ReportsToFilesWithoutAPath", ENTER * 20 + Retyped("Y") + ENTER + Retyped(""),
-                                  " REPORTS TO FILES NEED A REPORT PATH ", 16, WIDE}),
+    ::testing::Values(
+        RefusalCase{"APercentageOf101", ENTER * 2 + Retyped("101"),
+                    " PERCENTAGES ARE FROM 0 TO 100 ", 6, LEFT},
+        RefusalCase{"AFeeOfThreeDecimals", ENTER + Retyped("12.345"),
+                    " FEES ARE DOLLARS AND CENTS FROM 0 TO 9999.99 ", 5, LEFT},
+        RefusalCase{"AFeeAbove9999_99", ENTER * 7 + Retyped("10000"),
+                    " FEES ARE DOLLARS AND CENTS FROM 0 TO 9999.99 ", 11, LEFT},
+        RefusalCase{"AFeeWithTwoPoints", ENTER * 10 + Retyped("1.2.3"),
+                    " FEES ARE DOLLARS AND CENTS FROM 0 TO 9999.99 ", 14, LEFT},
+        RefusalCase{"NeitherMondayNorTieBreaker", ENTER * 9 + Retyped("X"),
+                    " M FOR THE MONDAY NIGHT OPTION, T FOR THE TIE BREAKER OPTION ", 13, LEFT},
+        RefusalCase{"ExpenseAndDeductionLeaveNothing",
+                    ENTER * 2 + Retyped("60") + ENTER * 8 + Retyped("40"),
+                    " EXPENSE + POT OF GOLD DEDUCTION LEAVE NOTHING TO DISTRIBUTE ", 5, RIGHT},
+        RefusalCase{"PotOfGoldSharesAddingTo110", ENTER * 12 + Retyped("60"),
+                    " THE POT OF GOLD PLACES ADD UP TO MORE THAN 100% ", 6, RIGHT},
+        RefusalCase{"AForegroundOf16", ENTER * 17 + Retyped("16"),
+                    " THE FOREGROUND COLOUR IS FROM 0 TO 15 ", 11, RIGHT},
+        RefusalCase{"ABackgroundOf8", ENTER * 18 + Retyped("8"),
+                    " THE BACKGROUND COLOUR IS FROM 0 TO 7 ", 12, RIGHT},
+        RefusalCase{"ForegroundAndBackgroundTheSame", ENTER * 17 + Retyped("1"),
+                    " FOREGROUND AND BACKGROUND MUST DIFFER ", 12, RIGHT},
+        RefusalCase{"AReportPathThatIsNoDirectory", ENTER * 22 + Retyped("/home/pool/nothing"),
+                    " THE REPORT PATH IS NOT A DIRECTORY THAT CAN BE WRITTEN ", 16, WIDE},
+        RefusalCase{"ReportsToFilesWithoutAPath", ENTER * 20 + Retyped("Y") + ENTER + Retyped(""),
+                    " REPORTS TO FILES NEED A REPORT PATH ", 16, WIDE}),
     CaseName<RefusalCase>);
 
 // Every field typed anew, in the order of the screen.
 KeyScript EveryFieldTyped() {
   KeyScript keys;
-  for (const char* value : {"Main Office", "12.5", "8",  "25", "N", "Y", "Y",  "3", "Y", "T", ".75",
-                            "15",          "60",   "25", "15", "Y", "N", "15", "4", "N", "Y", "N", "/tmp"}) {
+  for (const char* value :
+       {"Main Office", "12.5", "8",  "25", "N", "Y",  "Y", "3", "Y", "T", ".75", "15",
+        "60",          "25",   "15", "Y",  "N", "15", "4", "N", "Y", "N", "/tmp"}) {
     keys = keys + Retyped(value);
   }
   return keys;
@@ -217,12 +221,15 @@ TEST_F(PoolSetupScreenTest, F7RunsThePrinterSetupAndComesBackToTheSameField) {
 // Money typed is money meant: a number typed from a field's first key takes the place of the one
 // shown, and editing inside a field with the cursor keys works as it always has.
 TEST_F(PoolSetupScreenTest, ANumberTypedOverAFieldTakesItsPlace) {
-  const KeyScript typedOver =
-      ENTER + Typed("10\r") + ENTER + Typed("5\r") + ENTER * 7 + Pressed(scan::RIGHT) + Typed("5\r") + F10 + Typed("Y");
+  const KeyScript typedOver = ENTER + Typed("10\r") + ENTER + Typed("5\r") + ENTER * 7 +
+                              Pressed(scan::RIGHT) + Typed("5\r") + F10 + Typed("Y");
   ASSERT_TRUE(Run(typedOver));
-  EXPECT_EQ(data.pool.PoolParameters[parameter::regularEntryFee], 1000) << "10 where 2.00 stood is 10.00";
-  EXPECT_EQ(data.pool.PoolParameters[parameter::regularSecondPlacePercent], 5) << "5 where 30 stood is 5";
-  EXPECT_EQ(data.pool.PoolParameters[parameter::potOfGoldDeductionPercent], 15) << "5 typed after the 1 of 10";
+  EXPECT_EQ(data.pool.PoolParameters[parameter::regularEntryFee], 1000)
+      << "10 where 2.00 stood is 10.00";
+  EXPECT_EQ(data.pool.PoolParameters[parameter::regularSecondPlacePercent], 5)
+      << "5 where 30 stood is 5";
+  EXPECT_EQ(data.pool.PoolParameters[parameter::potOfGoldDeductionPercent], 15)
+      << "5 typed after the 1 of 10";
 }
 
 // F10 shows the money and percentages that change, old and new, and asks; "N" goes back to the
@@ -237,7 +244,8 @@ TEST_F(PoolSetupScreenTest, F10ShowsTheMoneyAndPercentagesThatChangeAndAsks) {
   EXPECT_TRUE(ShowsAt(10, 66, "\xCD\xBC"));
   const std::string question = " STORE THESE AMOUNTS AND PERCENTAGES? N (Y/N) ";
   EXPECT_TRUE(ShowsAt(25, CentredColumn(static_cast<int>(question.size())), question));
-  EXPECT_EQ(console.cursor().column, CentredColumn(static_cast<int>(question.size())) + 38) << "on the proposed N";
+  EXPECT_EQ(console.cursor().column, CentredColumn(static_cast<int>(question.size())) + 38)
+      << "on the proposed N";
 
   ASSERT_FALSE(Run(changes + ENTER));
   EXPECT_EQ(data.pool, original);

@@ -46,7 +46,8 @@ class ScheduleScreensTest : public SetupProgramTest {
 
   void ExpectRefused(const RefusalCase& refusal) {
     EXPECT_GE(terminal.bellCount(), 1);
-    EXPECT_TRUE(ShowsAt(25, CentredColumn(static_cast<int>(refusal.message.size())), refusal.message));
+    EXPECT_TRUE(
+        ShowsAt(25, CentredColumn(static_cast<int>(refusal.message.size())), refusal.message));
     EXPECT_EQ(console.cursor().row, refusal.row);
     EXPECT_EQ(console.cursor().column, refusal.column);
     EXPECT_EQ(data.pool, original) << "nothing is stored";
@@ -60,7 +61,8 @@ class ScheduleScreensTest : public SetupProgramTest {
   const PoolDataBase original = PoolToSetUp();
 };
 
-class WeekRefusals : public ScheduleScreensTest, public ::testing::WithParamInterface<RefusalCase> {};
+class WeekRefusals : public ScheduleScreensTest,
+                     public ::testing::WithParamInterface<RefusalCase> {};
 
 // Week 1, as the screen first proposes it: Enter goes to its games.
 TEST_P(WeekRefusals, SoundTheToneShowTheMessageAndEditTheFieldAgainWithNothingStored) {
@@ -71,23 +73,28 @@ TEST_P(WeekRefusals, SoundTheToneShowTheMessageAndEditTheFieldAgainWithNothingSt
 
 INSTANTIATE_TEST_SUITE_P(
     WeekScheduleScreen, WeekRefusals,
-    ::testing::Values(
-        RefusalCase{"ATeamNumber401", Retyped("401"), " TEAM 401 IS NOT A TEAM OF THE POOL ", 6, AWAY},
-        RefusalCase{"ATeamWithoutAName", ENTER + Retyped("7"), " TEAM 7 IS NOT A TEAM OF THE POOL ", 6, HOME},
-        RefusalCase{"AGameWithoutItsSecondTeam", ENTER + Retyped(""), " A GAME NEEDS ITS SECOND TEAM ", 6, HOME},
-        RefusalCase{"ATeamPlayingItself", ENTER + Retyped("1"), " A TEAM CANNOT PLAY ITSELF ", 6, HOME},
-        RefusalCase{"ATeamPlayingTwiceInAWeek", ENTER * 4 + Retyped("1"), " TEAM 1 PLAYS TWICE THIS WEEK ", 7,
-                    AWAY},
-        RefusalCase{"ADayCode0", ENTER * 2 + Retyped("0"), " THE DAY CODE IS FROM 1 TO 9 ", 6, DAY},
-        RefusalCase{"TheDate13_40_27", ENTER * 3 + Retyped("134027"),
-                    " THE DATE IS A DAY OF THE CALENDAR AS MMDDYY ", 6, DATE},
-        RefusalCase{"February29In2027", ENTER * 3 + Retyped("022927"),
-                    " THE DATE IS A DAY OF THE CALENDAR AS MMDDYY ", 6, DATE},
-        RefusalCase{"ADateOfFiveDigits", ENTER * 3 + Retyped("91227"),
-                    " THE DATE IS A DAY OF THE CALENDAR AS MMDDYY ", 6, DATE}),
+    ::testing::Values(RefusalCase{"ATeamNumber401", Retyped("401"),
+                                  " TEAM 401 IS NOT A TEAM OF THE POOL ", 6, AWAY},
+                      RefusalCase{"ATeamWithoutAName", ENTER + Retyped("7"),
+                                  " TEAM 7 IS NOT A TEAM OF THE POOL ", 6, HOME},
+                      RefusalCase{"AGameWithoutItsSecondTeam", ENTER + Retyped(""),
+                                  " A GAME NEEDS ITS SECOND TEAM ", 6, HOME},
+                      RefusalCase{"ATeamPlayingItself", ENTER + Retyped("1"),
+                                  " A TEAM CANNOT PLAY ITSELF ", 6, HOME},
+                      RefusalCase{"ATeamPlayingTwiceInAWeek", ENTER * 4 + Retyped("1"),
+                                  " TEAM 1 PLAYS TWICE THIS WEEK ", 7, AWAY},
+                      RefusalCase{"ADayCode0", ENTER * 2 + Retyped("0"),
+                                  " THE DAY CODE IS FROM 1 TO 9 ", 6, DAY},
+                      RefusalCase{"TheDate13_40_27", ENTER * 3 + Retyped("134027"),
+                                  " THE DATE IS A DAY OF THE CALENDAR AS MMDDYY ", 6, DATE},
+                      RefusalCase{"February29In2027", ENTER * 3 + Retyped("022927"),
+                                  " THE DATE IS A DAY OF THE CALENDAR AS MMDDYY ", 6, DATE},
+                      RefusalCase{"ADateOfFiveDigits", ENTER * 3 + Retyped("91227"),
+                                  " THE DATE IS A DAY OF THE CALENDAR AS MMDDYY ", 6, DATE}),
     CaseName<RefusalCase>);
 
-class CountRefusals : public ScheduleScreensTest, public ::testing::WithParamInterface<RefusalCase> {};
+class CountRefusals : public ScheduleScreensTest,
+                      public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(CountRefusals, SoundTheToneShowTheMessageAndEditTheCountAgainWithNothingStored) {
   const RefusalCase& refusal = GetParam();
@@ -95,17 +102,18 @@ TEST_P(CountRefusals, SoundTheToneShowTheMessageAndEditTheCountAgainWithNothingS
   ExpectRefused(refusal);
 }
 
-INSTANTIATE_TEST_SUITE_P(ScheduleCountsScreen, CountRefusals,
-                         ::testing::Values(RefusalCase{"ANineteenthGameSlot", ENTER + Retyped("19"),
-                                                       " GAME SLOTS PER WEEK ARE FROM 1 TO 18 ", 8, COUNT},
-                                           RefusalCase{"NoGameSlots", ENTER + Retyped("0"),
-                                                       " GAME SLOTS PER WEEK ARE FROM 1 TO 18 ", 8, COUNT},
-                                           RefusalCase{"ANineteenthWeek", Retyped("19") + ENTER,
-                                                       " WEEKS IN SCHEDULE ARE FROM 1 TO 18 ", 6, COUNT},
-                                           RefusalCase{"FewerSlotsThanAWeekHasGames", ENTER + Retyped("2"),
-                                                       " A WEEK OF THE SCHEDULE HAS 3 GAMES: NO FEWER SLOTS ",
-                                                       8, COUNT}),
-                         CaseName<RefusalCase>);
+INSTANTIATE_TEST_SUITE_P(
+    ScheduleCountsScreen, CountRefusals,
+    ::testing::Values(RefusalCase{"ANineteenthGameSlot", ENTER + Retyped("19"),
+                                  " GAME SLOTS PER WEEK ARE FROM 1 TO 18 ", 8, COUNT},
+                      RefusalCase{"NoGameSlots", ENTER + Retyped("0"),
+                                  " GAME SLOTS PER WEEK ARE FROM 1 TO 18 ", 8, COUNT},
+                      RefusalCase{"ANineteenthWeek", Retyped("19") + ENTER,
+                                  " WEEKS IN SCHEDULE ARE FROM 1 TO 18 ", 6, COUNT},
+                      RefusalCase{"FewerSlotsThanAWeekHasGames", ENTER + Retyped("2"),
+                                  " A WEEK OF THE SCHEDULE HAS 3 GAMES: NO FEWER SLOTS ", 8,
+                                  COUNT}),
+    CaseName<RefusalCase>);
 
 TEST_F(ScheduleScreensTest, TheCountsKeepEveryGameAndPickAndMoveTheTieBreakerFigure) {
   const KeyScript counts = Retyped("5") + Retyped("4") + Typed("2");
@@ -129,12 +137,14 @@ TEST_F(ScheduleScreensTest, EighteenGameSlotsAreKeptAndLoadAgain) {
   ASSERT_FALSE(Run(ScheduleCountsScreen, ENTER + Retyped("18") + Typed("2")));
   EXPECT_EQ(terminal.bellCount(), 0);
   EXPECT_EQ(data.pool.PoolParameters[parameter::maxGamesPerWeek], 18);
-  EXPECT_EQ(data.pool.WeekGameResults[19], original.WeekGameResults[4]) << "the tie breaker figure moves";
+  EXPECT_EQ(data.pool.WeekGameResults[19], original.WeekGameResults[4])
+      << "the tie breaker figure moves";
   ExpectToLoadAgain();
 }
 
 TEST_F(ScheduleScreensTest, FewerWeeksThatDropProcessedGamesAskFirst) {
-  const std::string question = " PROCESSED WEEKS GO: PRINTED RESULTS WILL NO LONGER MATCH - GO ON? N (Y/N) ";
+  const std::string question =
+      " PROCESSED WEEKS GO: PRINTED RESULTS WILL NO LONGER MATCH - GO ON? N (Y/N) ";
   const KeyScript oneWeek = Retyped("1") + ENTER + Typed("2");
   ASSERT_FALSE(Run(ScheduleCountsScreen, oneWeek));
   EXPECT_TRUE(ShowsAt(25, CentredColumn(static_cast<int>(question.size())), question));
@@ -277,8 +287,9 @@ struct DateCase {
 
 TEST(ScheduleRules, CalendarDates) {
   for (const DateCase& date :
-       {DateCase{91227, true}, DateCase{123127, true}, DateCase{22928, true}, DateCase{22927, false},
-        DateCase{43127, false}, DateCase{134027, false}, DateCase{1127, false}, DateCase{100027, false}}) {
+       {DateCase{91227, true}, DateCase{123127, true}, DateCase{22928, true},
+        DateCase{22927, false}, DateCase{43127, false}, DateCase{134027, false},
+        DateCase{1127, false}, DateCase{100027, false}}) {
     EXPECT_EQ(IsCalendarDate(date.monthDayYear), date.calendarDate) << date.monthDayYear;
   }
 }

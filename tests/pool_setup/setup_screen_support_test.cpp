@@ -15,9 +15,10 @@ struct AmountCase {
 
 TEST(TypedAmounts, AreDollarsAndCentsUpTo9999_99) {
   for (const AmountCase& amount :
-       {AmountCase{"12.50", 1250}, AmountCase{"5", 500}, AmountCase{".75", 75}, AmountCase{"0.5", 50},
-        AmountCase{"", 0}, AmountCase{"9999.99", 999999}, AmountCase{"10000", std::nullopt},
-        AmountCase{"12.345", std::nullopt}, AmountCase{"1.2.3", std::nullopt}, AmountCase{"-5", std::nullopt},
+       {AmountCase{"12.50", 1250}, AmountCase{"5", 500}, AmountCase{".75", 75},
+        AmountCase{"0.5", 50}, AmountCase{"", 0}, AmountCase{"9999.99", 999999},
+        AmountCase{"10000", std::nullopt}, AmountCase{"12.345", std::nullopt},
+        AmountCase{"1.2.3", std::nullopt}, AmountCase{"-5", std::nullopt},
         AmountCase{"99999999999", std::nullopt}}) {
     EXPECT_EQ(CentsOfTypedAmount(amount.typed), amount.cents) << '"' << amount.typed << '"';
   }

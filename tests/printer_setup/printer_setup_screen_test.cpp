@@ -50,7 +50,8 @@ ScreenStop StopOf(Operation&& operation) {
   return ScreenStop::RETURNED;
 }
 
-TEST_F(PrinterSetupScreenFixture, ShowsBothChoicesAndTheDemonstrationLineWithEmptyFieldsForANewPool) {
+TEST_F(PrinterSetupScreenFixture,
+       ShowsBothChoicesAndTheDemonstrationLineWithEmptyFieldsForANewPool) {
   SetPrinter(PRINTER_NOT_SET_UP, "");
   data.handOff.demoMode = true;
   const ScreenStop stop = StopOf([&] { PrinterSetupScreen(context); });
@@ -81,7 +82,8 @@ TEST_F(PrinterSetupScreenFixture, ShowsBothChoicesAndTheDemonstrationLineWithEmp
   EXPECT_EQ(console.CharacterAt(10, 20), ' ');
 }
 
-TEST_F(PrinterSetupScreenFixture, OutsideDemonstrationModeShowsTheCurrentPortAndNoDemonstrationLine) {
+TEST_F(PrinterSetupScreenFixture,
+       OutsideDemonstrationModeShowsTheCurrentPortAndNoDemonstrationLine) {
   SetPrinter(PRINTER_LASERJET, "LPT2:");
   const ScreenStop stop = StopOf([&] { PrinterSetupScreen(context); });
   ASSERT_EQ(stop, ScreenStop::WAITING_FOR_A_KEY);
@@ -126,19 +128,21 @@ TEST_P(PrinterSetupChoices, LeaveOnlyWithAValidTypeAndPortAndDeriveTheStrings) {
 INSTANTIATE_TEST_SUITE_P(
     PrinterSetupScreen, PrinterSetupChoices,
     ::testing::Values(
-        SetupCase{"ProposedValuesTakenWithF10", PRINTER_LASERJET, "LPT2:", F10, PRINTER_LASERJET, "LPT2:", 0},
+        SetupCase{"ProposedValuesTakenWithF10", PRINTER_LASERJET, "LPT2:", F10, PRINTER_LASERJET,
+                  "LPT2:", 0},
         SetupCase{"TypeFourRefusedThenTypeThreeOnTheSecondPort", PRINTER_NOT_SET_UP, "",
                   Typed("4") + Typed("3") + Typed("2") + F10, PRINTER_OTHER, "LPT2:", 1},
-        SetupCase{"TypeZeroRefused", PRINTER_NOT_SET_UP, "", Typed("0") + Typed("1") + Typed("1") + F10,
+        SetupCase{"TypeZeroRefused", PRINTER_NOT_SET_UP, "",
+                  Typed("0") + Typed("1") + Typed("1") + F10, PRINTER_EPSON, "LPT1:", 1},
+        SetupCase{"F10WithoutAPortGoesToThePortField", PRINTER_EPSON, "", F10 + Typed("1") + F10,
                   PRINTER_EPSON, "LPT1:", 1},
-        SetupCase{"F10WithoutAPortGoesToThePortField", PRINTER_EPSON, "", F10 + Typed("1") + F10, PRINTER_EPSON,
-                  "LPT1:", 1},
         SetupCase{"PortThreeRefusedAndEmptied", PRINTER_NOT_SET_UP, "",
-                  Typed("1") + Typed("3") + Typed("2") + ENTER + DOWN + F10, PRINTER_EPSON, "LPT2:", 1},
+                  Typed("1") + Typed("3") + Typed("2") + ENTER + DOWN + F10, PRINTER_EPSON,
+                  "LPT2:", 1},
         SetupCase{"UpFromThePortFieldBackToTheType", PRINTER_EPSON, "LPT1:",
                   ENTER + UP + Typed("2") + Typed("2") + F10, PRINTER_LASERJET, "LPT2:", 0},
-        SetupCase{"AnEmptyTypeIsRefusedWhateverKeyEndsIt", PRINTER_NOT_SET_UP, "LPT1:",
-                  DOWN + Typed("3") + F10, PRINTER_OTHER, "LPT1:", 1}),
+        SetupCase{"AnEmptyTypeIsRefusedWhateverKeyEndsIt", PRINTER_NOT_SET_UP,
+                  "LPT1:", DOWN + Typed("3") + F10, PRINTER_OTHER, "LPT1:", 1}),
     CaseName<SetupCase>);
 
 }  // namespace

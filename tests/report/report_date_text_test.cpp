@@ -32,7 +32,8 @@ TEST_F(DateTextFixture, AtTheEndOfTheSeasonIsTheYearOfItsFirstGame) {
   const struct {
     std::int32_t firstGameDate;
     const char* text;
-  } cases[] = {{1090891, "EOY-1991"}, {1090805, "EOY-2005"}, {1090850, "EOY-2050"}, {1090851, "EOY-1951"}};
+  } cases[] = {
+      {1090891, "EOY-1991"}, {1090805, "EOY-2005"}, {1090850, "EOY-2050"}, {1090851, "EOY-1951"}};
   for (const auto& season : cases) {
     pool.Schedule[1][1][3] = season.firstGameDate;
     EXPECT_EQ(ReportDateText(results, pool), season.text) << season.firstGameDate;

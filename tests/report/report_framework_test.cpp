@@ -36,7 +36,8 @@ class WatchedTerminal : public HeadlessTerminal {
 
   static std::string RowOf(const ScreenGrid& grid, int row) {
     std::string text;
-    for (int column = 1; column <= SCREEN_COLUMNS; ++column) text += static_cast<char>(grid.At(row, column).character);
+    for (int column = 1; column <= SCREEN_COLUMNS; ++column)
+      text += static_cast<char>(grid.At(row, column).character);
     return text;
   }
 
@@ -62,7 +63,8 @@ class FailingReportFiles : public MemoryFileSystem {
    public:
     File(FailingReportFiles& files, std::string path) : files_(files), path_(std::move(path)) {}
     void Write(std::string_view bytes) override {
-      if (++writes_ >= files_.failingWrite && files_.failingWrite != 0) throw Failure(files_.failure, "home");
+      if (++writes_ >= files_.failingWrite && files_.failingWrite != 0)
+        throw Failure(files_.failure, "home");
       files_.files[path_] += bytes;
     }
     void Close() override {}
@@ -78,7 +80,8 @@ class FailingReportFiles : public MemoryFileSystem {
 class WatchedPrinters : public MemoryPrinterDevices {
  public:
   explicit WatchedPrinters(const Console& console) : console_(console) {}
-  std::unique_ptr<OutputDevice> OpenPrinter(std::string_view port, PrinterDataFormat format) override {
+  std::unique_ptr<OutputDevice> OpenPrinter(std::string_view port,
+                                            PrinterDataFormat format) override {
     return std::make_unique<Job>(*this, MemoryPrinterDevices::OpenPrinter(port, format));
   }
   std::vector<std::string> rowsAtWrites;
@@ -88,7 +91,8 @@ class WatchedPrinters : public MemoryPrinterDevices {
  private:
   class Job : public OutputDevice {
    public:
-    Job(WatchedPrinters& printers, std::unique_ptr<OutputDevice> job) : printers_(printers), job_(std::move(job)) {}
+    Job(WatchedPrinters& printers, std::unique_ptr<OutputDevice> job)
+        : printers_(printers), job_(std::move(job)) {}
     void Write(std::string_view bytes) override {
       printers_.rowsAtWrites.push_back(printers_.console_.RowText(BOTTOM_LINE_ROW));
       job_->Write(bytes);
@@ -150,7 +154,9 @@ class ReportRunTest : public ::testing::Test {
   std::string Printed() { return printers.printed["LPT1:"]; }
   int Count(const std::string& text, const std::string& part) {
     int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    for (std::size_t at = text.find(part); at != std::string::npos;
+         at = text.find(part, at + part.size()))
+      ++count;
     return count;
   }
 
@@ -161,7 +167,8 @@ class ReportRunTest : public ::testing::Test {
   FailingReportFiles files;
   WatchedPrinters printers{console};
   RecordingProgramStarter programs;
-  ProgramContext context{data, console, ProgramDevices{files, printers, programs}, ErrorHandlerVariant::SIBLING_MAIN};
+  ProgramContext context{data, console, ProgramDevices{files, printers, programs},
+                         ErrorHandlerVariant::SIBLING_MAIN};
   ReportState state;
 };
 
@@ -185,7 +192,8 @@ TEST_P(ReportBytes, StartWithTheResetAndItsBlankAndEndWithPageAndReportEnd) {
     ReportRun run(context, state);
     PrintSmallReport(run, 2);
   }
-  EXPECT_EQ(Printed(), printer.start + "\r\nPOOL\r\n    LINE 1\r\n    LINE 2\r\n" + printer.pageEnd + printer.reportEnd);
+  EXPECT_EQ(Printed(), printer.start + "\r\nPOOL\r\n    LINE 1\r\n    LINE 2\r\n" +
+                           printer.pageEnd + printer.reportEnd);
   EXPECT_EQ(printers.lastFormat, PrinterDataFormatOfType(printer.printerType));
   EXPECT_FALSE(state.printCancelled);
 }
@@ -193,14 +201,17 @@ TEST_P(ReportBytes, StartWithTheResetAndItsBlankAndEndWithPageAndReportEnd) {
 const std::string ESC = "\x1b";
 const std::string LASERJET_RESET = ESC + "E" + ESC + "(10U" + ESC + "(s0p10.00h12.00v0s0b3T";
 
-INSTANTIATE_TEST_SUITE_P(
-    Printers, ReportBytes,
-    ::testing::Values(PrinterBytes{"Epson", PRINTER_EPSON, ESC + "P " + ESC + "2", "\f", ""},
-                      PrinterBytes{"LaserJet", PRINTER_LASERJET,
-                                   LASERJET_RESET + " " + ESC + "&l66P" + ESC + "&l2A" + ESC + "&l7.27C",
-                                   ESC + "&l0H", ESC + "E"},
-                      PrinterBytes{"Other", PRINTER_OTHER, " ", "\f", ""}),
-    [](const ::testing::TestParamInfo<PrinterBytes>& parameter) { return std::string(parameter.param.name); });
+INSTANTIATE_TEST_SUITE_P(Printers, ReportBytes,
+                         ::testing::Values(PrinterBytes{"Epson", PRINTER_EPSON,
+                                                        ESC + "P " + ESC + "2", "\f", ""},
+                                           PrinterBytes{"LaserJet", PRINTER_LASERJET,
+                                                        LASERJET_RESET + " " + ESC + "&l66P" + ESC +
+                                                            "&l2A" + ESC + "&l7.27C",
+                                                        ESC + "&l0H", ESC + "E"},
+                                           PrinterBytes{"Other", PRINTER_OTHER, " ", "\f", ""}),
+                         [](const ::testing::TestParamInfo<PrinterBytes>& parameter) {
+                           return std::string(parameter.param.name);
+                         });
 
 TEST_F(ReportRunTest, TheLegalLayoutWritesTheLegalStrings) {
   UsePrinter(PRINTER_LASERJET);
@@ -236,7 +247,8 @@ TEST_F(ReportRunTest, StatusRowsShowTheReportNumberAndHowToCancel) {
   EXPECT_EQ(attention.find(" PRINTER NEEDS ATTENTION "), 27u);
   EXPECT_EQ(attention.find("F7"), std::string::npos);
 
-  EXPECT_EQ(console.RowText(REPORT_NUMBER_ROW), std::string(28, ' ') + " Printing Report # 11 " + std::string(30, ' '));
+  EXPECT_EQ(console.RowText(REPORT_NUMBER_ROW),
+            std::string(28, ' ') + " Printing Report # 11 " + std::string(30, ' '));
   EXPECT_EQ(console.AttributeAt(REPORT_NUMBER_ROW, 31), console.NormalAttribute());
   EXPECT_EQ(console.RowText(BOTTOM_LINE_ROW).find(" Press ESC To Cancel Printing "), 24u);
   EXPECT_EQ(console.AttributeAt(BOTTOM_LINE_ROW, 25), console.HighlightAttribute());
@@ -254,7 +266,8 @@ TEST_F(ReportRunTest, AReportToAFileSendsNothingToThePrinterAndShowsTheSameRows)
     ReportRun run(context, state);
     run.Open(3, "RG.RPT");
     EXPECT_NE(console.RowText(REPORT_NUMBER_ROW).find(" Printing Report # 3 "), std::string::npos);
-    EXPECT_NE(console.RowText(BOTTOM_LINE_ROW).find(" Press ESC To Cancel Printing "), std::string::npos);
+    EXPECT_NE(console.RowText(BOTTOM_LINE_ROW).find(" Press ESC To Cancel Printing "),
+              std::string::npos);
     run.writer().Print("X");
     run.Close();
   }
@@ -280,7 +293,8 @@ TEST_F(ReportRunTest, EscCancelsAtTheNextPoll) {
     EXPECT_FALSE(terminal.HasKeysLeft());
     const PrinterSettings& codes = data.printer;
     const std::string asFarAsItWent = codes.printerResetCodes + " " + codes.letterPageCodes +
-                                      codes.letterSpacingCodes + "\r\nPOOL\r\n" + ESC + "&l0H" + ESC + "E";
+                                      codes.letterSpacingCodes + "\r\nPOOL\r\n" + ESC + "&l0H" +
+                                      ESC + "E";
     if (toFile) {
       EXPECT_EQ(files.files["/pool/RG.RPT"], asFarAsItWent);
     } else {
@@ -391,7 +405,8 @@ struct AbandonedReport {
 
 void PrintTo(const AbandonedReport& report, std::ostream* out) { *out << report.name; }
 
-class ReportThatCannotBeWritten : public ReportRunTest, public ::testing::WithParamInterface<AbandonedReport> {};
+class ReportThatCannotBeWritten : public ReportRunTest,
+                                  public ::testing::WithParamInterface<AbandonedReport> {};
 
 TEST_P(ReportThatCannotBeWritten, IsCancelledWithItsReasonAndTheProgramGoesOn) {
   UseReportFiles("/pool/reports/");
@@ -406,9 +421,10 @@ TEST_P(ReportThatCannotBeWritten, IsCancelledWithItsReasonAndTheProgramGoesOn) {
   EXPECT_TRUE(state.printCancelled);
   EXPECT_EQ(files.files.count("/pool/reports/RG.RPT"), 0u);
   ASSERT_EQ(terminal.rowsWhileWaiting.size(), 1u);
-  const std::string message =
-      std::string(" REPORT FILE RG.RPT CANNOT BE WRITTEN: ") + GetParam().reason + " - PRESS ANY KEY ";
-  EXPECT_NE(terminal.rowsWhileWaiting.front().find(message), std::string::npos) << terminal.rowsWhileWaiting.front();
+  const std::string message = std::string(" REPORT FILE RG.RPT CANNOT BE WRITTEN: ") +
+                              GetParam().reason + " - PRESS ANY KEY ";
+  EXPECT_NE(terminal.rowsWhileWaiting.front().find(message), std::string::npos)
+      << terminal.rowsWhileWaiting.front();
   EXPECT_EQ(console.RowText(BOTTOM_LINE_ROW), NO_ROW);
   EXPECT_EQ(console.RowText(REPORT_NUMBER_ROW), NO_ROW);
   EXPECT_EQ(terminal.bellCount(), 1);
@@ -420,22 +436,21 @@ TEST_P(ReportThatCannotBeWritten, IsCancelledWithItsReasonAndTheProgramGoesOn) {
     PrintSmallReport(run, 1);
   }
   EXPECT_FALSE(state.printCancelled);
-  EXPECT_EQ(files.files["/pool/reports/RG.RPT"], ESC + "P " + ESC + "2" + "\r\nPOOL\r\n    LINE 1\r\n\f");
+  EXPECT_EQ(files.files["/pool/reports/RG.RPT"],
+            ESC + "P " + ESC + "2" + "\r\nPOOL\r\n    LINE 1\r\n\f");
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, ReportThatCannotBeWritten,
-                         ::testing::Values(AbandonedReport{"NoSuchDirectory", FailureCode::PATH_NOT_FOUND,
-                                                           "PATH NOT FOUND"},
-                                           AbandonedReport{"DiskFull", FailureCode::DISK_FULL, "DISK FULL"},
-                                           AbandonedReport{"ReadOnly", FailureCode::WRITE_PROTECTED,
-                                                           "WRITE PROTECTED"},
-                                           AbandonedReport{"DriveNotReady", FailureCode::DRIVE_NOT_READY,
-                                                           "DRIVE NOT READY"},
-                                           AbandonedReport{"NotAFileName", FailureCode::FILE_NOT_FOUND,
-                                                           "NOT A FILE NAME"}),
-                         [](const ::testing::TestParamInfo<AbandonedReport>& parameter) {
-                           return std::string(parameter.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ReportThatCannotBeWritten,
+    ::testing::Values(
+        AbandonedReport{"NoSuchDirectory", FailureCode::PATH_NOT_FOUND, "PATH NOT FOUND"},
+        AbandonedReport{"DiskFull", FailureCode::DISK_FULL, "DISK FULL"},
+        AbandonedReport{"ReadOnly", FailureCode::WRITE_PROTECTED, "WRITE PROTECTED"},
+        AbandonedReport{"DriveNotReady", FailureCode::DRIVE_NOT_READY, "DRIVE NOT READY"},
+        AbandonedReport{"NotAFileName", FailureCode::FILE_NOT_FOUND, "NOT A FILE NAME"}),
+    [](const ::testing::TestParamInfo<AbandonedReport>& parameter) {
+      return std::string(parameter.param.name);
+    });
 
 TEST_F(ReportRunTest, AWriteThatFailsDropsTheRestOfTheReportAndCancelsIt) {
   UseReportFiles("/pool/");
@@ -450,12 +465,14 @@ TEST_F(ReportRunTest, AWriteThatFailsDropsTheRestOfTheReportAndCancelsIt) {
   EXPECT_TRUE(state.printCancelled);
   EXPECT_EQ(files.files["/pool/RG.RPT"], ESC + "P ");
   ASSERT_EQ(terminal.rowsWhileWaiting.size(), 1u);
-  EXPECT_NE(terminal.rowsWhileWaiting.front().find("RG.RPT CANNOT BE WRITTEN: DISK FULL"), std::string::npos);
+  EXPECT_NE(terminal.rowsWhileWaiting.front().find("RG.RPT CANNOT BE WRITTEN: DISK FULL"),
+            std::string::npos);
 }
 
 TEST_F(ReportRunTest, AReportPathWithoutItsDirectoryOnTheDiskIsCancelled) {
   DiskFileSystem disk;
-  ProgramContext onDisk{data, console, ProgramDevices{disk, printers, programs}, ErrorHandlerVariant::SIBLING_MAIN};
+  ProgramContext onDisk{data, console, ProgramDevices{disk, printers, programs},
+                        ErrorHandlerVariant::SIBLING_MAIN};
   UseReportFiles("/no-such-talvora-directory/reports/");
   terminal.Type("q");
   {
@@ -466,7 +483,8 @@ TEST_F(ReportRunTest, AReportPathWithoutItsDirectoryOnTheDiskIsCancelled) {
   }
   EXPECT_TRUE(state.printCancelled);
   ASSERT_EQ(terminal.rowsWhileWaiting.size(), 1u);
-  EXPECT_NE(terminal.rowsWhileWaiting.front().find(" REPORT FILE RG.RPT CANNOT BE WRITTEN: PATH NOT FOUND "),
+  EXPECT_NE(terminal.rowsWhileWaiting.front().find(
+                " REPORT FILE RG.RPT CANNOT BE WRITTEN: PATH NOT FOUND "),
             std::string::npos);
 }
 
@@ -474,8 +492,8 @@ TEST(ReportOutputFailureText, StaysWithinTheScreenWidth) {
   const std::string longest = ReportOutputFailureText(ReportOutputKind::REPORT_FILE, "PLYRLST.RPT",
                                                       FailureCode::PATH_NOT_FOUND);
   EXPECT_EQ(longest, " REPORT FILE PLYRLST.RPT CANNOT BE WRITTEN: PATH NOT FOUND - PRESS ANY KEY ");
-  const std::string cut = ReportOutputFailureText(ReportOutputKind::REPORT_FILE, std::string(200, 'N'),
-                                                  FailureCode::WRITE_PROTECTED);
+  const std::string cut = ReportOutputFailureText(
+      ReportOutputKind::REPORT_FILE, std::string(200, 'N'), FailureCode::WRITE_PROTECTED);
   EXPECT_EQ(cut.size(), 80u);
   const std::string problem = " CANNOT BE WRITTEN: WRITE PROTECTED - PRESS ANY KEY ";
   EXPECT_EQ(cut.substr(cut.size() - problem.size()), problem);

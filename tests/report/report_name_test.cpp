@@ -6,7 +6,8 @@
 namespace talvora {
 namespace {
 
-PlayerRecord Player(const std::string& lastName, const std::string& firstName, const std::string& middleInitial) {
+PlayerRecord Player(const std::string& lastName, const std::string& firstName,
+                    const std::string& middleInitial) {
   PlayerRecord player;
   player.status = PLAYER_IN_USE;
   player.lastName = FitToWidth(lastName, PlayerRecord::LAST_NAME_WIDTH);
@@ -53,23 +54,24 @@ TEST(FixedWidthName, LaysOutEachReportsNameColumn) {
   const PlayerRecord smith = Player("SMITH", "JOHN", "Q");
   const PlayerRecord longName = Player("MACKENZIE-SMYTH", "AL", "B");
 
-  const ReportNameLayout resultList{19, PlayerRecord::LAST_NAME_WIDTH, 16, DeletedPlayerForm::STARRED_PLAYER,
-                                    NameEnding::ARROW};
+  const ReportNameLayout resultList{19, PlayerRecord::LAST_NAME_WIDTH, 16,
+                                    DeletedPlayerForm::STARRED_PLAYER, NameEnding::ARROW};
   EXPECT_EQ(FixedWidthName(smith, 3, resultList), "SMITH JQ...........>");
   EXPECT_EQ(FixedWidthName(Deleted(), 3, resultList), "*PLAYER # 3 DELETED>");
 
-  const ReportNameLayout narrowMatrix{16, 13, NO_DOT_LIMIT, DeletedPlayerForm::STARRED_PLYR, NameEnding::NONE};
+  const ReportNameLayout narrowMatrix{16, 13, NO_DOT_LIMIT, DeletedPlayerForm::STARRED_PLYR,
+                                      NameEnding::NONE};
   EXPECT_EQ(FixedWidthName(longName, 12, narrowMatrix), "MACKENZIE-SMY AB");
   EXPECT_EQ(FixedWidthName(smith, 12, narrowMatrix), "SMITH JQ........");
   EXPECT_EQ(FixedWidthName(Deleted(), 12, narrowMatrix), "*PLYR #12DELETED");
 
-  const ReportNameLayout standings{18, PlayerRecord::LAST_NAME_WIDTH, NO_DOT_LIMIT, DeletedPlayerForm::PLAIN_PLAYER,
-                                   NameEnding::ARROW};
+  const ReportNameLayout standings{18, PlayerRecord::LAST_NAME_WIDTH, NO_DOT_LIMIT,
+                                   DeletedPlayerForm::PLAIN_PLAYER, NameEnding::ARROW};
   EXPECT_EQ(FixedWidthName(longName, 1, standings), "MACKENZIE-SMYTH AB>");
   EXPECT_EQ(FixedWidthName(Deleted(), 9, standings), "PLAYER # 9 DELETED>");
 
-  const ReportNameLayout playerPage{19, PlayerRecord::LAST_NAME_WIDTH, NO_DOT_LIMIT, DeletedPlayerForm::BLANK,
-                                    NameEnding::ARROW};
+  const ReportNameLayout playerPage{19, PlayerRecord::LAST_NAME_WIDTH, NO_DOT_LIMIT,
+                                    DeletedPlayerForm::BLANK, NameEnding::ARROW};
   EXPECT_EQ(FixedWidthName(Deleted(), 9, playerPage), std::string(20, ' '));
   EXPECT_EQ(FixedWidthName(smith, 9, playerPage), "SMITH JQ...........>");
 }

@@ -120,7 +120,8 @@ std::vector<int> TopLineCounts(const std::vector<std::string>& lines) {
   int headings = 0;
   for (std::size_t index = 0; index < lines.size(); ++index) {
     if (lines[index].starts_with("    PLACE")) headings = static_cast<int>(index);
-    if (lines[index] == "  YOUR PLACEMENT:") counts.push_back(static_cast<int>(index) - headings - 2);
+    if (lines[index] == "  YOUR PLACEMENT:")
+      counts.push_back(static_cast<int>(index) - headings - 2);
   }
   return counts;
 }
@@ -131,25 +132,18 @@ TEST_F(IndividualFixture, APageOfAPlayerWhoPlacedAbove) {
   AddRegular(RegularLine(5, 2, "  0"));
   AddRegular(RegularLine(2, 3));
   message = {"PAY BY FRIDAY", "", "THANK YOU", ""};
-  std::string expected =
-      Lines({" ",
-             Columns({{10, "JOHN A SMITH"}, {58, "PLAYER 1 "}, {69, "POOL 3 "}}),
-             Columns({{10, "12 ELM STREET            "}, {69, "WEEK 5 "}}),
-             Columns({{10, "SPRINGFIELD              "}, {69, "10-31-27"}}),
-             Columns({{10, "IL 62701                 "}}),
-             "",
-             Columns({{58, "PREPAID THRU WEEK 8 "}}),
-             "",
-             "",
-             Columns({{1, "** REGULAR GAME **"}, {33, "* TOP FINISHERS *"}}),
-             Columns({{21, " 3 PLAYED"}}),
-             Columns({{5, "PLACE"}, {30, "RIGHT  DIFF   RECEIVE"}}),
-             "",
-             Columns({{6, " 1"}, {10, SMITH}, {30, " 12      4      $25.00"}}),
-             // The largest difference is left blank.
-             Columns({{6, " 2"}, {10, LOW}, {30, " 12" + Blanks(11)}}),
-             // A deleted player keeps his place, not his name.
-             Columns({{6, " 3"}, {30, " 12      9    "}})});
+  std::string expected = Lines(
+      {" ", Columns({{10, "JOHN A SMITH"}, {58, "PLAYER 1 "}, {69, "POOL 3 "}}),
+       Columns({{10, "12 ELM STREET            "}, {69, "WEEK 5 "}}),
+       Columns({{10, "SPRINGFIELD              "}, {69, "10-31-27"}}),
+       Columns({{10, "IL 62701                 "}}), "", Columns({{58, "PREPAID THRU WEEK 8 "}}),
+       "", "", Columns({{1, "** REGULAR GAME **"}, {33, "* TOP FINISHERS *"}}),
+       Columns({{21, " 3 PLAYED"}}), Columns({{5, "PLACE"}, {30, "RIGHT  DIFF   RECEIVE"}}), "",
+       Columns({{6, " 1"}, {10, SMITH}, {30, " 12      4      $25.00"}}),
+       // The largest difference is left blank.
+       Columns({{6, " 2"}, {10, LOW}, {30, " 12" + Blanks(11)}}),
+       // A deleted player keeps his place, not his name.
+       Columns({{6, " 3"}, {30, " 12      9    "}})});
   for (int line = 4; line <= 42; ++line) expected += Blanks(43) + "\r\n";
   expected += Lines({"  YOUR PLACEMENT:", PLACED_ABOVE, "", Columns({{10, "PAY BY FRIDAY"}}),
                      Columns({{10, "THANK YOU"}})}) +
@@ -246,8 +240,7 @@ TEST_F(EverySectionFixture, TheSectionsTheirHeadingsAndAPlayerBelowTheTopLines) 
 }
 
 TEST_F(EverySectionFixture, APlayerAmongTheTopLinesIsToldSoInEverySection) {
-  EXPECT_EQ(Placements(PrintedLines(1, 1)),
-            (std::vector<std::string>(4, PLACED_ABOVE)));
+  EXPECT_EQ(Placements(PrintedLines(1, 1)), (std::vector<std::string>(4, PLACED_ABOVE)));
 }
 
 TEST_F(EverySectionFixture, AMarkedPlayerWhoDidNotPlayIsToldSoAndHasNoStanding) {
@@ -259,15 +252,17 @@ TEST_F(EverySectionFixture, AMarkedPlayerWithAStandingButNoPlayThisWeekGetsHisOw
   AddYtd(" 100 10 3 90 2 9       $0.00");
   const std::vector<std::string> placements = Placements(PrintedLines(3, 3));
   ASSERT_EQ(placements.size(), 4u);
-  EXPECT_EQ(placements[3], Columns({{6, " 9"}, {10, "DOE J..............>"},
-                                    {30, "  100     10    90   10.0%   2"}}));
+  EXPECT_EQ(
+      placements[3],
+      Columns({{6, " 9"}, {10, "DOE J..............>"}, {30, "  100     10    90   10.0%   2"}}));
 }
 
 TEST_F(IndividualFixture, ThePlayerOnTheLastLineOfAFullListIsFound) {
   for (int place = 1; place <= LAST_RESULT_LINE - 1; ++place) AddRegular(RegularLine(2, place));
   AddRegular(RegularLine(5, 99));
   const std::vector<std::string> placements = Placements(PrintedLines(5, 5));
-  EXPECT_EQ(placements, (std::vector<std::string>{Columns({{6, "99"}, {10, LOW}, {30, " 12      9"}})}));
+  EXPECT_EQ(placements,
+            (std::vector<std::string>{Columns({{6, "99"}, {10, LOW}, {30, " 12      9"}})}));
 }
 
 struct TopLinesCase {
@@ -279,7 +274,8 @@ struct TopLinesCase {
 
 void PrintTo(const TopLinesCase& topLinesCase, std::ostream* out) { *out << topLinesCase.name; }
 
-class TopLinesTest : public IndividualFixture, public ::testing::WithParamInterface<TopLinesCase> {};
+class TopLinesTest : public IndividualFixture,
+                     public ::testing::WithParamInterface<TopLinesCase> {};
 
 // The lists hold a single line each; the page still takes the paper's number of lines.
 TEST_P(TopLinesTest, EveryListTakesItsNumberOfLinesWhateverItHolds) {

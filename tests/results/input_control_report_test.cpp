@@ -57,8 +57,7 @@ struct InputControlFixture : test_support::ResultReportFixture {
 // The heading without options or title, after the line it ends: pool 3, week 7.
 std::string PageTop(int page) {
   return Lines({Columns({{1, "POOL 3 "}, {26, CONTROL_TITLE}, {72, "WEEK 7 "}}),
-                Columns({{72, "PAGE" + PrintedNumber(page)}}), "",
-                Blanks(47) + "PREPD  #    LAST",
+                Columns({{72, "PAGE" + PrintedNumber(page)}}), "", Blanks(47) + "PREPD  #    LAST",
                 Blanks(21) + "    REG  AMOUNT   CHANGE  THRU WEEKS  WEEK",
                 Blanks(21) + " #  GAME RECEIVED  OWED   WK#  PLYD   PLYD DEPT", ""});
 }
@@ -97,16 +96,15 @@ struct InputControlNameOrderFixture : InputControlFixture {
 TEST_F(InputControlNameOrderFixture, ActivePlayersInNameOrderTwoLinesEachThenTheCount) {
   const std::string report = Print();
   EXPECT_EQ(outcome, ReportOutcome::PRINTED);
-  EXPECT_EQ(report,
-            " \r\n" + PageTop(1) +
-                Lines({EntryLine("ADAMS C............>", " 6", NEVER_PLAYED), RULE_LINE,
-                       EntryLine("smith r............>", " 3", NEVER_PLAYED), RULE_LINE,
-                       EntryLine("SMITH RB...........>", " 2", NEVER_PLAYED), RULE_LINE,
-                       EntryLine("SMITH RB...........>", " 5", NEVER_PLAYED), RULE_LINE,
-                       EntryLine("SMITHSON AM........>", " 1", NEVER_PLAYED), RULE_LINE,
-                       EntryLine("YOUNG PT...........>", " 7", "12    6      6  ACCT "), RULE_LINE,
-                       ""}) +
-                "PLAYER COUNT 6 " + FORM_FEED);
+  EXPECT_EQ(report, " \r\n" + PageTop(1) +
+                        Lines({EntryLine("ADAMS C............>", " 6", NEVER_PLAYED), RULE_LINE,
+                               EntryLine("smith r............>", " 3", NEVER_PLAYED), RULE_LINE,
+                               EntryLine("SMITH RB...........>", " 2", NEVER_PLAYED), RULE_LINE,
+                               EntryLine("SMITH RB...........>", " 5", NEVER_PLAYED), RULE_LINE,
+                               EntryLine("SMITHSON AM........>", " 1", NEVER_PLAYED), RULE_LINE,
+                               EntryLine("YOUNG PT...........>", " 7", "12    6      6  ACCT "),
+                               RULE_LINE, ""}) +
+                        "PLAYER COUNT 6 " + FORM_FEED);
   EXPECT_TRUE(printers.printed.empty());
 }
 
@@ -177,16 +175,17 @@ TEST_P(InputControlOptionsTest, EachOptionInUseAddsFiveColumns) {
   }
   const std::string expected =
       " \r\n" +
-      Lines({Columns({{1, "POOL 3 "}, {26, CONTROL_TITLE}, {72, "WEEK 7 "}}),
-             Columns({{72, "PAGE 1 "}}), "", Blanks(47 + shift) + "PREPD  #    LAST",
-             Blanks(21) + "    REG  " + c.headLine2Options + "AMOUNT   CHANGE  THRU WEEKS  WEEK",
-             Blanks(21) + " #  GAME " + c.headLine3Options +
-                 "RECEIVED  OWED   WK#  PLYD   PLYD DEPT",
-             "",
-             Columns({{1, "YOUNG PT...........>"}, {22, " 7"}, {26, spaces},
-                      {49 + shift, "12   16     16  ACCT "}}),
-             Columns({{26, rules + "-------- ------- "}}),
-             ""}) +
+      Lines(
+          {Columns({{1, "POOL 3 "}, {26, CONTROL_TITLE}, {72, "WEEK 7 "}}),
+           Columns({{72, "PAGE 1 "}}), "", Blanks(47 + shift) + "PREPD  #    LAST",
+           Blanks(21) + "    REG  " + c.headLine2Options + "AMOUNT   CHANGE  THRU WEEKS  WEEK",
+           Blanks(21) + " #  GAME " + c.headLine3Options + "RECEIVED  OWED   WK#  PLYD   PLYD DEPT",
+           "",
+           Columns({{1, "YOUNG PT...........>"},
+                    {22, " 7"},
+                    {26, spaces},
+                    {49 + shift, "12   16     16  ACCT "}}),
+           Columns({{26, rules + "-------- ------- "}}), ""}) +
       "PLAYER COUNT 1 " + FORM_FEED;
   EXPECT_EQ(Print(), expected);
 }
@@ -215,8 +214,9 @@ TEST_P(InputControlPagesTest, APageHoldsThePlayersWhoseLinesStayBelowTheMargin) 
   Parameter(parameter::playerSlots) = c.players;
   for (int number = 1; number <= c.players; ++number) {
     // Names in player number order, so each page's players follow on.
-    Player(number, "PLAYER" + std::string(1, static_cast<char>('A' + (number - 1) / 26)) +
-                       std::string(1, static_cast<char>('A' + (number - 1) % 26)),
+    Player(number,
+           "PLAYER" + std::string(1, static_cast<char>('A' + (number - 1) / 26)) +
+               std::string(1, static_cast<char>('A' + (number - 1) % 26)),
            "X", " ");
   }
   const std::string report = Print(c.linesPerPage);
@@ -244,11 +244,10 @@ TEST_P(InputControlPagesTest, APageHoldsThePlayersWhoseLinesStayBelowTheMargin) 
   EXPECT_EQ(report.substr(report.size() - end.size()), end);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PageLengths, InputControlPagesTest,
-    ::testing::Values(PageCase{60, 23, {23}}, PageCase{60, 24, {23, 1}},
-                      PageCase{60, 47, {23, 23, 1}}, PageCase{62, 25, {24, 1}},
-                      PageCase{81, 35, {34, 1}}, PageCase{260, 99, {99}}));
+INSTANTIATE_TEST_SUITE_P(PageLengths, InputControlPagesTest,
+                         ::testing::Values(PageCase{60, 23, {23}}, PageCase{60, 24, {23, 1}},
+                                           PageCase{60, 47, {23, 23, 1}}, PageCase{62, 25, {24, 1}},
+                                           PageCase{81, 35, {34, 1}}, PageCase{260, 99, {99}}));
 
 TEST_F(InputControlNameOrderFixture, EscAfterAPlayerEndsTheDocumentWithoutItsCount) {
   terminal.Type("x\x1b");

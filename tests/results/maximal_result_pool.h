@@ -35,7 +35,8 @@ inline void FillMaximalRegularGame(WeekResults& results, int games = MAXIMAL_GAM
     entry.inMondayTieOption = player % 4 == 0 ? "N" : "Y";
     // Points, right, 999 minus the difference, player number, place and the amount received.
     char line[40];
-    std::snprintf(line, sizeof line, "%3d%2d%3d%2d%2d%s", 999, games, 0, player, player, "  99999.99");
+    std::snprintf(line, sizeof line, "%3d%2d%3d%2d%2d%s", 999, games, 0, player, player,
+                  "  99999.99");
     results.RegularResultLine[player] = line;
   }
   results.regularLineCount = MAXIMAL_PLAYERS_WHO_PLAYED;

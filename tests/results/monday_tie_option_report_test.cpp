@@ -61,29 +61,47 @@ struct MondayTieCase {
 
 // The difference comes first; without point values the right picks follow its trailing blank
 // after five more blanks.
-const std::string SMITH_WITH_POINTS =
-    Columns({{13, " 1"}, {18, "SMITH JQ...........>"}, {39, "  0"}, {46, " 87"}, {54, "12"},
-             {61, "   10.00"}});
-const std::string DELETED_WITH_POINTS =
-    Columns({{13, " 2"}, {18, "*PLAYER # 3 DELETED>"}, {39, "999"}, {46, " 80"}, {54, "11"},
-             {61, "    0.00"}});
+const std::string SMITH_WITH_POINTS = Columns({{13, " 1"},
+                                               {18, "SMITH JQ...........>"},
+                                               {39, "  0"},
+                                               {46, " 87"},
+                                               {54, "12"},
+                                               {61, "   10.00"}});
+const std::string DELETED_WITH_POINTS = Columns({{13, " 2"},
+                                                 {18, "*PLAYER # 3 DELETED>"},
+                                                 {39, "999"},
+                                                 {46, " 80"},
+                                                 {54, "11"},
+                                                 {61, "    0.00"}});
 const std::string SMITH_WITHOUT_POINTS =
     Columns({{13, " 1"}, {18, "SMITH JQ...........>"}, {39, "  0"}, {48, "12"}, {55, "   10.00"}});
 const std::string DELETED_WITHOUT_POINTS =
     Columns({{13, " 2"}, {18, "*PLAYER # 3 DELETED>"}, {39, "999"}, {48, "11"}, {55, "    0.00"}});
 
 const MondayTieCase CASES[] = {
-    {"MondayNightWithPoints", -1, -1,
+    {"MondayNightWithPoints",
+     -1,
+     -1,
      {"MONDAY NIGHT OPTION RESULTS", 26, 45, 39, "DIFF  POINTS  RIGHT   RECEIVE"},
-     SMITH_WITH_POINTS, DELETED_WITH_POINTS},
-    {"TieBreakerWithPoints", 0, -1,
+     SMITH_WITH_POINTS,
+     DELETED_WITH_POINTS},
+    {"TieBreakerWithPoints",
+     0,
+     -1,
      {"TIE BREAKER OPTION RESULTS", 26, 45, 39, "DIFF  POINTS  RIGHT   RECEIVE"},
-     SMITH_WITH_POINTS, DELETED_WITH_POINTS},
-    {"MondayNightWithoutPoints", -1, 0,
-     {"MONDAY NIGHT OPTION RESULTS", 26, 0, 39, "DIFF    RIGHT   RECEIVE"}, SMITH_WITHOUT_POINTS,
+     SMITH_WITH_POINTS,
+     DELETED_WITH_POINTS},
+    {"MondayNightWithoutPoints",
+     -1,
+     0,
+     {"MONDAY NIGHT OPTION RESULTS", 26, 0, 39, "DIFF    RIGHT   RECEIVE"},
+     SMITH_WITHOUT_POINTS,
      DELETED_WITHOUT_POINTS},
-    {"TieBreakerWithoutPoints", 0, 0,
-     {"TIE BREAKER OPTION RESULTS", 26, 0, 39, "DIFF    RIGHT   RECEIVE"}, SMITH_WITHOUT_POINTS,
+    {"TieBreakerWithoutPoints",
+     0,
+     0,
+     {"TIE BREAKER OPTION RESULTS", 26, 0, 39, "DIFF    RIGHT   RECEIVE"},
+     SMITH_WITHOUT_POINTS,
      DELETED_WITHOUT_POINTS},
 };
 

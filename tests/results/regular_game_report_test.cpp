@@ -51,13 +51,25 @@ struct RegularGameFixture : test_support::RankedListFixture {
   }
 };
 
-const std::string SMITH = Columns(
-    {{13, " 1"}, {18, "SMITH JQ...........>"}, {40, " 87"}, {48, "12"}, {54, "  3"}, {61, "   36.00"}});
+const std::string SMITH = Columns({{13, " 1"},
+                                   {18, "SMITH JQ...........>"},
+                                   {40, " 87"},
+                                   {48, "12"},
+                                   {54, "  3"},
+                                   {61, "   36.00"}});
 // A stored key of 999 is a difference of 0, a key of 0 the largest, 999.
-const std::string DELETED = Columns(
-    {{13, " 2"}, {18, "*PLAYER # 3 DELETED>"}, {40, " 80"}, {48, "11"}, {54, "  0"}, {61, "   24.00"}});
-const std::string DOE = Columns(
-    {{13, " 3"}, {18, "DOE J..............>"}, {40, " 80"}, {48, "10"}, {54, "999"}, {61, "    0.00"}});
+const std::string DELETED = Columns({{13, " 2"},
+                                     {18, "*PLAYER # 3 DELETED>"},
+                                     {40, " 80"},
+                                     {48, "11"},
+                                     {54, "  0"},
+                                     {61, "   24.00"}});
+const std::string DOE = Columns({{13, " 3"},
+                                 {18, "DOE J..............>"},
+                                 {40, " 80"},
+                                 {48, "10"},
+                                 {54, "999"},
+                                 {61, "    0.00"}});
 // The deleted player 5 did not play either, and is not listed.
 const std::string BROWN_OUT = Columns({{18, "BROWN A............"}});
 // A name of two characters gets no more than 16 dots.
@@ -90,7 +102,8 @@ TEST_F(RegularGameFixture, SixteenAndEighteenGameWeeksFillTheirColumns) {
   for (const auto& week : cases) {
     SCOPED_TRACE(std::to_string(week.games) + " games");
     Copy(parameter::maxGamesPerWeek) = week.games;
-    for (int game = 1; game <= LAST_GAME; ++game) data.pool.Schedule[7][game][1] = game <= week.games ? game : 0;
+    for (int game = 1; game <= LAST_GAME; ++game)
+      data.pool.Schedule[7][game][1] = game <= week.games ? game : 0;
     const int points[] = {week.games * (week.games + 1) / 2, (week.games - 1) * week.games / 2,
                           (week.games - 2) * (week.games - 1) / 2};
     data.weekResults.regularLineCount = 0;
@@ -99,14 +112,18 @@ TEST_F(RegularGameFixture, SixteenAndEighteenGameWeeksFillTheirColumns) {
     AddLine(RegularLine(points[2], week.games - 2, 0, 2, 3, "    0.00"));
     const auto line = [&](const char* place, const char* name, int index, const char* difference,
                           const char* amount) {
-      return Columns({{13, place}, {18, name}, {40, std::to_string(points[index])},
-                      {48, std::to_string(week.games - index)}, {54, difference}, {61, amount}});
+      return Columns({{13, place},
+                      {18, name},
+                      {40, std::to_string(points[index])},
+                      {48, std::to_string(week.games - index)},
+                      {54, difference},
+                      {61, amount}});
     };
     EXPECT_EQ(Print(), " " + WITH_POINTS.Page(1) +
                            Lines({line(" 1", "SMITH JQ...........>", 0, "  3", "   36.00"),
                                   line(" 2", "*PLAYER # 3 DELETED>", 1, "  0", "   24.00"),
-                                  line(" 3", "DOE J..............>", 2, "999", "    0.00"), BROWN_OUT, NAMELESS_OUT,
-                                  week.averages, ""}) +
+                                  line(" 3", "DOE J..............>", 2, "999", "    0.00"),
+                                  BROWN_OUT, NAMELESS_OUT, week.averages, ""}) +
                            COUNTS + FORM_FEED);
   }
 }
@@ -116,11 +133,20 @@ TEST_F(RegularGameFixture, WithoutPointValuesNeitherPointsNorTieBreakersArePrint
   EXPECT_EQ(
       Print(),
       " " + WITHOUT_POINTS.Page(1) +
-          Lines({Columns({{13, " 1"}, {18, "SMITH JQ...........>"}, {40, "12"}, {46, "  3"},
+          Lines({Columns({{13, " 1"},
+                          {18, "SMITH JQ...........>"},
+                          {40, "12"},
+                          {46, "  3"},
                           {53, "   36.00"}}),
-                 Columns({{13, " 2"}, {18, "*PLAYER # 3 DELETED>"}, {40, "11"}, {46, "  0"},
+                 Columns({{13, " 2"},
+                          {18, "*PLAYER # 3 DELETED>"},
+                          {40, "11"},
+                          {46, "  0"},
                           {53, "   24.00"}}),
-                 Columns({{13, " 3"}, {18, "DOE J..............>"}, {40, "10"}, {46, "999"},
+                 Columns({{13, " 3"},
+                          {18, "DOE J..............>"},
+                          {40, "10"},
+                          {46, "999"},
                           {53, "    0.00"}}),
                  BROWN_OUT, NAMELESS_OUT,
                  Columns({{28, "AVERAGES*>"}, {40, "11*"}, {46, "334*"}, {52, " 91.7%*"}}), ""}) +
@@ -131,7 +157,10 @@ TEST_F(RegularGameFixture, NoRankedLinesGiveZeroAveragesAndABlankPercentage) {
   data.weekResults.regularLineCount = 0;
   EXPECT_EQ(Print(), " " + WITH_POINTS.Page(1) +
                          Lines({BROWN_OUT, NAMELESS_OUT,
-                                Columns({{28, "AVERAGES*>"}, {40, "  0*"}, {48, " 0*"}, {54, "  0*"},
+                                Columns({{28, "AVERAGES*>"},
+                                         {40, "  0*"},
+                                         {48, " 0*"},
+                                         {54, "  0*"},
                                          {60, Blanks(6) + "*"}}),
                                 ""}) +
                          Columns({{14, "PLAYER COUNT  IN 0  OUT 2 "}}) + FORM_FEED);
@@ -144,8 +173,9 @@ TEST_F(RegularGameFixture, AveragesDropTheFraction) {
   AddLine(RegularLine(3, 2, 995, 2, 2, "   24.00"));
   const std::vector<std::string> lines = test_support::PrintedLines(Print(), data.printer);
   ASSERT_GE(lines.size(), 12u);
-  EXPECT_EQ(lines[10],
-            Columns({{28, "AVERAGES*>"}, {40, "  3*"}, {48, " 2*"}, {54, "  6*"}, {60, " 20.8%*"}}));
+  EXPECT_EQ(
+      lines[10],
+      Columns({{28, "AVERAGES*>"}, {40, "  3*"}, {48, " 2*"}, {54, "  6*"}, {60, " 20.8%*"}}));
 }
 
 TEST_F(RegularGameFixture, AFullPageRepeatsTheHeadingAlsoAmongThePlayersOut) {

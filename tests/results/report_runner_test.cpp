@@ -131,10 +131,11 @@ TEST_F(ReportRunnerTest, TheResultsTableSendsEachBuiltReportToItsFile) {
   RunChosenReports(context, REPORT_STREAM);
   std::vector<std::string> written;
   for (const auto& [path, bytes] : files.files) written.push_back(path);
-  EXPECT_EQ(written, (std::vector<std::string>{"/reports/ARECAP.RPT", "/reports/INCTL.RPT", "/reports/INDIV.RPT",
-                                               "/reports/MRECAP.RPT", "/reports/MS.RPT", "/reports/PG2.RPT",
-                                               "/reports/RG.RPT", "/reports/RGMTX1.RPT", "/reports/RGMTX2.RPT",
-                                               "/reports/RS.RPT"}));
+  EXPECT_EQ(written,
+            (std::vector<std::string>{
+                "/reports/ARECAP.RPT", "/reports/INCTL.RPT", "/reports/INDIV.RPT",
+                "/reports/MRECAP.RPT", "/reports/MS.RPT", "/reports/PG2.RPT", "/reports/RG.RPT",
+                "/reports/RGMTX1.RPT", "/reports/RGMTX2.RPT", "/reports/RS.RPT"}));
 }
 
 // Esc at the printer's message gives the printing up: the stream stops and the menu is drawn again.

@@ -110,12 +110,14 @@ TEST(ReportStreamCancelTest, EscEndsTheLargestStreamWithinATenthOfASecondOfItsKe
   for (int eighth = 1; eighth <= 7; ++eighth) {
     const std::size_t escAt = whole.checks.size() * static_cast<std::size_t>(eighth) / 8;
     const StreamRun cancelled = RunStream(escAt);
-    SCOPED_TRACE("Esc at check " + std::to_string(escAt) + " of " + std::to_string(whole.checks.size()));
+    SCOPED_TRACE("Esc at check " + std::to_string(escAt) + " of " +
+                 std::to_string(whole.checks.size()));
     // The check that finds the Esc reads the keys behind it as well, once more; then no more.
     EXPECT_EQ(cancelled.checks.size(), escAt + 1) << "the stream goes on after its Esc";
     const double toTheEnd = cancelled.end - cancelled.checks[escAt - 1];
     EXPECT_LT(longestStretch + toTheEnd, TENTH_OF_A_SECOND)
-        << "an Esc can wait " << longestStretch << " ms for a check, and the end takes " << toTheEnd << " ms";
+        << "an Esc can wait " << longestStretch << " ms for a check, and the end takes " << toTheEnd
+        << " ms";
   }
 }
 

@@ -410,7 +410,9 @@ TEST_F(ResultMatrixTest, EighteenSlotsMoveTheNamesAndTextsLeft) {
   }
 }
 
-std::string WideWeekTeam(int team) { return std::string(team < 10 ? "T0" : "T") + std::to_string(team); }
+std::string WideWeekTeam(int team) {
+  return std::string(team < 10 ? "T0" : "T") + std::to_string(team);
+}
 
 // Weeks of 16 and 18 games, every slot in use, on both reports, with and without point values.
 // Game g is "T" and two digits for teams 2g - 1 and 2g; the first team won every game but the
@@ -478,16 +480,27 @@ std::string Expected(const WideWeekCase& wide) {
     text.resize(static_cast<std::size_t>(firstColumn - 1), ' ');
     return text;
   };
-  const std::string left[12] = {padded(results), padded(""), padded("POOL 3    PAGE 1"), padded(""),
-                                padded("WEEK 1"), padded(""), padded("DATE 10-31-27"), padded(""),
-                                report1 ? legend : padded("* = LOSS"), padded(report1 ? "         OR" : ""),
-                                padded(report1 ? "        LOSS" : ""), padded("")};
-  // The three letters of the names stand on heading lines 10 to 12; the loser's in bold on report 1.
+  const std::string left[12] = {padded(results),
+                                padded(""),
+                                padded("POOL 3    PAGE 1"),
+                                padded(""),
+                                padded("WEEK 1"),
+                                padded(""),
+                                padded("DATE 10-31-27"),
+                                padded(""),
+                                report1 ? legend : padded("* = LOSS"),
+                                padded(report1 ? "         OR" : ""),
+                                padded(report1 ? "        LOSS" : ""),
+                                padded("")};
+  // The three letters of the names stand on heading lines 10 to 12; the loser's in bold on
+  // report 1.
   const auto letters = [&](int line) {
     std::string text;
     for (int game = 1; game <= wide.games; ++game) {
-      const std::string first = line < 10 ? " " : std::string(1, WideWeekTeam(2 * game - 1)[line - 10]);
-      const std::string second = line < 10 ? " " : std::string(1, WideWeekTeam(2 * game)[line - 10]);
+      const std::string first =
+          line < 10 ? " " : std::string(1, WideWeekTeam(2 * game - 1)[line - 10]);
+      const std::string second =
+          line < 10 ? " " : std::string(1, WideWeekTeam(2 * game)[line - 10]);
       const bool firstLost = game == wide.games;
       if (!report1) {
         text += first + second + " ";
@@ -506,7 +519,10 @@ std::string Expected(const WideWeekCase& wide) {
   };
   std::vector<std::string> lines;
   for (int line = 1; line <= 12; ++line) {
-    lines.push_back(left[line - 1] + letters(line) + labels(line) + (line == 12 ? "\x1b" "2" : ""));
+    lines.push_back(left[line - 1] + letters(line) + labels(line) +
+                    (line == 12 ? "\x1b"
+                                  "2"
+                                : ""));
   }
   if (!report1) lines.push_back(padded("") + Repeated(" * ", wide.games - 1) + "*  ");
   std::string numbers = padded(gameNumbers);
@@ -522,7 +538,8 @@ std::string Expected(const WideWeekCase& wide) {
     int right;
     int points;
   };
-  for (const Line& player : {Line{"Lee A", true, annRight, annPoints}, Line{"Ray B", false, 1, 1}}) {
+  for (const Line& player :
+       {Line{"Lee A", true, annRight, annPoints}, Line{"Ray B", false, 1, 1}}) {
     std::string cells;
     std::string pointCells;
     for (int game = 1; game <= wide.games; ++game) {
@@ -538,9 +555,11 @@ std::string Expected(const WideWeekCase& wide) {
       }
       pointCells += TwoCharacters(points) + " ";
     }
-    const std::string pointsTotal = std::string(player.points < 100 ? (player.points < 10 ? "  " : " ") : "") +
-                                    std::to_string(player.points) + " ";
-    const std::string totals = (wide.points ? pointsTotal : "") + TwoCharacters(player.right) + " 10";
+    const std::string pointsTotal =
+        std::string(player.points < 100 ? (player.points < 10 ? "  " : " ") : "") +
+        std::to_string(player.points) + " ";
+    const std::string totals =
+        (wide.points ? pointsTotal : "") + TwoCharacters(player.right) + " 10";
     const std::string name = player.name + nameWidthDots;
     if (!report1 && wide.points) {
       lines.push_back(Blanks(firstColumn - 2) + "/" + cells);
@@ -565,13 +584,16 @@ TEST_P(WideWeekTest, FollowsTheLayoutOfItsGameSlots) {
 
 INSTANTIATE_TEST_SUITE_P(
     WideWeeks, WideWeekTest,
-    ::testing::Values(WideWeekCase{"SixteenGamesInBold", 16, ReportId::REPORT_MATRIX_EPSON_HP, false},
-                      WideWeekCase{"SixteenGamesInBoldWithPoints", 16, ReportId::REPORT_MATRIX_EPSON_HP, true},
-                      WideWeekCase{"SixteenGamesWithStarsAndPoints", 16, ReportId::REPORT_MATRIX_ALL, true},
-                      WideWeekCase{"EighteenGamesInBold", 18, ReportId::REPORT_MATRIX_EPSON_HP, false},
-                      WideWeekCase{"EighteenGamesWithStars", 18, ReportId::REPORT_MATRIX_ALL, false},
-                      WideWeekCase{"EighteenGamesWithStarsAndPoints", 18, ReportId::REPORT_MATRIX_ALL, true}),
-    [](const ::testing::TestParamInfo<WideWeekCase>& each) { return std::string(each.param.name); });
+    ::testing::Values(
+        WideWeekCase{"SixteenGamesInBold", 16, ReportId::REPORT_MATRIX_EPSON_HP, false},
+        WideWeekCase{"SixteenGamesInBoldWithPoints", 16, ReportId::REPORT_MATRIX_EPSON_HP, true},
+        WideWeekCase{"SixteenGamesWithStarsAndPoints", 16, ReportId::REPORT_MATRIX_ALL, true},
+        WideWeekCase{"EighteenGamesInBold", 18, ReportId::REPORT_MATRIX_EPSON_HP, false},
+        WideWeekCase{"EighteenGamesWithStars", 18, ReportId::REPORT_MATRIX_ALL, false},
+        WideWeekCase{"EighteenGamesWithStarsAndPoints", 18, ReportId::REPORT_MATRIX_ALL, true}),
+    [](const ::testing::TestParamInfo<WideWeekCase>& each) {
+      return std::string(each.param.name);
+    });
 
 // Fifty players of one game each; at 60 lines a page the heading of 12 lines leaves room for 48.
 TEST_F(ResultMatrixTest, PageBreaksComeAtTheLinesPerPageUnlessOnlyTheFirstPageHasAHeading) {

@@ -54,7 +54,8 @@ TEST_F(ResultsProgramTest, AResultsFileOfAnotherWeekThanThePoolsIsNamedAndNothin
   for (const std::int32_t poolWeek : {4, 7}) {
     data.pool.PoolParameters[parameter::currentWeek] = poolWeek;
     const ProgramStarted started = Run(Typed("1") + ENTER + F10 + ESC);
-    const std::string words = " RESULTS FILE WKRS01.DAT IS OF WEEK 4, THE POOL IS AT WEEK " + std::to_string(poolWeek) + " ";
+    const std::string words = " RESULTS FILE WKRS01.DAT IS OF WEEK 4, THE POOL IS AT WEEK " +
+                              std::to_string(poolWeek) + " ";
     EXPECT_TRUE(ShowsAt(22, CentredColumn(static_cast<int>(words.size())), words)) << Row(22);
     EXPECT_TRUE(ShowsAt(23, 20, " There isn't any Results to Load & Print "));
     EXPECT_EQ(started.name, "TVR");

@@ -83,13 +83,14 @@ TEST_F(RecapFixture, RegularGameWithoutPointValuesAndItsDifferenceTexts) {
   AddRegular(" 4012995 1 1  $25.00");
   AddRegular(" 3011999 2 2");
   AddRegular(" 2510  0 3 3   $0.00");
-  EXPECT_EQ(Print(),
-            Heading() +
-                Lines({"** REGULAR GAME **", "", Columns({{5, "PLACE"}, {30, "RIGHT  DIFF   RECEIVE"}}),
-                       "", Columns({{6, " 1"}, {10, SMITH}, {30, " 12      4      $25.00"}}),
-                       Columns({{6, " 2"}, {10, "*PLAYER # 2 DELETED>"}, {30, " 11      0    "}}),
-                       Columns({{6, " 3"}, {10, DOE}, {30, " 10" + Blanks(14) + "$0.00"}})}) +
-                FORM_FEED);
+  EXPECT_EQ(
+      Print(),
+      Heading() +
+          Lines({"** REGULAR GAME **", "", Columns({{5, "PLACE"}, {30, "RIGHT  DIFF   RECEIVE"}}),
+                 "", Columns({{6, " 1"}, {10, SMITH}, {30, " 12      4      $25.00"}}),
+                 Columns({{6, " 2"}, {10, "*PLAYER # 2 DELETED>"}, {30, " 11      0    "}}),
+                 Columns({{6, " 3"}, {10, DOE}, {30, " 10" + Blanks(14) + "$0.00"}})}) +
+          FORM_FEED);
   EXPECT_EQ(outcome, ReportOutcome::PRINTED);
 }
 
@@ -125,17 +126,28 @@ TEST_P(AllSectionsFixture, EachListHasItsHeadingsAndColumns) {
   EXPECT_EQ(
       Print(),
       Heading() +
-          Lines({"** REGULAR GAME **", Columns({{38, "TIE BREAKERS"}}),
-                 Columns({{5, "PLACE"}, {30, "POINTS  RIGHT  DIFF   RECEIVE"}}), "",
+          Lines({"** REGULAR GAME **",
+                 Columns({{38, "TIE BREAKERS"}}),
+                 Columns({{5, "PLACE"}, {30, "POINTS  RIGHT  DIFF   RECEIVE"}}),
+                 "",
                  Columns({{6, " 1"}, {10, SMITH}, {30, " 105      9      9      $30.00"}}),
-                 "", "** GAMES RIGHT OPTION **", Columns({{37, "TIE BREAKERS"}}),
-                 Columns({{5, "PLACE"}, {30, "RIGHT  POINTS   DIFF  RECEIVE"}}), "",
+                 "",
+                 "** GAMES RIGHT OPTION **",
+                 Columns({{37, "TIE BREAKERS"}}),
+                 Columns({{5, "PLACE"}, {30, "RIGHT  POINTS   DIFF  RECEIVE"}}),
+                 "",
                  Columns({{6, " 1"}, {10, DOE}, {31, " 9     105"}, {46, "  9     $12.00"}}),
-                 "", mondayTieTitle, Columns({{37, "TIE BREAKERS"}}),
-                 Columns({{5, "PLACE"}, {31, "DIFF  POINTS  RIGHT  RECEIVE"}}), "",
+                 "",
+                 mondayTieTitle,
+                 Columns({{37, "TIE BREAKERS"}}),
+                 Columns({{5, "PLACE"}, {31, "DIFF  POINTS  RIGHT  RECEIVE"}}),
+                 "",
                  Columns({{6, " 1"}, {10, SMITH}, {31, "  1    105      9       $8.00"}}),
-                 "", "** YTD STANDINGS **", "",
-                 Columns({{5, "PLACE"}, {30, "POINTS  RIGHT WRONG    %    WKS   POT OF GOLD"}}), "",
+                 "",
+                 "** YTD STANDINGS **",
+                 "",
+                 Columns({{5, "PLACE"}, {30, "POINTS  RIGHT WRONG    %    WKS   POT OF GOLD"}}),
+                 "",
                  Columns({{6, " 1"},
                           {10, SMITH},
                           {30, "  812     60    20   75.0%   9        $123.45"}})}) +
@@ -175,8 +187,8 @@ TEST_F(RecapFixture, AnEmptyListPrintsItsHeadingsAndNoOnePlayedAndAnUnusedOption
                                 Columns({{5, "PLACE"}, {30, "RIGHT  DIFF   RECEIVE"}}), "",
                                 "   - NO ONE PLAYED -", "", "** GAMES RIGHT OPTION **",
                                 Columns({{37, "TIE BREAKERS"}}),
-                                Columns({{5, "PLACE"}, {30, "RIGHT  POINTS   DIFF  RECEIVE"}}),
-                                "", "   - NO ONE PLAYED -"}) +
+                                Columns({{5, "PLACE"}, {30, "RIGHT  POINTS   DIFF  RECEIVE"}}), "",
+                                "   - NO ONE PLAYED -"}) +
                          FORM_FEED);
 }
 
@@ -206,8 +218,8 @@ TEST_P(RecapLimitsTest, EachListPrintsUpToItsLimit) {
     AddRight(" 9105990 3 1  RIGHT");
     AddYtd(" 812 60 1 20 9 1          YTD");
   }
-  const std::vector<std::string> lines = test_support::PrintedLines(Print(GetParam().linesPerPage),
-                                                                    data.printer);
+  const std::vector<std::string> lines =
+      test_support::PrintedLines(Print(GetParam().linesPerPage), data.printer);
   const auto ending = [&](const std::string& text) {
     return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
       return line.size() >= text.size() && line.substr(line.size() - text.size()) == text;
@@ -244,8 +256,7 @@ TEST_F(RecapFixture, ToALegalLaserPrinterWithItsStrings) {
       codes.printerResetCodes + " " + codes.legalPageCodes + codes.legalSpacingCodes + "\r\n";
   EXPECT_EQ(printed.substr(0, start.size()), start);
   const std::string end = Columns({{6, " 1"}, {10, SMITH}, {30, " 12      4      $25.00"}}) +
-                          "\r\n" + codes.pageEndCodes +
-                          codes.reportEndCodes;
+                          "\r\n" + codes.pageEndCodes + codes.reportEndCodes;
   EXPECT_EQ(printed.substr(printed.size() - end.size()), end);
   EXPECT_TRUE(files.files.empty());
 }

@@ -48,11 +48,19 @@ struct RightOptionFixture : test_support::RankedListFixture {
   }
 };
 
-const std::string SMITH = Columns(
-    {{13, " 1"}, {18, "SMITH JQ...........>"}, {40, "12"}, {47, " 87"}, {54, "  3"}, {61, "   16.00"}});
+const std::string SMITH = Columns({{13, " 1"},
+                                   {18, "SMITH JQ...........>"},
+                                   {40, "12"},
+                                   {47, " 87"},
+                                   {54, "  3"},
+                                   {61, "   16.00"}});
 // A stored key of 999 is a difference of 0.
-const std::string DELETED = Columns(
-    {{13, " 2"}, {18, "*PLAYER # 3 DELETED>"}, {40, "11"}, {47, " 80"}, {54, "  0"}, {61, "    0.00"}});
+const std::string DELETED = Columns({{13, " 2"},
+                                     {18, "*PLAYER # 3 DELETED>"},
+                                     {40, "11"},
+                                     {47, " 80"},
+                                     {54, "  0"},
+                                     {61, "    0.00"}});
 const std::string DOE_OUT = Columns({{18, "DOE J.............."}});
 const std::string BROWN_OUT = Columns({{18, "BROWN A............"}});
 const std::string COUNTS = Columns({{14, "PLAYER COUNT  IN 2  OUT 2 "}});

@@ -1,4 +1,5 @@
-// The results program's load of the results file: the loading message and what a failed load leaves.
+// The results program's load of the results file: the loading message and what a failed load
+// leaves.
 #include "results/week_results_loader.h"
 
 #include <gtest/gtest.h>
@@ -7,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "console/program_flow.h"
 #include "platform/headless_terminal.h"
 #include "platform/memory_file_system.h"
 #include "platform/memory_printer_devices.h"
 #include "platform/program_start.h"
-#include "console/program_flow.h"
 #include "support/results_file_sections.h"
 
 namespace talvora {
@@ -43,12 +44,14 @@ class LoadingMessage : public ::testing::Test {
   MemoryFileSystem files;
   MemoryPrinterDevices printers;
   RecordingProgramStarter programs;
-  ProgramContext context{data, console, ProgramDevices{files, printers, programs}, ErrorHandlerVariant::SIBLING_MAIN};
+  ProgramContext context{data, console, ProgramDevices{files, printers, programs},
+                         ErrorHandlerVariant::SIBLING_MAIN};
 };
 
 TEST_F(LoadingMessage, ShowsWhileTheFileLoadsForAQuarterOfASecond) {
   console.Print(BOTTOM_LINE_ROW, 1, "F7=Set Print Options");
-  EXPECT_EQ(LoadWeekResultsWithMessage(context, OnePlayerOneGame().Bytes()), WeekResultsOutcome::OK);
+  EXPECT_EQ(LoadWeekResultsWithMessage(context, OnePlayerOneGame().Bytes()),
+            WeekResultsOutcome::OK);
   EXPECT_EQ(rowDuringWait.substr(0, 26), " LOADING RESULTS......... ");
   EXPECT_EQ(console.AttributeAt(BOTTOM_LINE_ROW, 2), console.NormalAttribute());
   EXPECT_GE(clock.paused, std::chrono::milliseconds(250));
@@ -65,7 +68,8 @@ TEST_F(LoadingMessage, AFileThatDoesNotLoadIsToldAndLeavesTheResultsAsTheyWere) 
     std::string bytes;
     WeekResultsOutcome outcome;
   } cases[] = {
-      {ResultsFileSections::Joined(std::vector<std::string>(lines.begin(), lines.end() - 1)), WeekResultsOutcome::TOO_SHORT},
+      {ResultsFileSections::Joined(std::vector<std::string>(lines.begin(), lines.end() - 1)),
+       WeekResultsOutcome::TOO_SHORT},
       {ResultsFileSections::Joined(lines) + "ONE LINE MORE\r\n", WeekResultsOutcome::TOO_LONG},
       {damaged.Bytes(), WeekResultsOutcome::DAMAGED},
   };

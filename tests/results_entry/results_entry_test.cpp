@@ -89,7 +89,8 @@ TEST_F(ResultsEntryTest, ShowsTheWeeksGamesWithAFieldEachAndTheTieBreakerTotal) 
   EXPECT_NE(Row(1).find(" ENTER & PROCESS RESULTS "), std::string::npos);
   EXPECT_TRUE(ShowsAt(1, 72, "WEEK 1"));
   EXPECT_TRUE(ShowsAt(4, 3, " 1    THURSDAY   TEAM 1         TEAM 2"));
-  EXPECT_TRUE(ShowsAt(6, 3, " 3    SUNDAY     TEAM 5         TEAM 6")) << "the screens name Sunday, as TVE does";
+  EXPECT_TRUE(ShowsAt(6, 3, " 3    SUNDAY     TEAM 5         TEAM 6"))
+      << "the screens name Sunday, as TVE does";
   EXPECT_TRUE(ShowsAt(8, 3, "TIE BREAKER GAME - ACTUAL TOTAL POINTS"));
   EXPECT_TRUE(ShowsAt(25, 2, "F10=CONTINUE"));
   EXPECT_TRUE(ShowsAt(25, 71, "ESC=EXIT"));
@@ -122,7 +123,8 @@ TEST_F(ResultsEntryTest, F10NamesTheFirstEmptyFieldAndGoesThere) {
   EXPECT_TRUE(ShowsAt(25, 2, "F10=CONTINUE")) << "row 25 as it was";
   EXPECT_EQ(console.cursor().row, 5);
   ASSERT_EQ(Run(gameTwoEmpty + Typed(" 2\r") + F10), Stop::WAITING_FOR_A_KEY);
-  EXPECT_NE(Row(25).find("ENTER THE TIE BREAKER GAME TOTAL POINTS - PRESS ANY KEY"), std::string::npos);
+  EXPECT_NE(Row(25).find("ENTER THE TIE BREAKER GAME TOTAL POINTS - PRESS ANY KEY"),
+            std::string::npos);
   EXPECT_TRUE(files.files.empty());
 }
 
@@ -147,8 +149,10 @@ TEST_F(ResultsEntryTest, EscWithResultsTypedAsksWhetherToDropThem) {
   EXPECT_TRUE(ShowsAt(5, 52, "2"));
 
   const SharedData before = data;
-  ASSERT_EQ(Run(Typed("1\r2") + ESC + ENTER + Typed("\r1\r40\r") + F10 + Typed("Y")), Stop::HANDED_TO_TVR);
-  EXPECT_EQ(files.files[RESULTS], WriteResultsFile(Expected(before.pool)->results)) << "the 2 typed was kept";
+  ASSERT_EQ(Run(Typed("1\r2") + ESC + ENTER + Typed("\r1\r40\r") + F10 + Typed("Y")),
+            Stop::HANDED_TO_TVR);
+  EXPECT_EQ(files.files[RESULTS], WriteResultsFile(Expected(before.pool)->results))
+      << "the 2 typed was kept";
 
   data = before;
   files.files.clear();
@@ -163,7 +167,8 @@ TEST_F(ResultsEntryTest, F10ShowsTheWeeksMoneyAndAnsweringNChangesNothing) {
   EXPECT_TRUE(ShowsAt(20, 3, "PLAYERS IN THIS WEEK 2"));
   EXPECT_TRUE(ShowsAt(21, 3, "COLLECTED $10.00"));
   EXPECT_TRUE(ShowsAt(22, 3, "1ST $7.00   2ND $3.00   EXPENSES $0.00"));
-  EXPECT_NE(Row(25).find(" PROCESS RESULTS FOR WEEK 1 ? (Y/N)N"), std::string::npos) << "N is proposed";
+  EXPECT_NE(Row(25).find(" PROCESS RESULTS FOR WEEK 1 ? (Y/N)N"), std::string::npos)
+      << "N is proposed";
   ASSERT_EQ(Run(WEEK_TYPED + F10 + ENTER + ESC + Typed("Y")), Stop::HANDED_TO_TVR);
   EXPECT_EQ(handedOver(), before);
   EXPECT_TRUE(files.files.empty());
@@ -189,7 +194,8 @@ TEST_F(ResultsEntryTest, AGuessWithAControlCharacterStillGivesAResultsFileThatRe
   PutEntry(data.pool, {2, "221", "", "3\x05"});
   PoolDataBase loaded;
   ASSERT_EQ(LoadPoolFile(WritePoolFile(data.pool), loaded), PoolFileOutcome::OK);
-  ASSERT_EQ(loaded.PlayerEntryTexts[2][1], "3\x05") << "the pool loader passes the guess as it stands";
+  ASSERT_EQ(loaded.PlayerEntryTexts[2][1], "3\x05")
+      << "the pool loader passes the guess as it stands";
   data.pool = loaded;
   ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed("Y")), Stop::HANDED_TO_TVR);
   auto readBack = std::make_unique<WeekResults>();
@@ -221,7 +227,8 @@ TEST_F(ResultsEntryTest, InDemonstrationModeF10WarnsAndNothingIsProcessed) {
   data.handOff.demoNumber = 1;
   const SharedData before = data;
   ASSERT_EQ(Run(WEEK_TYPED + F10), Stop::WAITING_FOR_A_KEY);
-  EXPECT_NE(Row(25).find("THIS OPTION IS NOT VALID IN DEMO MODE - PRESS ANY KEY"), std::string::npos);
+  EXPECT_NE(Row(25).find("THIS OPTION IS NOT VALID IN DEMO MODE - PRESS ANY KEY"),
+            std::string::npos);
   ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed(" ") + ESC + Typed("Y")), Stop::HANDED_TO_TVR);
   EXPECT_EQ(handedOver(), before);
   EXPECT_TRUE(files.files.empty());
@@ -230,7 +237,8 @@ TEST_F(ResultsEntryTest, InDemonstrationModeF10WarnsAndNothingIsProcessed) {
 TEST_F(ResultsEntryTest, PastTheLastWeekTheSeasonIsOverAndEscGoesBack) {
   data.pool.PoolParameters[parameter::currentWeek] = 3;
   ASSERT_EQ(Run(Typed("1")), Stop::WAITING_FOR_A_KEY);
-  EXPECT_NE(ScreenText(console).find("THE SEASON IS OVER: ALL 2 WEEKS HAVE BEEN PROCESSED"), std::string::npos);
+  EXPECT_NE(ScreenText(console).find("THE SEASON IS OVER: ALL 2 WEEKS HAVE BEEN PROCESSED"),
+            std::string::npos);
   EXPECT_GE(terminal.bellCount(), 1) << "any key but Esc is refused";
   ASSERT_EQ(Run(Typed("1") + ESC), Stop::HANDED_TO_TVR);
   EXPECT_TRUE(files.files.empty());
@@ -275,7 +283,8 @@ TEST_F(ResultsEntryTest, AFullDiskIsAskedAboutAndRetried) {
 // prior-week copy beside an unprocessed pool.
 TEST_F(ResultsEntryTest, AFailureOnAnyFileOfTheWeekLeavesEveryFileOfTheWeekAsItWas) {
   for (const std::string& failing : {PRIOR_WEEK, RESULTS, CURRENT}) {
-    files.files = {{PRIOR_WEEK, "prior week before"}, {RESULTS, "results before"}, {CURRENT, "pool before"}};
+    files.files = {
+        {PRIOR_WEEK, "prior week before"}, {RESULTS, "results before"}, {CURRENT, "pool before"}};
     files.FailNext(failing, FailureCode::DISK_FULL);
     ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed("Y") + Typed("N")), Stop::WAITING_FOR_A_KEY) << failing;
     EXPECT_EQ(files.files[PRIOR_WEEK], "prior week before") << failing;
@@ -300,10 +309,12 @@ TEST_F(ResultsEntryTest, ADamagedHistoryIsKeptAsideAndNamedAndTheWeekIsProcessed
   const std::unique_ptr<ProcessedWeek> expected = Expected(data.pool);
   files.files[HISTORY] = "not a history\r\n";
   ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed("Y")), Stop::WAITING_FOR_A_KEY);
-  EXPECT_NE(Row(25).find(" WKHS01.DAT IS DAMAGED: KEPT AS WKHS01.BAD - PRESS ANY KEY "), std::string::npos);
+  EXPECT_NE(Row(25).find(" WKHS01.DAT IS DAMAGED: KEPT AS WKHS01.BAD - PRESS ANY KEY "),
+            std::string::npos);
   EXPECT_EQ(files.files[DATA_PATH + "WKHS01.BAD"], "not a history\r\n");
   EXPECT_EQ(files.files[HISTORY], WriteWeekHistory({{1, WriteResultsFile(expected->results)}}));
-  EXPECT_EQ(files.files[CURRENT], WritePoolFile(expected->pool)) << "the week is written before the notice";
+  EXPECT_EQ(files.files[CURRENT], WritePoolFile(expected->pool))
+      << "the week is written before the notice";
   ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed("Y") + Typed(" ")), Stop::HANDED_TO_TVR);
 }
 
@@ -312,7 +323,8 @@ TEST_F(ResultsEntryTest, AHistoryThatCannotBeReadIsLeftAndNamed) {
   files.files[HISTORY] = "kept";
   files.FailNext(HISTORY, FailureCode::DEVICE_IO_ERROR);
   ASSERT_EQ(Run(WEEK_TYPED + F10 + Typed("Y")), Stop::WAITING_FOR_A_KEY);
-  EXPECT_NE(Row(25).find(" WKHS01.DAT CANNOT BE READ: WEEK 1 NOT KEPT - PRESS ANY KEY "), std::string::npos);
+  EXPECT_NE(Row(25).find(" WKHS01.DAT CANNOT BE READ: WEEK 1 NOT KEPT - PRESS ANY KEY "),
+            std::string::npos);
   EXPECT_EQ(files.files[HISTORY], "kept");
   EXPECT_EQ(files.files.count(CURRENT), 1u);
 }
@@ -328,7 +340,8 @@ class EighteenGameWeek : public ResultsEntryTest {
  protected:
   EighteenGameWeek() {
     data.pool.PoolParameters[parameter::maxGamesPerWeek] = 18;
-    for (int game = 1; game <= 18; ++game) data.pool.Schedule[1][game] = {0, game % 8 + 1, (game + 3) % 8 + 1, 7090527};
+    for (int game = 1; game <= 18; ++game)
+      data.pool.Schedule[1][game] = {0, game % 8 + 1, (game + 3) % 8 + 1, 7090527};
     PutEntry(data.pool, {1, "121212121212121212"});
     PutEntry(data.pool, {2, "221111111111111112", "", "35"});
   }
@@ -344,7 +357,8 @@ TEST_F(EighteenGameWeek, TheGamesFillTheRowsTo21AndTheTotalIsOnRow22) {
   ASSERT_EQ(Run(NO_KEYS), Stop::WAITING_FOR_A_KEY);
   EXPECT_TRUE(ShowsAt(4, 3, " 1    SUNDAY     TEAM 2         TEAM 5"));
   EXPECT_TRUE(ShowsAt(21, 3, "18    SUNDAY     TEAM 3         TEAM 6"));
-  EXPECT_EQ(Row(22), FitToWidth("  TIE BREAKER GAME - ACTUAL TOTAL POINTS", 51) + "   " + std::string(26, ' '));
+  EXPECT_EQ(Row(22), FitToWidth("  TIE BREAKER GAME - ACTUAL TOTAL POINTS", 51) + "   " +
+                         std::string(26, ' '));
   EXPECT_TRUE(RowIsBlank(23));
   EXPECT_TRUE(RowIsBlank(24));
   ASSERT_EQ(Run(UP), Stop::WAITING_FOR_A_KEY);
@@ -368,7 +382,8 @@ TEST_F(EighteenGameWeek, F10ShowsTheSummaryInAWindowAndNShowsTheGamesAgain) {
 
 TEST_F(EighteenGameWeek, YProcessesAllEighteenGames) {
   EnteredResults entered;
-  for (int game = 1; game <= 18; ++game) entered.gameResult[game] = static_cast<std::int16_t>(game % 2 == 1 ? 1 : 2);
+  for (int game = 1; game <= 18; ++game)
+    entered.gameResult[game] = static_cast<std::int16_t>(game % 2 == 1 ? 1 : 2);
   entered.tieBreakerTotal = 40;
   const ProcessedWeek expected = ProcessWeek(data.pool, entered);
   ASSERT_EQ(Run(EighteenResults() + F10 + Typed("Y")), Stop::HANDED_TO_TVR);

@@ -56,8 +56,8 @@ TEST(WeekResultsLoader, ReadsOnePlayerWithOneGameAndEverySection) {
 TEST(WeekResultsLoader, ReadsSeveralPlayersAndGamesWithTheirMarks) {
   ResultsFileSections file = OnePlayerOneGame();
   file.Parameter(parameter::maxGamesPerWeek) = " 3";
-  file.entries = {" 2", "  \"30\"", "N", "Y", " 1", " 1", " 2", " 2", " 3", " 1", BLOCK_END,
-                  " 99", "7", "Y", "Y", " 5", " 2", " 6", " 1", ENTRIES_END};
+  file.entries = {" 2",      "  \"30\"", "N", "Y", " 1", " 1", " 2", " 2", " 3", " 1",
+                  BLOCK_END, " 99",      "7", "Y", "Y",  " 5", " 2", " 6", " 1", ENTRIES_END};
   file.gameResults = {" 1", " 3", " 0", " 17"};
   WeekResults results;
   ASSERT_EQ(Load(file, results), WeekResultsOutcome::OK);
@@ -108,12 +108,14 @@ TEST(WeekResultsLoader, EveryFileCutShortIsTooShortAndALineMoreIsTooLong) {
   WeekResults results;
   for (std::size_t kept = 0; kept < lines.size(); ++kept) {
     const std::vector<std::string> shorter(lines.begin(), lines.begin() + static_cast<long>(kept));
-    EXPECT_EQ(LoadWeekResults(ResultsFileSections::Joined(shorter), results), WeekResultsOutcome::TOO_SHORT)
+    EXPECT_EQ(LoadWeekResults(ResultsFileSections::Joined(shorter), results),
+              WeekResultsOutcome::TOO_SHORT)
         << kept << " lines";
   }
   std::vector<std::string> longer = lines;
   longer.push_back("");
-  EXPECT_EQ(LoadWeekResults(ResultsFileSections::Joined(longer), results), WeekResultsOutcome::TOO_LONG);
+  EXPECT_EQ(LoadWeekResults(ResultsFileSections::Joined(longer), results),
+            WeekResultsOutcome::TOO_LONG);
   // The last line may lack its line end.
   std::string withoutLastLineEnd = ResultsFileSections::Joined(lines);
   withoutLastLineEnd.resize(withoutLastLineEnd.size() - 2);
@@ -140,7 +142,9 @@ TEST_P(DamagedResultsFile, IsRefusedAndLeavesTheResultsAsTheyWere) {
 
 void PrintTo(const DamagedFileCase& damaged, std::ostream* out) { *out << damaged.name; }
 
-std::string CaseName(const ::testing::TestParamInfo<DamagedFileCase>& parameter) { return parameter.param.name; }
+std::string CaseName(const ::testing::TestParamInfo<DamagedFileCase>& parameter) {
+  return parameter.param.name;
+}
 
 std::vector<std::string> GamesForOnePlayer(int games) {
   std::vector<std::string> entry = {" 7", "41", "Y", "N"};
@@ -152,14 +156,19 @@ std::vector<std::string> GamesForOnePlayer(int games) {
   return entry;
 }
 
-std::vector<std::string> ListOf(int lines) { return std::vector<std::string>(static_cast<std::size_t>(lines), "* 1"); }
+std::vector<std::string> ListOf(int lines) {
+  return std::vector<std::string>(static_cast<std::size_t>(lines), "* 1");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedResultsFile,
     ::testing::Values(
-        DamagedFileCase{"PlayerNumberZero", [](ResultsFileSections& file) { file.entries[0] = " 0"; }},
-        DamagedFileCase{"PlayerNumberAbove99", [](ResultsFileSections& file) { file.entries[0] = " 100"; }},
-        DamagedFileCase{"PlayerNumberNotANumber", [](ResultsFileSections& file) { file.entries[0] = "SEVEN"; }},
+        DamagedFileCase{"PlayerNumberZero",
+                        [](ResultsFileSections& file) { file.entries[0] = " 0"; }},
+        DamagedFileCase{"PlayerNumberAbove99",
+                        [](ResultsFileSections& file) { file.entries[0] = " 100"; }},
+        DamagedFileCase{"PlayerNumberNotANumber",
+                        [](ResultsFileSections& file) { file.entries[0] = "SEVEN"; }},
         DamagedFileCase{"NoPickEntriesAtAll",
                         [](ResultsFileSections& file) { file.entries = {ENTRIES_END}; }},
         DamagedFileCase{"NineteenGamesForAPlayer",
@@ -174,16 +183,32 @@ INSTANTIATE_TEST_SUITE_P(
                           file.Parameter(parameter::maxGamesPerWeek) = "-1";
                           file.gameResults.clear();
                         }},
-        DamagedFileCase{"PlayerSlotsAbove99",
-                        [](ResultsFileSections& file) { file.Parameter(parameter::playerSlots) = " 100"; }},
-        DamagedFileCase{"ResultsWeekBeyondTheSchedule", [](ResultsFileSections& file) { file.weekFigures[0] = " 22"; }},
-        DamagedFileCase{"HundredLinesInAList", [](ResultsFileSections& file) { file.lists[2] = ListOf(100); }},
-        DamagedFileCase{"CountTooLargeForItsField", [](ResultsFileSections& file) { file.weekFigures[1] = " 40000"; }},
-        DamagedFileCase{"TeamTooLargeForItsField", [](ResultsFileSections& file) { file.entries[5] = " 1E30"; }},
-        DamagedFileCase{"ParameterBeyondAnyNumber", [](ResultsFileSections& file) { file.Parameter(1) = " 1E400"; }},
-        DamagedFileCase{"ZeroByteInAText", [](ResultsFileSections& file) { file.entries[1] = std::string("4\0" "1", 3); }},
+        DamagedFileCase{
+            "PlayerSlotsAbove99",
+            [](ResultsFileSections& file) { file.Parameter(parameter::playerSlots) = " 100"; }},
+        DamagedFileCase{"ResultsWeekBeyondTheSchedule",
+                        [](ResultsFileSections& file) { file.weekFigures[0] = " 22"; }},
+        DamagedFileCase{"HundredLinesInAList",
+                        [](ResultsFileSections& file) { file.lists[2] = ListOf(100); }},
+        DamagedFileCase{"CountTooLargeForItsField",
+                        [](ResultsFileSections& file) { file.weekFigures[1] = " 40000"; }},
+        DamagedFileCase{"TeamTooLargeForItsField",
+                        [](ResultsFileSections& file) { file.entries[5] = " 1E30"; }},
+        DamagedFileCase{"ParameterBeyondAnyNumber",
+                        [](ResultsFileSections& file) { file.Parameter(1) = " 1E400"; }},
+        DamagedFileCase{"ZeroByteInAText",
+                        [](ResultsFileSections& file) {
+                          file.entries[1] = std::string(
+                              "4\0"
+                              "1",
+                              3);
+                        }},
         DamagedFileCase{"EscapeInAListLine",
-                        [](ResultsFileSections& file) { file.lists[0] = {"* 3 1998 7\x1b" "E 1"}; }}),
+                        [](ResultsFileSections& file) {
+                          file.lists[0] = {
+                              "* 3 1998 7\x1b"
+                              "E 1"};
+                        }}),
     CaseName);
 
 TEST(WeekResultsLoader, TheLargestFileTheTablesHoldLoads) {

@@ -46,13 +46,16 @@ TEST(ResultsFileWriter, WritesEachPartInTheOrderTheReaderReadsIt) {
   const std::string file = WriteResultsFile(*OnePlayerWeek());
   std::string expected;
   for (int index = 1; index <= LAST_POOL_PARAMETER; ++index) {
-    expected += index == parameter::currentWeek ? " 4\r\n" : index == parameter::maxGamesPerWeek ? " 2\r\n" : " 0\r\n";
+    expected += index == parameter::currentWeek       ? " 4\r\n"
+                : index == parameter::maxGamesPerWeek ? " 2\r\n"
+                                                      : " 0\r\n";
   }
-  expected += Lines({" 3", " 1", " 0", " 500", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0",
-                     " 0", " 0", " 0", " 0", " 500", " 500", " 0", " 0", " 0"});
+  expected += Lines({" 3", " 1", " 0", " 500", " 0", " 0", " 0", " 0",   " 0",   " 0", " 0", " 0",
+                     " 0", " 0", " 0", " 0",   " 0", " 0", " 0", " 500", " 500", " 0", " 0", " 0"});
   expected += Lines({"\x18", " 7", "41", "N", "Y", " 3", " 2", "-1", " 1", "\x19"});
   expected += Lines({" 2", " 0", " 40", "\x19"});
-  expected += Lines({"*  2 1998 7 1    5.00", "\x18", "\x18", "*998  2 1 7 1", "\x18", "\x18", "\x19"});
+  expected +=
+      Lines({"*  2 1998 7 1    5.00", "\x18", "\x18", "*998  2 1 7 1", "\x18", "\x18", "\x19"});
   EXPECT_EQ(file, expected);
 }
 
@@ -67,15 +70,16 @@ TEST(ResultsFileWriter, AWeekThatNobodyPlayedReadsBackWithNoEntries) {
   EXPECT_TRUE(*readBack == *results);
 }
 
-// Commas and leading blanks would be lost by the reader unless the value is quoted; a line end would
-// split the file's lines and is written as a blank.
+// Commas and leading blanks would be lost by the reader unless the value is quoted; a line end
+// would split the file's lines and is written as a blank.
 TEST(ResultsFileWriter, EntryTextsReadBackAsTheyWereWritten) {
   auto results = OnePlayerWeek();
   PickEntry& entry = results->PickEntries[7];
   for (const std::string& guess : {std::string("4,1"), std::string(" 41"), std::string("4\"1")}) {
     entry.tieBreakerGuess = guess;
     auto readBack = std::make_unique<WeekResults>();
-    ASSERT_EQ(LoadWeekResults(WriteResultsFile(*results), *readBack), WeekResultsOutcome::OK) << guess;
+    ASSERT_EQ(LoadWeekResults(WriteResultsFile(*results), *readBack), WeekResultsOutcome::OK)
+        << guess;
     EXPECT_EQ(readBack->PickEntries[7].tieBreakerGuess, guess);
     EXPECT_TRUE(*readBack == *results) << guess;
   }
@@ -89,8 +93,18 @@ TEST(ResultsFileWriter, ControlCharactersInTextsAreWrittenAsBlanks) {
     std::string readBack;
   };
   const Case guesses[] = {
-      {"4\r\n1", "4  1"},  {"4\x01", "4 "},   {"\x1B" "E41", " E41"}, {"\x19", " "},
-      {"\x18", " "},       {"4\t1", "4 1"},  {"\x7F" "41", "\x7F" "41"},
+      {"4\r\n1", "4  1"},
+      {"4\x01", "4 "},
+      {"\x1B"
+       "E41",
+       " E41"},
+      {"\x19", " "},
+      {"\x18", " "},
+      {"4\t1", "4 1"},
+      {"\x7F"
+       "41",
+       "\x7F"
+       "41"},
   };
   for (const Case& test : guesses) {
     auto results = OnePlayerWeek();
@@ -98,7 +112,8 @@ TEST(ResultsFileWriter, ControlCharactersInTextsAreWrittenAsBlanks) {
     results->PickEntries[7].inRightOption = "Y" + test.written;
     results->RegularResultLine[1] = "  2 1998 7 1 ANN" + test.written;
     auto readBack = std::make_unique<WeekResults>();
-    ASSERT_EQ(LoadWeekResults(WriteResultsFile(*results), *readBack), WeekResultsOutcome::OK) << test.readBack;
+    ASSERT_EQ(LoadWeekResults(WriteResultsFile(*results), *readBack), WeekResultsOutcome::OK)
+        << test.readBack;
     EXPECT_EQ(readBack->PickEntries[7].tieBreakerGuess, test.readBack);
     EXPECT_EQ(readBack->PickEntries[7].inRightOption, "Y" + test.readBack);
     EXPECT_EQ(readBack->RegularResultLine[1], "  2 1998 7 1 ANN" + test.readBack);

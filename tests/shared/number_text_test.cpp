@@ -34,7 +34,8 @@ TEST(NumberText, TwoCharacterNumberIsTheTailOfTheNumberText) {
     long value;
     const char* twoCharacter;
   } cases[] = {{0, " 0"}, {7, " 7"}, {12, "12"}, {-3, "-3"}, {123, "23"}, {-45, "45"}};
-  for (const auto& each : cases) EXPECT_EQ(TwoCharacterNumber(each.value), each.twoCharacter) << each.value;
+  for (const auto& each : cases)
+    EXPECT_EQ(TwoCharacterNumber(each.value), each.twoCharacter) << each.value;
 }
 
 TEST(NumberText, ZeroPaddedTwoDigitsAreTheLastTwoDigits) {
@@ -42,15 +43,22 @@ TEST(NumberText, ZeroPaddedTwoDigitsAreTheLastTwoDigits) {
     std::int64_t value;
     const char* twoDigits;
   } cases[] = {{0, "00"}, {7, "07"}, {12, "12"}, {123, "23"}, {-5, "05"}, {INT64_MIN, "08"}};
-  for (const auto& each : cases) EXPECT_EQ(ZeroPaddedTwoDigits(each.value), each.twoDigits) << each.value;
+  for (const auto& each : cases)
+    EXPECT_EQ(ZeroPaddedTwoDigits(each.value), each.twoDigits) << each.value;
 }
 
 TEST(NumberText, CentsAreDollarsWithTwoDecimals) {
   const struct {
     std::int64_t cents;
     const char* text;
-  } cases[] = {{0, "0.00"},       {5, "0.05"},   {-5, "-0.05"},  {1205, "12.05"}, {-1250, "-12.50"},
-               {999999, "9999.99"}, {INT64_MIN, "-92233720368547758.08"}, {INT64_MAX, "92233720368547758.07"}};
+  } cases[] = {{0, "0.00"},
+               {5, "0.05"},
+               {-5, "-0.05"},
+               {1205, "12.05"},
+               {-1250, "-12.50"},
+               {999999, "9999.99"},
+               {INT64_MIN, "-92233720368547758.08"},
+               {INT64_MAX, "92233720368547758.07"}};
   for (const auto& each : cases) EXPECT_EQ(CentsText(each.cents), each.text) << each.cents;
 }
 

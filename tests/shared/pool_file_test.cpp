@@ -253,18 +253,19 @@ TEST(PoolFileWriter, ASavedPoolAlwaysLoadsAgain) {
     std::int32_t held;
     std::int32_t written;
   } cases[] = {
-      {parameter::playerSlots, 5000, 99},     {parameter::playerSlots, -3, 0},
-      {parameter::currentWeek, 500, 21},      {parameter::currentWeek, -1, 0},
-      {parameter::poolNumber, 77, 9},         {parameter::poolNumber, 0, 1},
-      {parameter::weeksInSchedule, 21, 18},   {parameter::maxGamesPerWeek, 19, 18},
-      {parameter::teamCount, 401, 400},       {parameter::fileVersion, 140, 130},
+      {parameter::playerSlots, 5000, 99},   {parameter::playerSlots, -3, 0},
+      {parameter::currentWeek, 500, 21},    {parameter::currentWeek, -1, 0},
+      {parameter::poolNumber, 77, 9},       {parameter::poolNumber, 0, 1},
+      {parameter::weeksInSchedule, 21, 18}, {parameter::maxGamesPerWeek, 19, 18},
+      {parameter::teamCount, 401, 400},     {parameter::fileVersion, 140, 130},
       {parameter::limitedOnLoad, 19, 18},
   };
   for (const auto& each : cases) {
     PoolDataBase pool = sample::MaximalPool();
     pool.PoolParameters[each.index] = each.held;
     PoolDataBase loaded;
-    ASSERT_EQ(LoadPoolFile(WritePoolFile(pool), loaded), PoolFileOutcome::OK) << each.index << " " << each.held;
+    ASSERT_EQ(LoadPoolFile(WritePoolFile(pool), loaded), PoolFileOutcome::OK)
+        << each.index << " " << each.held;
     EXPECT_EQ(loaded.PoolParameters[each.index], each.written) << each.index;
     EXPECT_EQ(WritePoolFile(loaded), WritePoolFile(pool)) << each.index;
   }
@@ -277,7 +278,8 @@ PoolDataBase MaximalPoolOfEighteenGames() {
 }
 
 TEST(PoolFileRoundTrip, SavingWhatWasLoadedGivesTheSameBytes) {
-  for (const PoolDataBase& original : {SmallPool(), sample::MaximalPool(), MaximalPoolOfEighteenGames()}) {
+  for (const PoolDataBase& original :
+       {SmallPool(), sample::MaximalPool(), MaximalPoolOfEighteenGames()}) {
     const std::string saved = WritePoolFile(original);
     PoolDataBase loaded;
     ASSERT_EQ(LoadPoolFile(saved, loaded), PoolFileOutcome::OK);
@@ -312,8 +314,10 @@ TEST(PoolFileRoundTrip, TheEighteenthGameComesBack) {
   const PoolDataBase original = MaximalPoolOfEighteenGames();
   PoolDataBase loaded;
   ASSERT_EQ(LoadPoolFile(WritePoolFile(original), loaded), PoolFileOutcome::OK);
-  EXPECT_EQ(loaded.Schedule[MAX_WEEKS_IN_SCHEDULE][LAST_GAME], original.Schedule[MAX_WEEKS_IN_SCHEDULE][LAST_GAME]);
-  EXPECT_EQ(loaded.WeekGameResults[LAST_GAME + 1], original.WeekGameResults[LAST_GAME + 1]) << "the tie breaker figure";
+  EXPECT_EQ(loaded.Schedule[MAX_WEEKS_IN_SCHEDULE][LAST_GAME],
+            original.Schedule[MAX_WEEKS_IN_SCHEDULE][LAST_GAME]);
+  EXPECT_EQ(loaded.WeekGameResults[LAST_GAME + 1], original.WeekGameResults[LAST_GAME + 1])
+      << "the tie breaker figure";
   EXPECT_EQ(loaded.PlayerPicks[1][LAST_GAME], original.PlayerPicks[1][LAST_GAME]);
   EXPECT_EQ(loaded.PlayerPicks[98][LAST_GAME], original.PlayerPicks[98][LAST_GAME]);
 }

@@ -31,7 +31,8 @@ TEST_P(ShippedPoolFile, LoadsAndSavesBackToTheSameBytes) {
   EXPECT_LE(pool.PoolParameters[parameter::maxGamesPerWeek], 14);
 }
 
-INSTANTIATE_TEST_SUITE_P(Data, ShippedPoolFile, ::testing::Values("DEFAULT.DAT", "DEMO1A.DAT", "DEMO2A.DAT"));
+INSTANTIATE_TEST_SUITE_P(Data, ShippedPoolFile,
+                         ::testing::Values("DEFAULT.DAT", "DEMO1A.DAT", "DEMO2A.DAT"));
 
 TEST(ShippedPoolFile, DemonstrationPoolsHaveTwentyToFortyPlayersAndDifferInTheirOptions) {
   PoolDataBase first;
@@ -40,7 +41,8 @@ TEST(ShippedPoolFile, DemonstrationPoolsHaveTwentyToFortyPlayersAndDifferInTheir
   ASSERT_EQ(LoadPoolFile(ShippedFile("DEMO2A.DAT"), second), PoolFileOutcome::OK);
   for (const PoolDataBase* pool : {&first, &second}) {
     int players = 0;
-    for (int number = 1; number <= LAST_PLAYER; ++number) players += pool->Players[number].InUse() ? 1 : 0;
+    for (int number = 1; number <= LAST_PLAYER; ++number)
+      players += pool->Players[number].InUse() ? 1 : 0;
     EXPECT_GE(players, 20);
     EXPECT_LE(players, 40);
   }

@@ -29,11 +29,21 @@ TEST(WeekEntries, AGuessIsDigitsFromZeroToTheHighestTotal) {
   const struct {
     std::string_view digits;
     std::optional<int> value;
-  } cases[] = {{"0", 0},           {"000", 0},           {"045", 45},          {"998", 998},
-               {"0000998", 998},   {"999", std::nullopt}, {"1000", std::nullopt}, {"", std::nullopt},
-               {" 45", std::nullopt}, {"4 5", std::nullopt}, {"-5", std::nullopt}, {"+5", std::nullopt},
+  } cases[] = {{"0", 0},
+               {"000", 0},
+               {"045", 45},
+               {"998", 998},
+               {"0000998", 998},
+               {"999", std::nullopt},
+               {"1000", std::nullopt},
+               {"", std::nullopt},
+               {" 45", std::nullopt},
+               {"4 5", std::nullopt},
+               {"-5", std::nullopt},
+               {"+5", std::nullopt},
                {"99999999999999999999", std::nullopt}};
-  for (const auto& one : cases) EXPECT_EQ(GuessValue(one.digits), one.value) << '"' << one.digits << '"';
+  for (const auto& one : cases)
+    EXPECT_EQ(GuessValue(one.digits), one.value) << '"' << one.digits << '"';
 }
 
 }  // namespace

@@ -55,11 +55,11 @@ inline ResultsFileSections OnePlayerOneGame() {
   file.Parameter(parameter::playerSlots) = " 12";
   file.Parameter(parameter::rightOptionInUse) = "-1";
   file.Parameter(LAST_POOL_PARAMETER) = " 123456";
-  file.weekFigures[0] = " 6";        // resultsWeek
-  file.weekFigures[1] = " 1";        // regularCountIn
-  file.weekFigures[3] = " 500";      // regularTotal
-  file.weekFigures[18] = " 2500";    // potOfGoldThirdPrize
-  file.weekFigures[23] = "-17";      // the last further amount
+  file.weekFigures[0] = " 6";      // resultsWeek
+  file.weekFigures[1] = " 1";      // regularCountIn
+  file.weekFigures[3] = " 500";    // regularTotal
+  file.weekFigures[18] = " 2500";  // potOfGoldThirdPrize
+  file.weekFigures[23] = "-17";    // the last further amount
   file.entries = {" 7", "41", "Y", "N", " 3", " 2", ENTRIES_END};
   file.gameResults = {" 2", " 44"};
   file.lists[0] = {"*  3 1998 7 1  5.00"};

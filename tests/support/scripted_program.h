@@ -6,12 +6,12 @@
 
 #include <string>
 
+#include "../console/console_test_support.h"
 #include "console/program_context.h"
 #include "platform/headless_terminal.h"
 #include "platform/memory_file_system.h"
 #include "platform/memory_printer_devices.h"
 #include "platform/program_start.h"
-#include "../console/console_test_support.h"
 #include "shared/hand_off_codec.h"
 #include "shared/shared_data.h"
 
@@ -47,9 +47,11 @@ class ScriptedProgram : public ::testing::Test {
   std::string Row(int row) const { return console.RowText(row); }
 
   ::testing::AssertionResult ShowsAt(int row, int column, const std::string& expected) const {
-    const std::string shown = Row(row).substr(static_cast<std::size_t>(column - 1), expected.size());
+    const std::string shown =
+        Row(row).substr(static_cast<std::size_t>(column - 1), expected.size());
     if (shown == expected) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "row " << row << " column " << column << " shows \"" << shown << "\"";
+    return ::testing::AssertionFailure()
+           << "row " << row << " column " << column << " shows \"" << shown << "\"";
   }
 
   ::testing::AssertionResult RowIsBlank(int row) const {

@@ -48,16 +48,19 @@ inline PoolDataBase FixturePool() {
   }
   for (int player = 1; player <= FIXTURE_ACTIVE_PLAYERS; ++player) {
     pool.Players[player].status = PLAYER_IN_USE;
-    pool.Players[player].firstName = FitToWidth("Player" + std::to_string(player), PlayerRecord::FIRST_NAME_WIDTH);
+    pool.Players[player].firstName =
+        FitToWidth("Player" + std::to_string(player), PlayerRecord::FIRST_NAME_WIDTH);
   }
   return pool;
 }
 
 inline void PutEntry(PoolDataBase& pool, const Entry& entry) {
   for (std::size_t game = 0; game < entry.teams.size(); ++game) {
-    pool.PlayerPicks[entry.player][game + 1][2] = static_cast<std::int16_t>(entry.teams[game] - '0');
+    pool.PlayerPicks[entry.player][game + 1][2] =
+        static_cast<std::int16_t>(entry.teams[game] - '0');
     if (game < entry.points.size()) {
-      pool.PlayerPicks[entry.player][game + 1][1] = static_cast<std::int16_t>(entry.points[game] - '0');
+      pool.PlayerPicks[entry.player][game + 1][1] =
+          static_cast<std::int16_t>(entry.points[game] - '0');
     }
   }
   pool.PlayerEntryTexts[entry.player] = {"", entry.guess, entry.inRight, entry.inMondayTie};

@@ -52,12 +52,14 @@ void PrintTo(const WeekCase& week, std::ostream* stream) { *stream << week.name;
 
 void NoSettings(PoolDataBase&) {}
 
-std::vector<std::string> Lines(const std::array<std::string, LAST_RESULT_LINE + 1>& list, int count) {
+std::vector<std::string> Lines(const std::array<std::string, LAST_RESULT_LINE + 1>& list,
+                               int count) {
   return {list.begin() + 1, list.begin() + 1 + count};
 }
 
 // The amounts the lines of a list carry, from column `first` on.
-long AmountsListed(const std::array<std::string, LAST_RESULT_LINE + 1>& list, int count, int first) {
+long AmountsListed(const std::array<std::string, LAST_RESULT_LINE + 1>& list, int count,
+                   int first) {
   long sum = 0;
   for (int line = 1; line <= count; ++line) {
     const std::string_view text = ResultLineFrom(list[line], first);
@@ -72,8 +74,11 @@ long AmountsListed(const std::array<std::string, LAST_RESULT_LINE + 1>& list, in
 const std::vector<int> ALL_WIN = {1, 2, 1};
 
 const WeekCase CASES[] = {
-    {"TieForFirstWithSecondPrize", [](PoolDataBase& pool) { pool.PoolParameters[parameter::regularEntryFee] = 333; },
-     {{1, "121"}, {2, "121"}, {3, "221", "", "30"}}, ALL_WIN, 40,
+    {"TieForFirstWithSecondPrize",
+     [](PoolDataBase& pool) { pool.PoolParameters[parameter::regularEntryFee] = 333; },
+     {{1, "121"}, {2, "121"}, {3, "221", "", "30"}},
+     ALL_WIN,
+     40,
      {999, 0, 0, 699, 300},
      {"  3 3999 1 1    5.00", "  3 3999 2 1    4.99", "  2 2989 3 3"}},
     {"TieForFirstWithoutSecondPrize",
@@ -81,30 +86,57 @@ const WeekCase CASES[] = {
        pool.PoolParameters[parameter::regularEntryFee] = 333;
        pool.PoolParameters[parameter::regularSecondPlacePercent] = 0;
      },
-     {{1, "121"}, {2, "121"}, {3, "221", "", "30"}}, ALL_WIN, 40,
+     {{1, "121"}, {2, "121"}, {3, "221", "", "30"}},
+     ALL_WIN,
+     40,
      {999, 0, 0, 999, 0},
      {"  3 3999 1 1    5.00", "  3 3999 2 1    4.99", "  2 2989 3 3"}},
-    {"ThreeWayTieAtFirst", NoSettings, {{1, "121"}, {2, "121"}, {3, "121"}, {4, "222"}}, ALL_WIN, 40,
+    {"ThreeWayTieAtFirst",
+     NoSettings,
+     {{1, "121"}, {2, "121"}, {3, "121"}, {4, "222"}},
+     ALL_WIN,
+     40,
      {2000, 0, 0, 1400, 600},
      {"  3 3999 1 1    6.67", "  3 3999 2 1    6.67", "  3 3999 3 1    6.66", "  1 1999 4 4"}},
-    {"TieAtSecond", NoSettings,
-     {{1, "121"}, {2, "121", "", "30"}, {3, "121", "", "50"}, {4, "221"}}, ALL_WIN, 40,
+    {"TieAtSecond",
+     NoSettings,
+     {{1, "121"}, {2, "121", "", "30"}, {3, "121", "", "50"}, {4, "221"}},
+     ALL_WIN,
+     40,
      {2000, 0, 0, 1400, 600},
      {"  3 3999 1 1   14.00", "  3 3989 2 2    3.00", "  3 3989 3 2    3.00", "  2 2999 4 4"}},
-    {"LonePlayerWinsBothPrizes", NoSettings, {{1, "121"}}, ALL_WIN, 40, {500, 0, 0, 350, 150},
+    {"LonePlayerWinsBothPrizes",
+     NoSettings,
+     {{1, "121"}},
+     ALL_WIN,
+     40,
+     {500, 0, 0, 350, 150},
      {"  3 3999 1 1    5.00"}},
     {"NobodyIn",
      [](PoolDataBase& pool) {
        pool.PoolParameters[parameter::potOfGoldDeductionPercent] = 10;
        pool.PoolParameters[parameter::potOfGoldBalance] = 5000;
      },
-     {}, ALL_WIN, 40, {0, 0, 0, 0, 0}, {}},
-    {"NoLoserAndNoPlay", NoSettings, {{1, "111"}, {2, "222", "", "45"}}, {3, 0, 1}, 40, {1000, 0, 0, 700, 300},
+     {},
+     ALL_WIN,
+     40,
+     {0, 0, 0, 0, 0},
+     {}},
+    {"NoLoserAndNoPlay",
+     NoSettings,
+     {{1, "111"}, {2, "222", "", "45"}},
+     {3, 0, 1},
+     40,
+     {1000, 0, 0, 700, 300},
      {"  2 2999 1 1    7.00", "  1 1994 2 2    3.00"}},
-    {"MissingOrUnreadableGuesses", NoSettings,
-     {{1, "121", "", ""}, {2, "121", "", "4X"}, {3, "121", "", "999"}, {4, "121", "", " 41 "}}, ALL_WIN, 40,
+    {"MissingOrUnreadableGuesses",
+     NoSettings,
+     {{1, "121", "", ""}, {2, "121", "", "4X"}, {3, "121", "", "999"}, {4, "121", "", " 41 "}},
+     ALL_WIN,
+     40,
      {2000, 0, 0, 1400, 600},
-     {"  3 3998 4 1   14.00", "  3 3  0 1 2    2.00", "  3 3  0 2 2    2.00", "  3 3  0 3 2    2.00"}},
+     {"  3 3998 4 1   14.00", "  3 3  0 1 2    2.00", "  3 3  0 2 2    2.00",
+      "  3 3  0 3 2    2.00"}},
     {"OptionsCountOnlyPlayersWhoPlay",
      [](PoolDataBase& pool) {
        pool.PoolParameters[parameter::rightOptionInUse] = -1;
@@ -114,26 +146,41 @@ const WeekCase CASES[] = {
        // Player 2 answered the options but handed in no picks: not in this week.
        pool.PlayerEntryTexts[2] = {"", "40", "Y", "Y"};
      },
-     {{1, "121", "", "40", "Y", "Y"}, {3, "221", "", "40", "N", "Y"}, {4, "121", "", "41", "y", "N"}}, ALL_WIN, 40,
+     {{1, "121", "", "40", "Y", "Y"},
+      {3, "221", "", "40", "N", "Y"},
+      {4, "121", "", "41", "y", "N"}},
+     ALL_WIN,
+     40,
      {1500, 0, 0, 1050, 450},
      {"  3 3999 1 1   10.50", "  3 3998 4 2    4.50", "  2 2999 3 3"},
      {" 3  3999 1 1    2.00"},
      {"999  3 3 1 1    2.00", "999  2 2 3 2"}},
-    {"PointValuesRankBeforeRight", [](PoolDataBase& pool) { pool.PoolParameters[parameter::pointValuesInUse] = -1; },
-     {{1, "121", "123"}, {2, "221", "911"}}, ALL_WIN, 40, {1000, 0, 0, 700, 300},
+    {"PointValuesRankBeforeRight",
+     [](PoolDataBase& pool) { pool.PoolParameters[parameter::pointValuesInUse] = -1; },
+     {{1, "121", "123"}, {2, "221", "911"}},
+     ALL_WIN,
+     40,
+     {1000, 0, 0, 700, 300},
      {"  6 3999 1 1    7.00", "  2 2999 2 2    3.00"}},
     {"FirstPrizeRoundsAHalfUp",
      [](PoolDataBase& pool) {
        pool.PoolParameters[parameter::regularEntryFee] = 1001;
        pool.PoolParameters[parameter::regularSecondPlacePercent] = 50;
      },
-     {{1, "121"}}, ALL_WIN, 40, {1001, 0, 0, 501, 500}, {"  3 3999 1 1   10.01"}},
+     {{1, "121"}},
+     ALL_WIN,
+     40,
+     {1001, 0, 0, 501, 500},
+     {"  3 3999 1 1   10.01"}},
     {"ExpenseAndDeductionRoundAHalfUpToDollars",
      [](PoolDataBase& pool) {
        pool.PoolParameters[parameter::processingExpensePercent] = 10;
        pool.PoolParameters[parameter::potOfGoldDeductionPercent] = 50;
      },
-     {{1, "121"}, {2, "121"}, {3, "121"}}, ALL_WIN, 40, {1500, 200, 700, 420, 180},
+     {{1, "121"}, {2, "121"}, {3, "121"}},
+     ALL_WIN,
+     40,
+     {1500, 200, 700, 420, 180},
      {"  3 3999 1 1    2.00", "  3 3999 2 1    2.00", "  3 3999 3 1    2.00"}},
     {"LastWeekPaysThePotOfGoldWithATieAtSecond",
      [](PoolDataBase& pool) {
@@ -155,12 +202,16 @@ const WeekCase CASES[] = {
          record.lastWeekPlayed = 1;
        }
      },
-     {{1, "121"}, {2, "121"}, {3, "121"}, {4, "121"}}, ALL_WIN, 40, {2000, 0, 200, 1260, 540},
-     {"  3 3999 1 1    4.50", "  3 3999 2 1    4.50", "  3 3999 3 1    4.50", "  3 3999 4 1    4.50"},
+     {{1, "121"}, {2, "121"}, {3, "121"}, {4, "121"}},
+     ALL_WIN,
+     40,
+     {2000, 0, 200, 1260, 540},
+     {"  3 3999 1 1    4.50", "  3 3999 2 1    4.50", "  3 3999 3 1    4.50",
+      "  3 3999 4 1    4.50"},
      {},
      {},
-     {"   6  6 1  0 2 1         51.00", "   5  5 2  1 2 2         25.50", "   5  5 3  1 2 2         25.50",
-      "   4  4 4  2 2 4"}},
+     {"   6  6 1  0 2 1         51.00", "   5  5 2  1 2 2         25.50",
+      "   5  5 3  1 2 2         25.50", "   4  4 4  2 2 4"}},
 };
 
 class WeekProcessingTest : public ::testing::TestWithParam<WeekCase> {
@@ -170,7 +221,8 @@ class WeekProcessingTest : public ::testing::TestWithParam<WeekCase> {
     before_ = std::make_unique<PoolDataBase>(FixturePool());
     week.settings(*before_);
     for (const Entry& entry : week.entries) PutEntry(*before_, entry);
-    processed_ = std::make_unique<ProcessedWeek>(ProcessWeek(*before_, Results(week.results, week.total)));
+    processed_ =
+        std::make_unique<ProcessedWeek>(ProcessWeek(*before_, Results(week.results, week.total)));
   }
 
   const WeekResults& results() const { return processed_->results; }
@@ -190,7 +242,8 @@ TEST_P(WeekProcessingTest, ListsHoldTheRankedPlayersWithTheirPlacesAndAmounts) {
 TEST_P(WeekProcessingTest, RegularGameFigures) {
   const RegularFigures& expected = GetParam().figures;
   EXPECT_EQ(results().regularCountIn, static_cast<int>(GetParam().entries.size()));
-  EXPECT_EQ(results().regularCountOut, test_support::FIXTURE_ACTIVE_PLAYERS - results().regularCountIn);
+  EXPECT_EQ(results().regularCountOut,
+            test_support::FIXTURE_ACTIVE_PLAYERS - results().regularCountIn);
   EXPECT_EQ(results().regularTotal, expected.total);
   EXPECT_EQ(results().processingExpenseAmount, expected.expense);
   EXPECT_EQ(results().potOfGoldDeduction, expected.deduction);
@@ -211,7 +264,8 @@ TEST_P(WeekProcessingTest, TheMoneyAddsUp) {
   EXPECT_EQ(AmountsListed(week.RightResultLine, week.rightLineCount, 13), further[2]);
   EXPECT_EQ(AmountsListed(week.MondayTieResultLine, week.mondayTieLineCount, 13), further[3]);
   EXPECT_EQ(week.currentYtdPotOfGold, week.priorYtdPotOfGold + week.potOfGoldDeduction);
-  EXPECT_EQ(processed_->pool.PoolParameters[parameter::potOfGoldBalance] + further[4], week.currentYtdPotOfGold);
+  EXPECT_EQ(processed_->pool.PoolParameters[parameter::potOfGoldBalance] + further[4],
+            week.currentYtdPotOfGold);
 }
 
 TEST_P(WeekProcessingTest, ThePoolMovesOnToTheNextWeek) {
@@ -243,9 +297,13 @@ TEST_P(WeekProcessingTest, TheResultsFileReadsBackAsTheSameWeekResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WeekProcessingTest, ::testing::ValuesIn(CASES),
-                         [](const ::testing::TestParamInfo<WeekCase>& testCase) { return testCase.param.name; });
+                         [](const ::testing::TestParamInfo<WeekCase>& testCase) {
+                           return testCase.param.name;
+                         });
 
-ProcessedWeek Processed(const PoolDataBase& pool, const EnteredResults& entered) { return ProcessWeek(pool, entered); }
+ProcessedWeek Processed(const PoolDataBase& pool, const EnteredResults& entered) {
+  return ProcessWeek(pool, entered);
+}
 
 TEST(WeekProcessingPlayers, EachPlayerWhoPlayedGainsTheWeekAndNothingElseChanges) {
   auto pool = std::make_unique<PoolDataBase>(FixturePool());
@@ -303,9 +361,10 @@ TEST(WeekProcessingPlayers, EachPlayerWhoPlayedGainsTheWeekAndNothingElseChanges
 TEST(WeekProcessingWeek, TheWeekEndsAtTheFirstEmptyGameSlot) {
   auto pool = std::make_unique<PoolDataBase>(FixturePool());
   pool->Schedule[1][2][1] = 0;
-    PutEntry(*pool, {1, "111"});
+  PutEntry(*pool, {1, "111"});
   const ProcessedWeek processed = Processed(*pool, Results({1, 1, 1}, 40));
-  EXPECT_EQ(processed.results.RegularResultLine[1], "  1 1999 1 1    5.00") << "one game, one pick right";
+  EXPECT_EQ(processed.results.RegularResultLine[1], "  1 1999 1 1    5.00")
+      << "one game, one pick right";
   EXPECT_EQ(processed.pool.Players[1].ytdWrong, 0);
 }
 
@@ -333,7 +392,8 @@ TEST(WeekProcessingPotOfGold, BeforeTheLastWeekThePotIsCarriedAndItsPlacesShown)
   const ProcessedWeek processed = Processed(*pool, Results({1, 2, 1}, 40));
   EXPECT_EQ(processed.results.currentYtdPotOfGold, 1001);
   EXPECT_EQ(processed.results.potOfGoldFirstPrize, 501) << "a half cent up";
-  EXPECT_EQ(processed.results.potOfGoldSecondPrize, 500) << "the last place with a share takes the rest";
+  EXPECT_EQ(processed.results.potOfGoldSecondPrize, 500)
+      << "the last place with a share takes the rest";
   EXPECT_EQ(processed.results.potOfGoldThirdPrize, 0);
   EXPECT_EQ(processed.pool.PoolParameters[parameter::potOfGoldBalance], 1001);
   EXPECT_EQ(processed.pool.Players[1].ytdPotOfGoldWinnings, 0);
@@ -354,12 +414,15 @@ TEST(WeekProcessingPotOfGold, AtTheLastWeekALonePlayerTakesTheWholePot) {
   const ProcessedWeek processed = Processed(*pool, Results({1, 2, 1}, 40));
   EXPECT_EQ(processed.pool.Players[3].ytdPotOfGoldWinnings, 1200 + 500 + 200);
   EXPECT_EQ(processed.results.furtherAmounts[4], 1900);
-  EXPECT_EQ(processed.pool.PoolParameters[parameter::potOfGoldBalance], 100) << "the 5 percent nobody is given";
-  EXPECT_EQ(processed.results.ytdLineCount, 0) << "no standings in this pool, though the pot is paid by them";
+  EXPECT_EQ(processed.pool.PoolParameters[parameter::potOfGoldBalance], 100)
+      << "the 5 percent nobody is given";
+  EXPECT_EQ(processed.results.ytdLineCount, 0)
+      << "no standings in this pool, though the pot is paid by them";
 }
 
 TEST(WeekProcessingSharing, TiedGroupsShareThePrizesOfThePositionsTheyFill) {
-  const auto ranked = RankPlayers({{7, 0, {5, 0, 0}}, {2, 0, {9, 0, 0}}, {4, 0, {5, 0, 0}}, {3, 0, {5, 0, 0}}});
+  const auto ranked =
+      RankPlayers({{7, 0, {5, 0, 0}}, {2, 0, {9, 0, 0}}, {4, 0, {5, 0, 0}}, {3, 0, {5, 0, 0}}});
   ASSERT_EQ(ranked.size(), 4u);
   EXPECT_EQ(ranked[0].player, 2);
   EXPECT_EQ(ranked[1].player, 3) << "tied players by player number";
@@ -373,8 +436,15 @@ TEST(WeekProcessingTieBreaker, AStoredGuessIsThreeDigitsAtMostWithBlanksAround) 
   const struct {
     std::string_view stored;
     std::optional<int> value;
-  } cases[] = {{"45", 45}, {" 45 ", 45}, {"007", 7}, {"998", 998}, {"999", std::nullopt},
-               {"0998", std::nullopt}, {"   ", std::nullopt}, {"4 5", std::nullopt}, {"4A", std::nullopt}};
+  } cases[] = {{"45", 45},
+               {" 45 ", 45},
+               {"007", 7},
+               {"998", 998},
+               {"999", std::nullopt},
+               {"0998", std::nullopt},
+               {"   ", std::nullopt},
+               {"4 5", std::nullopt},
+               {"4A", std::nullopt}};
   for (const auto& one : cases) {
     EXPECT_EQ(TieBreakerGuessValue(one.stored), one.value) << '"' << one.stored << '"';
   }

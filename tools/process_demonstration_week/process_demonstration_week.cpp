@@ -40,7 +40,8 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
 
 talvora::EnteredResults EnteredResultsOf(const talvora::PoolDataBase& pool) {
   talvora::EnteredResults entered;
-  const int games = talvora::WeekGameCount(pool, pool.PoolParameters[talvora::parameter::currentWeek]);
+  const int games =
+      talvora::WeekGameCount(pool, pool.PoolParameters[talvora::parameter::currentWeek]);
   for (int game = 1; game <= games; ++game) entered.gameResult[game] = pool.WeekGameResults[game];
   entered.tieBreakerTotal = pool.WeekGameResults[talvora::GamesPerWeekInTable(pool) + 1];
   return entered;
@@ -50,7 +51,8 @@ talvora::EnteredResults EnteredResultsOf(const talvora::PoolDataBase& pool) {
 
 int main(int argc, char** argv) {
   if (argc != 4 && argc != 5) {
-    std::cerr << "usage: process_demonstration_week POOL_BEFORE RESULTS_FILE POOL_AFTER [WEEK_HISTORY]\n";
+    std::cerr
+        << "usage: process_demonstration_week POOL_BEFORE RESULTS_FILE POOL_AFTER [WEEK_HISTORY]\n";
     return 2;
   }
   std::string bytes;
@@ -67,9 +69,11 @@ int main(int argc, char** argv) {
     std::cerr << argv[1] << ": the season is over\n";
     return 1;
   }
-  const auto processed = std::make_unique<talvora::ProcessedWeek>(talvora::ProcessWeek(*pool, EnteredResultsOf(*pool)));
+  const auto processed = std::make_unique<talvora::ProcessedWeek>(
+      talvora::ProcessWeek(*pool, EnteredResultsOf(*pool)));
   const std::string resultsFile = talvora::WriteResultsFile(processed->results);
-  if (!WriteWholeFile(argv[2], resultsFile) || !WriteWholeFile(argv[3], talvora::WritePoolFile(processed->pool))) {
+  if (!WriteWholeFile(argv[2], resultsFile) ||
+      !WriteWholeFile(argv[3], talvora::WritePoolFile(processed->pool))) {
     std::cerr << "the processed week cannot be written\n";
     return 1;
   }
@@ -77,8 +81,10 @@ int main(int argc, char** argv) {
     std::string history;
     const bool kept = ReadWholeFile(argv[4], history);
     const talvora::HistoryRewrite rewrite = talvora::HistoryAfterProcessing(
-        kept ? std::optional<std::string_view>(history) : std::nullopt, processed->results.resultsWeek, resultsFile);
-    if (rewrite.damage) std::cerr << argv[4] << ": " << rewrite.damage->description << ", rewritten\n";
+        kept ? std::optional<std::string_view>(history) : std::nullopt,
+        processed->results.resultsWeek, resultsFile);
+    if (rewrite.damage)
+      std::cerr << argv[4] << ": " << rewrite.damage->description << ", rewritten\n";
     if (!WriteWholeFile(argv[4], rewrite.history)) {
       std::cerr << argv[4] << ": cannot be written\n";
       return 1;

@@ -11,7 +11,8 @@
 //   schedule WEEK GAME FIELD NUMBER  Schedule[WEEK][GAME][FIELD]
 //   team INDEX TEXT                  TeamNames[INDEX]
 //   status PLAYER TEXT               Players[PLAYER].status
-//   player PLAYER FIELD VALUE        the player's FIELD-th field in the order of the file (1 firstName
+//   player PLAYER FIELD VALUE        the player's FIELD-th field in the order of the file (1
+//   firstName
 //                                    to 35 reservedText): a text or a number
 //   pick PLAYER GAME VALUE NUMBER    PlayerPicks[PLAYER][GAME][VALUE]
 //   entry PLAYER ITEM TEXT           PlayerEntryTexts[PLAYER][ITEM]
@@ -74,7 +75,8 @@ std::optional<int> Index(std::string_view text, int last) {
 template <typename Field>
 bool Assign(Field& field, std::string_view text) {
   const std::optional<std::int64_t> value = Number(text);
-  if (!value || *value < std::numeric_limits<Field>::min() || *value > std::numeric_limits<Field>::max()) {
+  if (!value || *value < std::numeric_limits<Field>::min() ||
+      *value > std::numeric_limits<Field>::max()) {
     return false;
   }
   field = static_cast<Field>(*value);
@@ -108,8 +110,9 @@ bool Apply(PoolDataBase& pool, std::string_view line) {
   if (kind == "text" || kind == "team") {
     const bool text = kind == "text";
     const auto split = words(1);
-    const auto index = split ? Index(split->words[1], text ? talvora::LAST_POOL_TEXT : talvora::LAST_TEAM_NAME)
-                             : std::nullopt;
+    const auto index =
+        split ? Index(split->words[1], text ? talvora::LAST_POOL_TEXT : talvora::LAST_TEAM_NAME)
+              : std::nullopt;
     if (!index) return false;
     (text ? pool.PoolTexts[*index] : pool.TeamNames[*index]) = std::string(split->rest);
     return true;
@@ -172,7 +175,8 @@ int main(int argc, char** argv) {
   std::string line;
   for (int number = 1; std::getline(std::cin, line); ++number) {
     if (!Apply(*pool, line)) {
-      std::cerr << "description line " << number << " names no value of the tables: " << line << "\n";
+      std::cerr << "description line " << number << " names no value of the tables: " << line
+                << "\n";
       return 1;
     }
   }

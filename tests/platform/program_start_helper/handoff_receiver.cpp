@@ -13,8 +13,16 @@
 
 namespace {
 
-enum ExitStatus { RECEIVED = 0, NOTHING_HANDED = 5, VARIABLE_LEFT_SET = 6, DESCRIPTOR_LEFT_OPEN = 7, NO_OUTPUT = 8,
-                  LOCK_NOT_HANDED = 9, LOCK_VARIABLE_LEFT_SET = 10, LOCK_PASSED_TO_CHILDREN = 11 };
+enum ExitStatus {
+  RECEIVED = 0,
+  NOTHING_HANDED = 5,
+  VARIABLE_LEFT_SET = 6,
+  DESCRIPTOR_LEFT_OPEN = 7,
+  NO_OUTPUT = 8,
+  LOCK_NOT_HANDED = 9,
+  LOCK_VARIABLE_LEFT_SET = 10,
+  LOCK_PASSED_TO_CHILDREN = 11
+};
 
 // The handed lock is this process's now: a new lock on the directory is refused, naming it, and
 // the descriptor would not reach a print command.
@@ -26,7 +34,8 @@ int CheckHandedLock(const char* directory) {
   if (std::getenv(talvora::DATA_DIRECTORY_LOCK_SETTING) != nullptr) return LOCK_VARIABLE_LEFT_SET;
   if ((fcntl(descriptor, F_GETFD) & FD_CLOEXEC) == 0) return LOCK_PASSED_TO_CHILDREN;
   const talvora::DirectoryLockResult again = talvora::LockDataDirectory(directory);
-  if (again.outcome != talvora::DirectoryLockOutcome::IN_USE || again.holder != getpid()) return LOCK_NOT_HANDED;
+  if (again.outcome != talvora::DirectoryLockOutcome::IN_USE || again.holder != getpid())
+    return LOCK_NOT_HANDED;
   return RECEIVED;
 }
 
@@ -43,6 +52,7 @@ int main() {
   if (std::getenv(talvora::HAND_OFF_SETTING) != nullptr) return VARIABLE_LEFT_SET;
   if (fcntl(descriptor, F_GETFD) != -1) return DESCRIPTOR_LEFT_OPEN;
   std::ofstream(output, std::ios::binary) << *handOff;
-  if (const char* directory = std::getenv("TALVORA_TEST_LOCKED_DIRECTORY")) return CheckHandedLock(directory);
+  if (const char* directory = std::getenv("TALVORA_TEST_LOCKED_DIRECTORY"))
+    return CheckHandedLock(directory);
   return RECEIVED;
 }

@@ -151,11 +151,6 @@ std::string WeeksHeld(const ExportedSeason& season) {
   return text;
 }
 
-std::string WithTrailingSlash(std::string directory) {
-  if (directory.empty() || directory.back() != '/') directory += '/';
-  return directory;
-}
-
 std::string OutDirectoryOf(const ExportOptions& options, const std::string& dataDirectory) {
   if (options.outDirectory.empty()) return dataDirectory + DEFAULT_OUT_DIRECTORY;
   if (options.outDirectory.front() == '/') return WithTrailingSlash(options.outDirectory);

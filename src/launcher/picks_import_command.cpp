@@ -7,6 +7,7 @@
 #include "launcher/held_pool.h"
 #include "picks/picks_file.h"
 #include "platform/failure.h"
+#include "platform/paths.h"
 
 namespace talvora {
 namespace {
@@ -48,11 +49,6 @@ ParsedPicksImport ParsePicksImport(const std::vector<std::string>& arguments) {
   if (options.file.empty() && !options.help)
     return {std::nullopt, "the file of picks to import is missing"};
   return {options, {}};
-}
-
-std::string WithTrailingSlash(std::string directory) {
-  if (directory.empty() || directory.back() != '/') directory += '/';
-  return directory;
 }
 
 }  // namespace

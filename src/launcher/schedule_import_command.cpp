@@ -68,11 +68,6 @@ ParsedImport ParseImport(const std::vector<std::string>& arguments) {
   return {options, {}};
 }
 
-std::string WithTrailingSlash(std::string directory) {
-  if (directory.empty() || directory.back() != '/') directory += '/';
-  return directory;
-}
-
 // The message of a refusal, the file and its line first, as a compiler names the place of a fault.
 std::string RefusalLine(const std::string& file, const GamesFileRefusal& refusal) {
   if (refusal.line == 0) return file + ": " + refusal.reason;

@@ -13,12 +13,13 @@
 #include "platform/failure.h"
 
 namespace talvora {
-namespace {
 
 std::string WithTrailingSlash(std::string directory) {
   if (directory.empty() || directory.back() != '/') directory += '/';
   return directory;
 }
+
+namespace {
 
 char UpperCaseLetter(char letter) {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));

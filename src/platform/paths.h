@@ -6,6 +6,9 @@
 
 namespace talvora {
 
+// A directory as a path prefix: with one "/" at its end ("" becomes "/").
+std::string WithTrailingSlash(std::string directory);
+
 // The settings (environment variables) that name the directories standing for drives A: and B:,
 // for instance the mount point of a USB stick that holds a distribution disk.
 constexpr const char* DRIVE_A_SETTING = "TALVORA_DRIVE_A";

@@ -256,7 +256,8 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   }
   std::vector<FileToSave> saves;
   for (ExportFile& file : exported)
-    saves.push_back({outDirectory + file.name, std::move(file.bytes), LinkAtPath::REPLACE_THE_LINK});
+    saves.push_back(
+        {outDirectory + file.name, std::move(file.bytes), LinkAtPath::REPLACE_THE_LINK});
   std::size_t saved = 0;
   std::optional<Failure> failure;
   try {

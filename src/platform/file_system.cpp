@@ -113,14 +113,19 @@ void DiskFileSystem::SaveFile(const std::string& path, std::string_view bytes, L
 
 void DiskFileSystem::SaveFilesAsOne(const std::vector<FileToSave>& files) {
   ReplacementSet set;
+  std::vector<FileLocation> locations;
   for (const FileToSave& file : files) {
-    const FileLocation location = Locate(file.path, DriveEntry::FILE);
-    if (int error = set.Add(location.path, file.bytes, file.link); error != 0)
-      RaiseForErrno(error, location, "cannot write");
+    locations.push_back(Locate(file.path, DriveEntry::FILE));
+    if (int error = set.Add(locations.back().path, file.bytes, file.link); error != 0)
+      RaiseForErrno(error, locations.back(), "cannot write");
   }
   const ReplacementSet::Problem problem = set.Commit();
   if (problem.error == 0) return;
-  const FileLocation location{problem.path, ""};
+  // A file of the set that could not be synced fails on its own device, as its write would.
+  FileLocation location{problem.path, ""};
+  for (const FileLocation& known : locations) {
+    if (known.path == problem.path) location = known;
+  }
   if (!problem.committed) RaiseForErrno(problem.error, location, "cannot write");
   throw SetCompletedAtNextStart{"cannot put " + problem.path + " in place now (" +
                                 std::strerror(problem.error) +

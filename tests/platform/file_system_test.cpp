@@ -252,9 +252,9 @@ TEST_F(DiskFileSystemFixture, AFileSavedInTurnThatFailsStopsTheFilesAfterIt) {
     FailureCode code;
   };
   const std::vector<std::string> names{"A.DAT", "B.DAT", "C.DAT"};
-  for (const Case& failing : {Case{0, false, FailureCode::WRITE_PROTECTED},
-                              Case{1, true, FailureCode::FILE_NOT_FOUND},
-                              Case{2, false, FailureCode::WRITE_PROTECTED}}) {
+  for (const Case& failing :
+       {Case{0, false, FailureCode::WRITE_PROTECTED}, Case{1, true, FailureCode::FILE_NOT_FOUND},
+        Case{2, false, FailureCode::WRITE_PROTECTED}}) {
     const TemporaryDirectory pool;
     std::vector<FileToSave> saves;
     for (std::size_t index = 0; index < names.size(); ++index) {

@@ -11,32 +11,27 @@
 #include "shared/pool_file_reader.h"
 #include "shared/results_week.h"
 #include "shared/text_toolbox.h"
+#include "shared/value_or_refusal.h"
 
 namespace talvora {
 namespace {
 
 // A file the export needs, or why it is not there.
-struct FileRead {
-  std::optional<std::string> bytes;
-  std::string refusal;
-};
-
-FileRead ReadNeededFile(FileSystem& files, const std::string& dataPath, const std::string& name,
-                        std::string_view missingWording) {
+ValueOrRefusal<std::string> ReadNeededFile(FileSystem& files, const std::string& dataPath,
+                                           const std::string& name,
+                                           std::string_view missingWording) {
   try {
-    return {files.ReadFile(dataPath + name), {}};
+    return files.ReadFile(dataPath + name);
   } catch (const Failure& failure) {
     switch (failure.code()) {
       case FailureCode::FILE_NOT_FOUND:
-        return {std::nullopt,
-                std::string(missingWording) + name + " IS NOT PRESENT IN PATH " + dataPath};
+        return Refused{std::string(missingWording) + name + " IS NOT PRESENT IN PATH " + dataPath};
       case FailureCode::PATH_NOT_FOUND:
-        return {std::nullopt, "PATH NOT FOUND " + dataPath};
+        return Refused{"PATH NOT FOUND " + dataPath};
       case FailureCode::FILE_TOO_LONG:
-        return {std::nullopt,
-                "POOL DATA BASE FILE IS CORRUPT - FILE " + name + " IS TO LONG " + dataPath};
+        return Refused{"POOL DATA BASE FILE IS CORRUPT - FILE " + name + " IS TO LONG " + dataPath};
       default:
-        return {std::nullopt, std::string("FILE ") + name + " CANNOT BE READ: " + failure.what()};
+        return Refused{std::string("FILE ") + name + " CANNOT BE READ: " + failure.what()};
     }
   }
 }
@@ -108,9 +103,10 @@ std::optional<ExportedPoolFiles> ExportedPoolFilesOf(std::string_view choice) {
 ExportedWeekLoad LoadExportedPool(FileSystem& files, const std::string& dataPath,
                                   const ExportedPoolFiles& names) {
   auto week = std::make_unique<ExportedWeek>();
-  const FileRead pool = ReadNeededFile(files, dataPath, names.dataBase, "POOL DATA BASE FILE ");
-  if (!pool.bytes) return {nullptr, pool.refusal};
-  const PoolFileOutcome poolOutcome = LoadPoolFile(*pool.bytes, week->pool);
+  const ValueOrRefusal<std::string> pool =
+      ReadNeededFile(files, dataPath, names.dataBase, "POOL DATA BASE FILE ");
+  if (!pool) return {nullptr, pool.Refusal()};
+  const PoolFileOutcome poolOutcome = LoadPoolFile(*pool, week->pool);
   if (poolOutcome != PoolFileOutcome::OK) {
     return {nullptr, PoolFileRefusal(poolOutcome, names.dataBase, dataPath)};
   }
@@ -123,10 +119,10 @@ ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath
   if (!load.week) return load;
   std::unique_ptr<ExportedWeek>& week = load.week;
 
-  const FileRead results = ReadNeededFile(files, dataPath, names.results,
-                                          "There isn't any Results to Load & Print: FILE ");
-  if (!results.bytes) return {nullptr, results.refusal};
-  const WeekResultsOutcome resultsOutcome = LoadWeekResults(*results.bytes, week->results);
+  const ValueOrRefusal<std::string> results = ReadNeededFile(
+      files, dataPath, names.results, "There isn't any Results to Load & Print: FILE ");
+  if (!results) return {nullptr, results.Refusal()};
+  const WeekResultsOutcome resultsOutcome = LoadWeekResults(*results, week->results);
   if (resultsOutcome != WeekResultsOutcome::OK) {
     return {nullptr, ResultsFileRefusal(resultsOutcome, names.results, dataPath)};
   }

@@ -1,10 +1,8 @@
 // `talvora export`: the week's results of a pool as a page and spreadsheet files.
 #include "export/export_command.h"
 
-#include <filesystem>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 #include "export/exported_season.h"
 #include "export/exported_week.h"
@@ -250,11 +248,10 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   }
 
   const std::string outDirectory = OutDirectoryOf(options, dataPath);
-  std::error_code error;
-  std::filesystem::create_directories(outDirectory, error);
-  if (error) {
-    errors << COMMAND << "CANNOT MAKE DIRECTORY " << outDirectory << ": " << error.message()
-           << "\n";
+  try {
+    files.MakeDirectories(outDirectory);
+  } catch (const Failure& failure) {
+    errors << COMMAND << "CANNOT MAKE DIRECTORY " << failure.detail() << "\n";
     return 1;
   }
   // The files are put in place together: the directory is synced once, after the last of them.

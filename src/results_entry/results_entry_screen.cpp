@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "games_file/remembered_games_file.h"
 #include "games_file/week_results_from_games.h"
 #include "platform/failure.h"
+#include "platform/paths.h"
 #include "results_entry/results_summary.h"
 #include "results_entry/week_processing_operation.h"
 #include "shared/number_text.h"
@@ -192,7 +192,7 @@ class ResultsEntrySession {
 
   // The row-25 line that says what came from the file.
   std::string FillFrom(const GamesFileChoice& choice) {
-    const std::string name = std::filesystem::path(choice.path).filename().string();
+    const std::string name = FileNameOf(choice.path);
     const GamesFileBytes file = ReadGamesFileBytes(context_.files, choice.path);
     if (!file.bytes) return " " + name + ": " + UpperCaseOf(file.refusal);
     const WeekResultsFromGames filled =

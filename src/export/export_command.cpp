@@ -19,6 +19,7 @@
 #include "platform/file_system.h"
 #include "platform/paths.h"
 #include "platform/replacement_file.h"
+#include "shared/failure_wording.h"
 #include "shared/value_or_refusal.h"
 
 namespace talvora {
@@ -155,10 +156,9 @@ std::string OutDirectoryOf(const ExportOptions& options, const std::string& data
 std::string WriteRefusal(const Failure& failure, const std::string& path) {
   switch (failure.code()) {
     case FailureCode::DISK_FULL:
-      return "DISK FULL ON DRIVE " + failure.device() + ": " + path + " was not written";
+      return DiskFullText(failure.device()) + ": " + path + " was not written";
     case FailureCode::WRITE_PROTECTED:
-      return "TRYING TO WRITE ON PROTECTED DISK ON DRIVE " + failure.device() + ": " + path +
-             " was not written";
+      return WriteProtectedText(failure.device()) + ": " + path + " was not written";
     default:
       return path + " was not written: " + failure.what();
   }

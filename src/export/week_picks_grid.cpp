@@ -68,7 +68,7 @@ class PicksGrid {
     for (int game = 1; game <= games_; ++game) {
       const PickEntry::GamePick& pick = entry.picks[static_cast<std::size_t>(game)];
       const bool isRight =
-          IsRightPick(results_.gameResult[static_cast<std::size_t>(game)], pick.team);
+          PickIsRight(results_.gameResult[static_cast<std::size_t>(game)], pick.team);
       if (isRight) {
         ++right;
         if (pointValuesInUse_) points += pick.points;

@@ -1,10 +1,9 @@
 // The small file beside a pool that names the games file its season came from.
 #include "games_file/remembered_games_file.h"
 
-#include <filesystem>
-
 #include "games_file/games_file.h"
 #include "platform/failure.h"
+#include "platform/paths.h"
 #include "shared/text_lines.h"
 
 namespace talvora {
@@ -33,16 +32,15 @@ std::optional<RememberedGamesFile> RememberedGamesFileOfText(std::string_view te
 }
 
 std::string PathToRemember(const std::string& dataPath, const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  const fs::path given = fs::path(path).is_absolute() ? fs::path(path) : fs::path(dataPath) / path;
-  const fs::path whole = fs::weakly_canonical(given, error);
-  if (error) return path;
-  fs::path directory = fs::weakly_canonical(fs::path(dataPath), error);
-  // "/home/pool/" names its directory with an empty last part.
-  if (!directory.has_filename()) directory = directory.parent_path();
-  if (!error && whole.parent_path() == directory) return whole.filename().string();
-  return whole.string();
+  const std::string given =
+      !path.empty() && path.front() == '/' ? path : WithTrailingSlash(dataPath) + path;
+  const std::optional<std::string> whole = ResolvedPath(given);
+  if (!whole) return path;
+  std::optional<std::string> directory = ResolvedPath(dataPath);
+  // A directory that is not there keeps the "/" it was given with.
+  if (directory && directory->size() > 1 && directory->back() == '/') directory->pop_back();
+  if (directory && DirectoryOf(*whole) == *directory) return FileNameOf(*whole);
+  return *whole;
 }
 
 std::string PathOfRemembered(const std::string& dataPath, const std::string& remembered) {
@@ -68,15 +66,15 @@ std::optional<RememberedGamesFile> GamesFileRememberedBy(FileSystem& files,
   }
 }
 
-GamesFileBytes ReadGamesFileBytes(FileSystem& files, const std::string& path) {
+ValueOrRefusal<std::string> ReadGamesFileBytes(FileSystem& files, const std::string& path) {
   try {
-    return {files.ReadFile(path), {}};
+    return files.ReadFile(path);
   } catch (const Failure& failure) {
     if (failure.code() == FailureCode::FILE_NOT_FOUND ||
         failure.code() == FailureCode::PATH_NOT_FOUND) {
-      return {std::nullopt, "the file is not there"};
+      return Refused{"the file is not there"};
     }
-    return {std::nullopt, std::string("the file cannot be read: ") + failure.what()};
+    return Refused{std::string("the file cannot be read: ") + failure.what()};
   }
 }
 

@@ -7,56 +7,62 @@
 namespace talvora {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* DISK_DIRECTORY = "DISK";
 constexpr const char* DEFAULT_POOL = "DEFAULT.DAT";
 constexpr const char* FIRST_POOL = "WKCU01.DAT";
 
-void CopyIfAbsent(const fs::path& from, const fs::path& to) {
-  if (fs::exists(fs::symlink_status(to))) return;
-  fs::copy(from, to, fs::copy_options::recursive);
-}
-
 }  // namespace
 
-void MakeDataDirectory(const fs::path& sharedFiles, const fs::path& directory) {
-  if (!fs::is_directory(sharedFiles)) {
-    throw fs::filesystem_error("the shipped files are missing", sharedFiles,
-                               std::make_error_code(std::errc::no_such_file_or_directory));
+void MakeDataDirectory(FileSystem& files, const std::string& sharedFiles,
+                       const std::string& directory) {
+  const std::string from = WithTrailingSlash(sharedFiles);
+  const std::string to = WithTrailingSlash(directory);
+  if (!files.IsDirectory(from)) {
+    throw Failure(FailureCode::PATH_NOT_FOUND, "",
+                  "the shipped files are missing: there is no directory " + from);
   }
-  fs::create_directories(directory);
-  for (const fs::directory_entry& entry : fs::directory_iterator(sharedFiles)) {
-    if (entry.is_regular_file()) CopyIfAbsent(entry.path(), directory / entry.path().filename());
-  }
-  if (fs::is_directory(sharedFiles / DISK_DIRECTORY))
-    CopyIfAbsent(sharedFiles / DISK_DIRECTORY, directory / DISK_DIRECTORY);
-  if (fs::exists(directory / DEFAULT_POOL))
-    CopyIfAbsent(directory / DEFAULT_POOL, directory / FIRST_POOL);
+  files.MakeDirectories(to);
+  for (const std::string& name : files.ListFiles(from))
+    files.CopyToFreeName(from + name, to + name);
+  if (files.IsDirectory(from + DISK_DIRECTORY))
+    files.CopyToFreeName(from + DISK_DIRECTORY, to + DISK_DIRECTORY);
+  if (files.FileExists(to + DEFAULT_POOL)) files.CopyToFreeName(to + DEFAULT_POOL, to + FIRST_POOL);
 }
 
-fs::path SharedFilesOf(const std::string& commandDirectory) {
-  return fs::path(commandDirectory) / ".." / "share" / "talvora";
+std::string SharedFilesOf(const std::string& commandDirectory) {
+  return WithTrailingSlash(commandDirectory) + "../share/talvora/";
 }
 
 int InitDataDirectoryCommand(const std::vector<std::string>& arguments, std::ostream& output,
                              std::ostream& errors) {
-  if (arguments.size() != 1 || arguments.front().empty()) {
-    errors << "usage: talvora init DIR\n";
-    return 2;
-  }
-  const fs::path directory = arguments.front();
+  DiskFileSystem files;
+  std::string commandDirectory;
   try {
-    MakeDataDirectory(SharedFilesOf(ProgramPath()), directory);
-  } catch (const fs::filesystem_error& problem) {
-    errors << "talvora init: " << problem.what() << '\n';
-    return 1;
+    commandDirectory = ProgramPath();
   } catch (const Failure& failure) {
     errors << "talvora init: " << failure.what() << '\n';
     return 1;
   }
-  output << "The data directory " << directory.string() << " holds pool 1. Start it with:\n"
-         << "  cd " << directory.string() << " && talvora\n";
+  return InitDataDirectoryCommand(arguments, output, errors, files,
+                                  SharedFilesOf(commandDirectory));
+}
+
+int InitDataDirectoryCommand(const std::vector<std::string>& arguments, std::ostream& output,
+                             std::ostream& errors, FileSystem& files,
+                             const std::string& sharedFiles) {
+  if (arguments.size() != 1 || arguments.front().empty()) {
+    errors << "usage: talvora init DIR\n";
+    return 2;
+  }
+  const std::string& directory = arguments.front();
+  try {
+    MakeDataDirectory(files, sharedFiles, directory);
+  } catch (const Failure& failure) {
+    errors << "talvora init: " << failure.what() << '\n';
+    return 1;
+  }
+  output << "The data directory " << directory << " holds pool 1. Start it with:\n"
+         << "  cd " << directory << " && talvora\n";
   return 0;
 }
 

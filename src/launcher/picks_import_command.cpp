@@ -8,6 +8,7 @@
 #include "picks/picks_file.h"
 #include "platform/failure.h"
 #include "platform/paths.h"
+#include "shared/value_or_refusal.h"
 
 namespace talvora {
 namespace {
@@ -22,33 +23,28 @@ struct PicksImportOptions {
   bool help = false;
 };
 
-struct ParsedPicksImport {
-  std::optional<PicksImportOptions> options;
-  std::string refusal;
-};
-
-ParsedPicksImport ParsePicksImport(const std::vector<std::string>& arguments) {
+ValueOrRefusal<PicksImportOptions> ParsePicksImport(const std::vector<std::string>& arguments) {
   PicksImportOptions options;
   for (std::size_t index = 0; index < arguments.size(); ++index) {
     const std::string& argument = arguments[index];
     if (argument == "--help" || argument == "-h") {
       options.help = true;
     } else if (argument == "--pool") {
-      if (index + 1 >= arguments.size()) return {std::nullopt, "--pool needs a value"};
+      if (index + 1 >= arguments.size()) return Refused{"--pool needs a value"};
       const std::string& value = arguments[++index];
       if (value.size() != 1 || value[0] < '1' || value[0] > '9') {
-        return {std::nullopt, "--pool takes a pool number 1 to 9, not " + value};
+        return Refused{"--pool takes a pool number 1 to 9, not " + value};
       }
       options.pool = value[0] - '0';
     } else if (options.file.empty() && !argument.empty() && argument.front() != '-') {
       options.file = argument;
     } else {
-      return {std::nullopt, "unknown argument " + argument};
+      return Refused{"unknown argument " + argument};
     }
   }
   if (options.file.empty() && !options.help)
-    return {std::nullopt, "the file of picks to import is missing"};
-  return {options, {}};
+    return Refused{"the file of picks to import is missing"};
+  return options;
 }
 
 }  // namespace
@@ -63,12 +59,12 @@ std::string PicksImportUsage() {
 
 int RunPicksImportCommand(const std::vector<std::string>& arguments, std::ostream& output,
                           std::ostream& errors, const std::string& dataDirectory) {
-  const ParsedPicksImport parsed = ParsePicksImport(arguments);
-  if (!parsed.options) {
-    errors << COMMAND << parsed.refusal << "\n" << PicksImportUsage();
+  const ValueOrRefusal<PicksImportOptions> parsed = ParsePicksImport(arguments);
+  if (!parsed) {
+    errors << COMMAND << parsed.Refusal() << "\n" << PicksImportUsage();
     return USAGE_STATUS;
   }
-  const PicksImportOptions& options = *parsed.options;
+  const PicksImportOptions& options = *parsed;
   if (options.help) {
     output << PicksImportUsage();
     return 0;

@@ -13,6 +13,7 @@
 #include "platform/failure.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
+#include "shared/value_or_refusal.h"
 
 namespace talvora {
 namespace {
@@ -28,44 +29,39 @@ struct ImportOptions {
   bool help = false;
 };
 
-struct ParsedImport {
-  std::optional<ImportOptions> options;
-  std::string refusal;
-};
-
-ParsedImport ParseImport(const std::vector<std::string>& arguments) {
+ValueOrRefusal<ImportOptions> ParseImport(const std::vector<std::string>& arguments) {
   ImportOptions options;
   if (!arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h")) {
     options.help = true;
-    return {options, {}};
+    return options;
   }
   if (arguments.empty() || arguments.front() != "schedule")
-    return {std::nullopt, "what to import: schedule or picks"};
+    return Refused{"what to import: schedule or picks"};
   for (std::size_t index = 1; index < arguments.size(); ++index) {
     const std::string& argument = arguments[index];
     if (argument == "--help" || argument == "-h") {
       options.help = true;
     } else if (argument == "--season" || argument == "--pool") {
-      if (index + 1 >= arguments.size()) return {std::nullopt, argument + " needs a value"};
+      if (index + 1 >= arguments.size()) return Refused{argument + " needs a value"};
       const std::string& value = arguments[++index];
       const std::optional<int> number = WholeNumberField(value);
       if (argument == "--season") {
-        if (!number) return {std::nullopt, "--season takes a year, not " + value};
+        if (!number) return Refused{"--season takes a year, not " + value};
         options.season = number;
       } else {
         if (!number || *number < 1 || *number > 9)
-          return {std::nullopt, "--pool takes a pool number 1 to 9, not " + value};
+          return Refused{"--pool takes a pool number 1 to 9, not " + value};
         options.pool = *number;
       }
     } else if (options.gamesFile.empty() && !argument.empty() && argument.front() != '-') {
       options.gamesFile = argument;
     } else {
-      return {std::nullopt, "unknown argument " + argument};
+      return Refused{"unknown argument " + argument};
     }
   }
   if (options.gamesFile.empty() && !options.help)
-    return {std::nullopt, "the games file to import is missing"};
-  return {options, {}};
+    return Refused{"the games file to import is missing"};
+  return options;
 }
 
 // The message of a refusal, the file and its line first, as a compiler names the place of a fault.
@@ -101,12 +97,12 @@ int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     return RunPicksImportCommand(std::vector<std::string>(arguments.begin() + 1, arguments.end()),
                                  output, errors, dataDirectory);
   }
-  const ParsedImport parsed = ParseImport(arguments);
-  if (!parsed.options) {
-    errors << COMMAND << parsed.refusal << "\n" << ScheduleImportUsage();
+  const ValueOrRefusal<ImportOptions> parsed = ParseImport(arguments);
+  if (!parsed) {
+    errors << COMMAND << parsed.Refusal() << "\n" << ScheduleImportUsage();
     return USAGE_STATUS;
   }
-  const ImportOptions& options = *parsed.options;
+  const ImportOptions& options = *parsed;
   if (options.help) {
     output << ScheduleImportUsage() << PicksImportUsage();
     return 0;

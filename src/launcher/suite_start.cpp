@@ -2,13 +2,10 @@
 // suite.
 #include "launcher/suite_start.h"
 
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <csignal>
-
-#include <cerrno>
 #include <cstring>
 
 #include "platform/failure.h"
@@ -34,18 +31,13 @@ bool EndsThroughTheProgram(int signalNumber) {
          signalNumber == SIGQUIT || signalNumber == SIGABRT;
 }
 
-// Waits while the programs of the suite take turns in the child process: each replaces the one
-// before it, so the child ends only when the suite does. The signals that end a session reach
-// the programs, which see to them; this process lets them pass, so that it is there to put the
-// terminal back when a program is ended by a signal it cannot catch.
-int WaitForSuite(pid_t suite, const std::optional<termios>& shellModes, std::ostream& errors) {
-  for (int signalNumber : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) signal(signalNumber, SIG_IGN);
-  int status = 0;
-  while (waitpid(suite, &status, 0) < 0) {
-    if (errno != EINTR) return 1;
-  }
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  const int signalNumber = WTERMSIG(status);
+// What the suite's end leaves to say: each program of the suite replaces the one before it in the
+// child process, so the child ends only when the suite does. A program ended by a signal that it
+// cannot catch has left the terminal as it was in the suite.
+int StatusOfSuiteEnd(const ChildProgramEnd& end, const std::optional<termios>& shellModes,
+                     std::ostream& errors) {
+  if (end.signalNumber == 0) return end.exitStatus;
+  const int signalNumber = end.signalNumber;
   if (!EndsThroughTheProgram(signalNumber)) {
     if (shellModes) PutTerminalBackAfterLostProgram(*shellModes);
     const char* name = strsignal(signalNumber);
@@ -80,29 +72,26 @@ int StartSuiteCommand(const std::vector<std::string>& arguments, std::ostream& o
            << "../lib/talvora/: is the suite installed?\n";
     return 1;
   }
-  const std::string program = *programs + "TVR";
-  // TVR is named by its own name, as the programs of the suite name each other.
-  std::vector<char*> argumentPointers{const_cast<char*>("TVR")};
-  for (const std::string& argument : arguments)
-    argumentPointers.push_back(const_cast<char*>(argument.c_str()));
-  argumentPointers.push_back(nullptr);
   output.flush();
   errors.flush();
+  SystemChildProgramRunner runner;
+  return RunSuite(*programs + "TVR", arguments, runner, errors);
+}
 
+int RunSuite(const std::string& program, const std::vector<std::string>& arguments,
+             ChildProgramRunner& runner, std::ostream& errors) {
+  // TVR is named by its own name, as the programs of the suite name each other.
+  std::vector<std::string> commandLine{"TVR"};
+  commandLine.insert(commandLine.end(), arguments.begin(), arguments.end());
   const std::optional<termios> shellModes = TerminalModes();
-  const pid_t suite = fork();
-  if (suite < 0) {
-    errors << "talvora cannot start " << program << ": " << std::strerror(errno) << '\n';
+  ChildProgramEnd end;
+  try {
+    end = runner.RunToItsEnd(program, commandLine);
+  } catch (const Failure& failure) {
+    errors << "talvora cannot start " << failure.detail() << '\n';
     return 1;
   }
-  if (suite == 0) {
-    execv(program.c_str(), argumentPointers.data());
-    const std::string message =
-        "talvora cannot start " + program + ": " + std::strerror(errno) + "\n";
-    [[maybe_unused]] ssize_t ignored = write(STDERR_FILENO, message.data(), message.size());
-    _exit(1);
-  }
-  return WaitForSuite(suite, shellModes, errors);
+  return StatusOfSuiteEnd(end, shellModes, errors);
 }
 
 }  // namespace talvora

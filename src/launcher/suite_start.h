@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/child_program.h"
+
 namespace talvora {
 
 // The directory of the installed programs for a talvora command in `commandDirectory`: the
@@ -21,5 +23,9 @@ std::optional<std::string> ProgramDirectoryOf(const std::string& commandDirector
 // TVR cannot be started.
 int StartSuiteCommand(const std::vector<std::string>& arguments, std::ostream& output,
                       std::ostream& errors);
+
+// The same for the TVR at `program`, run through `runner`.
+int RunSuite(const std::string& program, const std::vector<std::string>& arguments,
+             ChildProgramRunner& runner, std::ostream& errors);
 
 }  // namespace talvora

@@ -10,6 +10,7 @@
 #include "report/report_fields.h"
 #include "results_file/results_file_reader.h"
 #include "results_file/week_history.h"
+#include "shared/typed_money.h"
 
 namespace talvora {
 
@@ -136,30 +137,7 @@ int PrepaidThruAfterPayment(const PoolDataBase& pool, int prepaidThru, LedgerCen
 LedgerDate LedgerDateOf(const CalendarDate& date) { return {date.year, date.month, date.day}; }
 
 std::optional<LedgerCents> TypedCents(std::string_view typed) {
-  const std::size_t first = typed.find_first_not_of(' ');
-  if (first == std::string_view::npos) return std::nullopt;
-  typed = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
-  const bool negative = typed.front() == '-';
-  if (negative) typed.remove_prefix(1);
-  const std::size_t point = typed.find('.');
-  const std::string_view dollars = typed.substr(0, point);
-  const std::string_view cents =
-      point == std::string_view::npos ? std::string_view{} : typed.substr(point + 1);
-  const auto digitsOnly = [](std::string_view text) {
-    return text.find_first_not_of("0123456789") == std::string_view::npos;
-  };
-  // Seven digits of dollars: more than a pool ever handles, and far from overflowing.
-  if (dollars.size() > 7 || cents.size() > 2 || !digitsOnly(dollars) || !digitsOnly(cents))
-    return std::nullopt;
-  if (dollars.empty() && cents.empty()) return std::nullopt;
-  LedgerCents amount = 0;
-  for (char digit : dollars) amount = amount * 10 + (digit - '0');
-  LedgerCents hundredths = 0;
-  for (std::size_t index = 0; index < 2; ++index) {
-    hundredths = hundredths * 10 + (index < cents.size() ? cents[index] - '0' : 0);
-  }
-  amount = amount * 100 + hundredths;
-  return negative ? -amount : amount;
+  return CentsOfTypedMoney(typed, LEDGER_LINE_MONEY);
 }
 
 }  // namespace talvora

@@ -74,7 +74,8 @@ Failure::Failure(FailureCode code, std::string device, const std::string& detail
                          (device.empty() ? "" : " on " + device) +
                          (detail.empty() ? "" : ": " + detail)),
       code_(code),
-      device_(std::move(device)) {}
+      device_(std::move(device)),
+      detail_(detail) {}
 
 FailureCode FailureCodeFromErrno(int errorNumber) {
   switch (errorNumber) {

@@ -42,6 +42,8 @@ class Failure : public std::runtime_error {
   Failure(FailureCode code, std::string device, const std::string& detail = {});
   FailureCode code() const { return code_; }
   const std::string& device() const { return device_; }
+  // What the operation said, without the code and the device that what() puts in front.
+  const std::string& detail() const { return detail_; }
   // Given with PRINTER_FAULT when the printer is a command that could not start or failed.
   const std::optional<PrintCommandProblem>& printCommandProblem() const {
     return printCommandProblem_;
@@ -54,6 +56,7 @@ class Failure : public std::runtime_error {
  private:
   FailureCode code_;
   std::string device_;
+  std::string detail_;
   std::optional<PrintCommandProblem> printCommandProblem_;
 };
 

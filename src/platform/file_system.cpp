@@ -11,6 +11,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/failure.h"
 #include "platform/file_descriptor.h"
@@ -171,6 +173,39 @@ bool DiskFileSystem::IsWritableDirectory(const std::string& path) {
   struct stat information {};
   if (stat(path.c_str(), &information) != 0 || !S_ISDIR(information.st_mode)) return false;
   return access(path.c_str(), W_OK | X_OK) == 0;
+}
+
+bool DiskFileSystem::IsDirectory(const std::string& path) {
+  try {
+    const FileLocation location = Locate(path, DriveEntry::DIRECTORY);
+    struct stat information {};
+    return stat(location.path.c_str(), &information) == 0 && S_ISDIR(information.st_mode);
+  } catch (const Failure&) {
+    return false;
+  }
+}
+
+void DiskFileSystem::MakeDirectories(const std::string& path) {
+  const FileLocation location = Locate(path, DriveEntry::DIRECTORY);
+  std::error_code error;
+  std::filesystem::create_directories(location.path, error);
+  if (error) {
+    throw Failure(FailureCodeForPath(error.value(), location.path), location.Device(),
+                  path + ": " + error.message());
+  }
+}
+
+bool DiskFileSystem::CopyToFreeName(const std::string& from, const std::string& to) {
+  const FileLocation source = Locate(from, DriveEntry::FILE);
+  const FileLocation target = Locate(to, DriveEntry::FILE);
+  // Not following a link: a link that leads nowhere holds the name as well.
+  struct stat information {};
+  if (lstat(target.path.c_str(), &information) == 0) return false;
+  if (errno != ENOENT && errno != ENOTDIR) RaiseForErrno(errno, target, "cannot look for");
+  std::error_code error;
+  std::filesystem::copy(source.path, target.path, std::filesystem::copy_options::recursive, error);
+  if (error) RaiseForErrno(error.value(), target, "cannot copy " + source.path + " to");
+  return true;
 }
 
 }  // namespace talvora

@@ -1,4 +1,5 @@
-// The files of the suite: reading, testing, deleting, saving and listing them, and report files.
+// The files of the suite: reading, testing, deleting, saving, copying and listing them, their
+// directories, and report files.
 #pragma once
 
 #include <cstddef>
@@ -69,6 +70,16 @@ class FileSystem {
   // interrupted after their commit, undoes the others, and removes the temporary files that saves
   // in the directory left when they were killed. Never raises.
   virtual void FinishInterruptedSaves(const std::string& directory) = 0;
+  // Whether a directory is there (a link to one counts). Never raises.
+  virtual bool IsDirectory(const std::string& path) = 0;
+  // Makes the directory and those above it that are missing; one that is there already is left
+  // as it is. The failure's detail is the directory, ": " and the reason, so that a caller can
+  // put its own words in front of it.
+  virtual void MakeDirectories(const std::string& path) = 0;
+  // Copies a file, or a directory with everything in it, to a name that nothing holds yet: false,
+  // and nothing copied, when a file, a directory or a link (even one that leads nowhere) is
+  // there already. A copy keeps the permissions of what it copies.
+  virtual bool CopyToFreeName(const std::string& from, const std::string& to) = 0;
 };
 
 // Nothing the suite reads comes near this; a larger file is damaged or not one of ours.
@@ -86,6 +97,9 @@ class DiskFileSystem : public FileSystem {
   bool IsWritableDirectory(const std::string& path) override;
   void SaveFilesAsOne(const std::vector<FileToSave>& files) override;
   void FinishInterruptedSaves(const std::string& directory) override;
+  bool IsDirectory(const std::string& path) override;
+  void MakeDirectories(const std::string& path) override;
+  bool CopyToFreeName(const std::string& from, const std::string& to) override;
 };
 
 }  // namespace talvora

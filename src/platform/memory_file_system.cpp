@@ -2,6 +2,7 @@
 #include "platform/memory_file_system.h"
 
 #include <cctype>
+#include <cerrno>
 
 #include "platform/paths.h"
 
@@ -107,6 +108,56 @@ std::unique_ptr<OutputDevice> MemoryFileSystem::CreateReportFile(const std::stri
 
 bool MemoryFileSystem::IsWritableDirectory(const std::string& path) {
   return writableDirectories.count(path) != 0;
+}
+
+bool MemoryFileSystem::IsDirectory(const std::string& path) {
+  const std::string prefix = WithTrailingSlash(KeyOf(path));
+  if (directories.count(prefix) != 0) return true;
+  const auto next = files.lower_bound(prefix);
+  return next != files.end() && next->first.starts_with(prefix);
+}
+
+void MemoryFileSystem::MakeDirectories(const std::string& path) {
+  const std::string key = KeyOf(path);
+  try {
+    RaiseAnyFailureFor(key);
+  } catch (const Failure& failure) {
+    throw Failure(failure.code(), failure.device(), path + ": injected");
+  }
+  const std::string directory = WithTrailingSlash(key);
+  if (files.count(directory.substr(0, directory.size() - 1)) != 0)
+    throw Failure(FailureCodeFromErrno(EEXIST), DeviceOf(key), path + ": File exists");
+  for (std::size_t slash = directory.find('/', 1); slash != std::string::npos;
+       slash = directory.find('/', slash + 1)) {
+    directories.insert(directory.substr(0, slash + 1));
+  }
+}
+
+bool MemoryFileSystem::CopyToFreeName(const std::string& from, const std::string& to) {
+  const std::string source = KeyOf(from);
+  const std::string target = KeyOf(to);
+  RaiseAnyFailureFor(target);
+  if (files.count(target) != 0 || IsDirectory(target)) return false;
+  if (const auto file = files.find(source); file != files.end()) {
+    files[target] = file->second;
+    return true;
+  }
+  if (!IsDirectory(source)) throw Failure(FailureCode::FILE_NOT_FOUND, DeviceOf(source), source);
+  const std::string sourcePrefix = WithTrailingSlash(source);
+  const std::string targetPrefix = WithTrailingSlash(target);
+  std::map<std::string, std::string> copies;
+  for (const auto& [key, bytes] : files) {
+    if (key.starts_with(sourcePrefix))
+      copies[targetPrefix + key.substr(sourcePrefix.size())] = bytes;
+  }
+  files.insert(copies.begin(), copies.end());
+  std::set<std::string> copiedDirectories{targetPrefix};
+  for (const std::string& directory : directories) {
+    if (directory.starts_with(sourcePrefix))
+      copiedDirectories.insert(targetPrefix + directory.substr(sourcePrefix.size()));
+  }
+  directories.insert(copiedDirectories.begin(), copiedDirectories.end());
+  return true;
 }
 
 }  // namespace talvora

@@ -20,6 +20,9 @@ class MemoryFileSystem : public FileSystem {
   std::string device = "C:";
   // The directories report files may be written into, each as given ("/home/pool/reports/").
   std::set<std::string> writableDirectories;
+  // The directories made or given, each with its trailing "/" ("/home/pool/"); a directory that
+  // holds a file is there as well.
+  std::set<std::string> directories;
   // A file longer than this is FILE_TOO_LONG to ReadFile, as on the disk; tests make it small.
   std::size_t largestReadableFile = MAXIMUM_FILE_SIZE;
 
@@ -40,6 +43,10 @@ class MemoryFileSystem : public FileSystem {
   void FinishInterruptedSaves(const std::string& directory) override {
     interruptedSavesFinishedIn.push_back(directory);
   }
+  bool IsDirectory(const std::string& path) override;
+  // A file of the name, or an injected failure, is a failure, as on the disk.
+  void MakeDirectories(const std::string& path) override;
+  bool CopyToFreeName(const std::string& from, const std::string& to) override;
   std::vector<std::string> interruptedSavesFinishedIn;
   // How many sets SaveFilesAsOne saved.
   int setsSaved = 0;

@@ -2,6 +2,7 @@
 // B:.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace talvora {
@@ -35,5 +36,12 @@ std::string DriveDeviceName(char driveLetter);
 
 // The directory part of a path: "." for a bare file name, "/" for a file in the root directory.
 std::string DirectoryOf(const std::string& path);
+
+// The file name part of a path: what follows its last "/" (a bare name as a whole).
+std::string FileNameOf(const std::string& path);
+
+// The path made whole: without ".", ".." or symbolic links in the part of it that is there, the
+// rest as written. Nothing when the path cannot be looked up (a directory that may not be read).
+std::optional<std::string> ResolvedPath(const std::string& path);
 
 }  // namespace talvora

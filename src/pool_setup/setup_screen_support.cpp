@@ -1,8 +1,6 @@
 // The field editing, row-25 refusals and money texts that the screens of TVE share.
 #include "pool_setup/setup_screen_support.h"
 
-#include <cctype>
-
 #include "console/screen_helpers.h"
 
 namespace talvora {
@@ -26,31 +24,9 @@ std::int32_t WholeNumberOf(std::string_view typed) {
 }
 
 std::optional<std::int32_t> CentsOfTypedAmount(std::string_view typed) {
-  std::int64_t dollars = 0;
-  std::int64_t cents = 0;
-  int decimals = 0;
-  bool afterPoint = false;
-  for (char character : typed) {
-    if (character == ' ') continue;
-    if (character == '.') {
-      if (afterPoint) return std::nullopt;
-      afterPoint = true;
-      continue;
-    }
-    if (!std::isdigit(static_cast<unsigned char>(character))) return std::nullopt;
-    const int digit = character - '0';
-    if (afterPoint) {
-      if (++decimals > 2) return std::nullopt;
-      cents = cents * 10 + digit;
-    } else {
-      dollars = dollars * 10 + digit;
-      if (dollars * 100 > MAXIMUM_FEE_CENTS) return std::nullopt;
-    }
-  }
-  if (decimals == 1) cents *= 10;
-  const std::int64_t amount = dollars * 100 + cents;
-  if (amount > MAXIMUM_FEE_CENTS) return std::nullopt;
-  return static_cast<std::int32_t>(amount);
+  const std::optional<std::int64_t> cents = CentsOfTypedMoney(typed, FEE_FIELD_MONEY);
+  if (!cents) return std::nullopt;
+  return static_cast<std::int32_t>(*cents);
 }
 
 std::int32_t FlagOfAnswer(std::string_view answer) { return answer == "Y" ? -1 : 0; }

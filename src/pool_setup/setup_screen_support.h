@@ -10,6 +10,7 @@
 #include "console/bottom_line_message.h"
 #include "console/field_editor.h"
 #include "console/program_context.h"
+#include "shared/typed_money.h"
 
 namespace talvora {
 
@@ -28,11 +29,8 @@ std::string DottedLabel(std::string_view label, int width);
 // The whole number a digits field holds; 0 for an empty one.
 std::int32_t WholeNumberOf(std::string_view typed);
 
-// The most an entry fee may be: 9999.99.
-inline constexpr std::int32_t MAXIMUM_FEE_CENTS = 999'999;
-
-// An amount typed as dollars and cents ("12.50", "5", ".75") in cents; nothing for a text with
-// more than two decimals, more than one point, or above 9999.99. An empty field is 0.
+// An amount typed in a fee field as dollars and cents ("12.50", "5", ".75") in cents; nothing for
+// a text with more than two decimals, more than one point, or above 9999.99. An empty field is 0.
 std::optional<std::int32_t> CentsOfTypedAmount(std::string_view typed);
 
 // A flag as the pool keeps it (-1 true, 0 false) from "Y" or "N", and back.

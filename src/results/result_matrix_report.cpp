@@ -286,7 +286,7 @@ class ResultMatrix {
     for (int game = 1; game <= gamesInUse_; ++game) {
       if (game == 1) ++regularCount_;
       const PickEntry::GamePick& pick = PickOf(player, game);
-      const bool right = IsRightPick(GameResultOf(game), pick.team);
+      const bool right = PickIsRight(GameResultOf(game), pick.team);
       if (right) {
         ++tally.rightCount;
         if (pointValuesInUse_) tally.points += pick.points;

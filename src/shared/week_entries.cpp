@@ -1,4 +1,4 @@
-// Who plays this week, and what a tie breaker guess is.
+// Who plays this week, which pick is right, and what a tie breaker guess is.
 #include "shared/week_entries.h"
 
 #include <algorithm>
@@ -10,6 +10,18 @@ bool PlaysThisWeek(const PoolDataBase& pool, int player) {
 }
 
 bool PlaysThisWeek(const PickEntry& entry) { return entry.picks[1].team != 0; }
+
+bool PickIsRight(int gameResult, int teamPicked) {
+  switch (gameResult) {
+    case GAME_NO_LOSER:
+      return true;
+    case FIRST_TEAM_WON:
+    case SECOND_TEAM_WON:
+      return teamPicked == gameResult;
+    default:
+      return false;
+  }
+}
 
 std::optional<int> GuessValue(std::string_view digits) {
   if (digits.empty()) return std::nullopt;

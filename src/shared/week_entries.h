@@ -1,5 +1,5 @@
 // The small rules of a player's entries of the week that every program reading them shares: who
-// plays this week, and what a tie breaker guess is.
+// plays this week, which pick is right, and what a tie breaker guess is.
 #pragma once
 
 #include <optional>
@@ -19,6 +19,16 @@ inline constexpr int HIGHEST_TIE_BREAKER_TOTAL = 998;
 bool PlaysThisWeek(const PoolDataBase& pool, int player);
 // The same rule for an entry kept in the week's results.
 bool PlaysThisWeek(const PickEntry& entry);
+
+// The game results a week stores for each game.
+inline constexpr int GAME_NO_PLAY = 0;
+inline constexpr int FIRST_TEAM_WON = 1;
+inline constexpr int SECOND_TEAM_WON = 2;
+inline constexpr int GAME_NO_LOSER = 3;
+
+// A pick is right when the game had no loser or the team picked won. A game with no play, or a
+// result that is none of the four, has no right pick, whatever was picked.
+bool PickIsRight(int gameResult, int teamPicked);
 
 // A guess as a number: digits only, leading zeros allowed, 0 to HIGHEST_TIE_BREAKER_TOTAL; any
 // other text (empty, blanks, a sign) is no guess.

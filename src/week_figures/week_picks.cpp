@@ -34,10 +34,6 @@ int GameSlotsInUse(const PoolDataBase& pool, int week, int gameSlots) {
   return inUse;
 }
 
-bool IsRightPick(int gameResult, int teamPicked) {
-  return gameResult == GAME_NO_LOSER || teamPicked == gameResult;
-}
-
 bool FirstTeamIsMarked(int gameResult) {
   return gameResult != GAME_NO_LOSER && gameResult != FIRST_TEAM_WON;
 }

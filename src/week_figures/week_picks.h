@@ -7,22 +7,13 @@
 #include <vector>
 
 #include "shared/pool_data_base.h"
+#include "shared/week_entries.h"
 #include "shared/week_results.h"
 
 namespace talvora {
 
-// The game results a week stores for each game.
-inline constexpr int GAME_NO_PLAY = 0;
-inline constexpr int FIRST_TEAM_WON = 1;
-inline constexpr int SECOND_TEAM_WON = 2;
-inline constexpr int GAME_NO_LOSER = 3;
-
 // The game slots of a week are in use from game 1 up to the first slot without a first team.
 int GameSlotsInUse(const PoolDataBase& pool, int week, int gameSlots);
-
-// A pick is right when the game has no loser (3) or the team picked won; a game with no play (0)
-// has no right pick.
-bool IsRightPick(int gameResult, int teamPicked);
 
 // The losing team's letters are marked: the first team unless it won or the game had no loser, the
 // second likewise, so both teams of a game with no play are marked.

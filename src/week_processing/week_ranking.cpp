@@ -24,19 +24,6 @@ int TieBreakerDifference(int actualTotal, std::string_view guess) {
   return std::min(std::abs(actualTotal - *value), LONGEST_DIFFERENCE);
 }
 
-bool PickIsRight(std::int16_t result, std::int16_t teamPicked) {
-  switch (static_cast<GameResult>(result)) {
-    case GameResult::NO_LOSER:
-      return true;
-    case GameResult::FIRST_TEAM_WON:
-    case GameResult::SECOND_TEAM_WON:
-      return teamPicked == result;
-    case GameResult::NO_PLAY:
-      break;
-  }
-  return false;
-}
-
 WeekScore ScorePlayer(const PoolDataBase& pool, int player, std::span<const std::int16_t> results,
                       int gameCount, int actualTotal) {
   WeekScore score;

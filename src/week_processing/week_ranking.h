@@ -16,14 +16,6 @@ namespace talvora {
 // The longest tie breaker difference: the lists hold 999 minus the difference.
 inline constexpr int LONGEST_DIFFERENCE = 999;
 
-// What the results entered say of a game: which pick of it is right.
-enum class GameResult : std::int16_t {
-  NO_PLAY = 0,
-  FIRST_TEAM_WON = 1,
-  SECOND_TEAM_WON = 2,
-  NO_LOSER = 3
-};
-
 // One player's week.
 struct WeekScore {
   int right = 0;
@@ -40,8 +32,6 @@ std::optional<int> TieBreakerGuessValue(std::string_view guess);
 
 // |total - guess|, at most 999; no guess counts as the longest difference.
 int TieBreakerDifference(int actualTotal, std::string_view guess);
-
-bool PickIsRight(std::int16_t result, std::int16_t teamPicked);
 
 // The player's right and wrong picks and points over games 1 to gameCount of the week, with
 // `results` indexed by game number.

@@ -275,33 +275,3 @@ TEST(MoneyAccounts, APaymentMovesTheWeekPrepaidThruByTheWholeFeesItCovers) {
 
 }  // namespace
 }  // namespace talvora
-
-namespace talvora {
-namespace {
-
-TEST(MoneyAccounts, MoneyTypedIsMoneyMeant) {
-  const struct {
-    const char* typed;
-    std::optional<LedgerCents> cents;
-  } cases[] = {
-      {"25", 2500},
-      {"25.5", 2550},
-      {" 25.05 ", 2505},
-      {"-10", -1000},
-      {".75", 75},
-      {"0", 0},
-      {"", std::nullopt},
-      {"12.345", std::nullopt},
-      {"1,000", std::nullopt},
-      {"-", std::nullopt},
-      {"1e3", std::nullopt},
-      {"12345678", std::nullopt},
-      {"--5", std::nullopt},
-      {".", std::nullopt},
-  };
-  for (const auto& sample : cases)
-    EXPECT_EQ(TypedCents(sample.typed), sample.cents) << sample.typed;
-}
-
-}  // namespace
-}  // namespace talvora

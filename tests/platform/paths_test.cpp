@@ -87,5 +87,21 @@ TEST(DirectoryOf, SplitsOffTheFileName) {
   EXPECT_EQ(DirectoryOf("/data/reports/"), "/data/reports");
 }
 
+TEST(FileNameOf, IsWhatFollowsTheLastSlash) {
+  EXPECT_EQ(FileNameOf("/data/games.csv"), "games.csv");
+  EXPECT_EQ(FileNameOf("games.csv"), "games.csv");
+  EXPECT_EQ(FileNameOf("/data/"), "");
+}
+
+TEST(ResolvedPath, TakesOutDotsAndLinksAsFarAsThePathIsThere) {
+  TemporaryDirectory directory;
+  std::filesystem::create_directory(directory / "pool");
+  ASSERT_EQ(symlink((directory / "pool").c_str(), (directory / "link").c_str()), 0);
+  const std::string pool = *ResolvedPath(directory / "pool");
+  EXPECT_EQ(ResolvedPath(directory / "link/games.csv"), pool + "/games.csv");
+  EXPECT_EQ(ResolvedPath(directory / "pool/./old/../games.csv"), pool + "/games.csv");
+  EXPECT_EQ(ResolvedPath("/no/such/pool/games.csv"), "/no/such/pool/games.csv");
+}
+
 }  // namespace
 }  // namespace talvora

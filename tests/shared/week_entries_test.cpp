@@ -1,4 +1,4 @@
-// Who plays this week and what a guess is, as every program reading the entries decides it.
+// Who plays this week, which pick is right and what a guess is, as every program reading the entries decides it.
 #include "shared/week_entries.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +23,23 @@ TEST(WeekEntries, APlayerPlaysWhenHisFirstGameHasATeamPicked) {
   EXPECT_FALSE(PlaysThisWeek(entry));
   entry.picks[1].team = 1;
   EXPECT_TRUE(PlaysThisWeek(entry));
+}
+
+TEST(WeekEntries, APickIsRightWhenItsTeamWonOrTheGameHadNoLoser) {
+  const struct {
+    int gameResult;
+    int teamPicked;
+    bool right;
+  } cases[] = {{FIRST_TEAM_WON, 1, true},    {FIRST_TEAM_WON, 2, false},
+               {SECOND_TEAM_WON, 2, true},   {SECOND_TEAM_WON, 1, false},
+               {GAME_NO_LOSER, 1, true},     {GAME_NO_LOSER, 0, true},
+               {GAME_NO_PLAY, 1, false},     {GAME_NO_PLAY, 0, false},
+               {FIRST_TEAM_WON, 0, false},   {4, 4, false},
+               {-1, -1, false}};
+  for (const auto& one : cases) {
+    EXPECT_EQ(PickIsRight(one.gameResult, one.teamPicked), one.right)
+        << one.gameResult << " " << one.teamPicked;
+  }
 }
 
 TEST(WeekEntries, AGuessIsDigitsFromZeroToTheHighestTotal) {

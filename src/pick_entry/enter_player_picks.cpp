@@ -1,10 +1,11 @@
-// Enter player picks: the player number screen and the screen that says the season is over.
+// Enter player picks: the player number screen, or why the week has no picks to enter.
 #include "pick_entry/enter_player_picks.h"
 
 #include <string>
 #include <string_view>
 
 #include "console/bottom_line_message.h"
+#include "console/nothing_to_enter_screen.h"
 #include "console/pool_store.h"
 #include "console/program_context.h"
 #include "console/screen_helpers.h"
@@ -25,7 +26,6 @@ constexpr int COUNTS_ROW = 16;
 constexpr int OWING_ROW = 17;
 constexpr int OUTCOME_ROW = 20;
 constexpr int OWES_ROW = 21;
-constexpr int SEASON_OVER_ROW = 12;
 
 constexpr std::string_view HELP_LINES[] = {
     "ENTER Player Picks:",
@@ -98,25 +98,6 @@ std::string OutcomeText(PickEntryOutcome outcome, int player) {
       break;
   }
   return "PICKS NOT CHANGED" + number;
-}
-
-void ShowNothingToPick(ProgramContext& context, const EntryWeek& week) {
-  Console& console = context.console;
-  DrawHeader(context);
-  const std::string message = " " + NoPicksToEnterReason(context.pool(), week) + " ";
-  const int column = CentredColumn(static_cast<int>(message.size()));
-  DrawDoubleFrame(console, SEASON_OVER_ROW - 2, column - 2, SEASON_OVER_ROW + 2,
-                  column + static_cast<int>(message.size()) + 1);
-  console.UseHighlightColours();
-  console.Print(SEASON_OVER_ROW, column, message);
-  console.UseNormalColours();
-  PrintExitLegend(console);
-  SoundAlert(console);
-  FieldEditor& editor = context.editor;
-  editor.kind = FieldKind::FIELD_KEY_WAIT;
-  ResetFieldKeys(editor);
-  editor.enabledKeys.Enable(ExitKey::KEY_ESC);
-  EditField(editor, console);
 }
 
 enum class NumberScreenStep { ASK_AGAIN, DRAW_AGAIN, LEAVE };
@@ -197,7 +178,7 @@ class NumberScreen {
 void EnterPlayerPicks(ProgramContext& context) {
   const EntryWeek week = EntryWeekOf(context.pool());
   if (week.HasNoGames()) {
-    ShowNothingToPick(context, week);
+    ShowNothingToEnter(context, TITLE, NoPicksToEnterReason(context.pool(), week));
     return;
   }
   NumberScreen(context, week).Run();

@@ -40,12 +40,7 @@ EntryWeek EntryWeekOf(const PoolDataBase& pool) {
 }
 
 std::string NoPicksToEnterReason(const PoolDataBase& pool, const EntryWeek& week) {
-  const int weeksInSchedule = pool.PoolParameters[parameter::weeksInSchedule];
-  if (week.week > weeksInSchedule) {
-    return "THE SEASON IS OVER: ALL " + std::to_string(weeksInSchedule) +
-           " WEEKS HAVE BEEN PROCESSED";
-  }
-  return "WEEK " + std::to_string(week.week) + " HAS NO GAMES: THERE ARE NO PICKS TO ENTER";
+  return NothingToEnterReason(pool, week.week, "PICKS");
 }
 
 WeekEntry StoredWeekEntry(const PoolDataBase& pool, const EntryWeek& week, int player) {

@@ -9,6 +9,7 @@
 #include "ledger/pool_money.h"
 #include "platform/clock.h"
 #include "players/player_list_report.h"
+#include "players/player_report_pages.h"
 #include "report/report_fields.h"
 #include "shared/number_text.h"
 
@@ -17,13 +18,6 @@ namespace {
 
 constexpr char LIST_FILE_NAME[] = "PLYRBAL.RPT";
 constexpr std::string_view LIST_TITLE = "P L A Y E R   B A L A N C E S";
-constexpr int LIST_WIDTH = 80;
-constexpr PoolLineLayout LIST_POOL_LINE{LIST_WIDTH, 71};
-constexpr int RIGHT_COLUMN = 71;
-constexpr int PAGE_BREAK_MARGIN = 5;
-constexpr int ONE_HEADING_ALLOWANCE = 2000;
-constexpr std::int32_t HEADINGS_ON_FIRST_PAGE_ONLY = 2;
-
 constexpr int NUMBER_COLUMN = 2;
 constexpr int NAME_COLUMN = 7;
 constexpr int NAME_WIDTH = 27;
@@ -40,39 +34,21 @@ class BalanceListPrintout {
 
   void Print() {
     const std::vector<int> players = PlayersByWhatTheyOwe(context_.pool(), money_.accounts);
-    context_.reports.printCancelled = false;
-    ReportRun run(context_, context_.reports);
-    OpenPlayerReport(run, LIST_FILE_NAME);
-    run.WriteLayoutCodes(LayoutCodes::PAPER_SIZE_AND_SPACING);
-    run.BeginPages([&] { return PrintHeading(run.writer()); }, PageBreakMargin());
-    for (int number : players) {
-      run.BreakPageIfFull();
-      PrintPlayer(run.writer(), number);
-      run.CountLines();
-      if (run.PollForCancel()) break;
-    }
-    if (!run.cancelled()) PrintTotals(run, players.size());
-    run.Close();
+    PrintPlayerPages(
+        context_, LIST_FILE_NAME, players,
+        {.heading = [this](ReportWriter& writer, int page) { return PrintHeading(writer, page); },
+         .player =
+             [this](ReportWriter& writer, int number) {
+               PrintPlayer(writer, number);
+               return 1;
+             },
+         .end = [this, &players](ReportRun& run) { PrintTotals(run, players.size()); }});
   }
 
  private:
-  int PageBreakMargin() const {
-    const bool oneHeading =
-        context_.Parameter(parameter::playerReportHeadingMethod) == HEADINGS_ON_FIRST_PAGE_ONLY;
-    return PAGE_BREAK_MARGIN - (oneHeading ? ONE_HEADING_ALLOWANCE : 0);
-  }
-
-  int PrintHeading(ReportWriter& writer) {
-    ++page_;
-    writer.EndLine();
-    const int lines = 1 + PrintPoolTitle(writer, context_.Text(poolText::poolTitle), LIST_WIDTH);
-    PrintPoolLine(writer, LIST_POOL_LINE, context_.Parameter(parameter::poolNumber), LIST_TITLE,
-                  context_.Parameter(parameter::currentWeek));
-    writer.PrintAt(RIGHT_COLUMN, ListDateText(today_));
-    writer.EndLine();
-    writer.PrintAt(RIGHT_COLUMN, "PAGE");
-    writer.PrintListNumber(page_);
-    writer.EndLine();
+  int PrintHeading(ReportWriter& writer, int page) {
+    const int lines = PrintPlayerPageTop(writer, context_, LIST_TITLE, today_);
+    PrintPageNumber(writer, page);
     writer.PrintAt(3, "#");
     writer.PrintAt(NAME_COLUMN, "NAME");
     const char* headings[] = {"FEES DUE", "RECEIVED", "PRIZES", "PAID OUT", "OWES"};
@@ -83,7 +59,7 @@ class BalanceListPrintout {
     }
     writer.EndLine();
     writer.EndLine();
-    return lines + 5;
+    return lines + 3;
   }
 
   void PrintAmounts(ReportWriter& writer, const PlayerAccount& account) {
@@ -155,16 +131,12 @@ class BalanceListPrintout {
     }
     PrintTextLine(run, "");
     run.BreakPageIfFull();
-    ReportWriter& writer = run.writer();
-    writer.PrintAt(NAME_COLUMN, "PLAYER COUNT");
-    writer.PrintListNumber(static_cast<std::int64_t>(playerCount));
-    writer.EndLine();
+    PrintPlayerCount(run.writer(), NAME_COLUMN, playerCount);
   }
 
   TvdContext& context_;
   const PoolMoney& money_;
   CalendarDate today_;
-  int page_ = 0;
 };
 
 }  // namespace

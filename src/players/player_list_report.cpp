@@ -8,6 +8,7 @@
 
 #include "console/screen_helpers.h"
 #include "platform/clock.h"
+#include "players/player_report_pages.h"
 #include "report/report_fields.h"
 #include "shared/number_text.h"
 #include "shared/text_lines.h"
@@ -27,17 +28,6 @@ constexpr int LAST_QUESTION_ROW = 23;
 constexpr int SEQUENCE_COLUMN = 22;
 // The rows are blanked up to column 79, as far as the questions reach.
 constexpr int QUESTION_ROW_WIDTH = 79;
-
-// The list is centred over the whole 80 columns, with the week and the date at column 71.
-constexpr int LIST_WIDTH = 80;
-constexpr PoolLineLayout LIST_POOL_LINE{LIST_WIDTH, 71};
-constexpr int RIGHT_COLUMN = 71;
-// A player starts a new page once the page holds this many lines fewer than its length.
-constexpr int PAGE_BREAK_MARGIN = 5;
-// With headings only on the first page the page length is raised so far that the list never
-// breaks, however many players it has.
-constexpr int ONE_HEADING_ALLOWANCE = 2000;
-constexpr std::int32_t HEADINGS_ON_FIRST_PAGE_ONLY = 2;
 
 constexpr int NUMBER_COLUMN = 2;
 constexpr int NAME_COLUMN = 7;
@@ -126,47 +116,22 @@ class PlayerListPrintout {
 
   void Print() {
     const std::vector<int> players = PlayersInSequence(context_.pool(), sequence_);
-    context_.reports.printCancelled = false;
-    ReportRun run(context_, context_.reports);
-    OpenPlayerReport(run, LIST_FILE_NAME);
-    run.WriteLayoutCodes(LayoutCodes::PAPER_SIZE_AND_SPACING);
-    run.BeginPages([&] { return PrintHeading(run.writer()); }, PageBreakMargin());
-    for (int number : players) {
-      run.BreakPageIfFull();
-      run.CountLines(PrintPlayer(run.writer(), number));
-      if (run.PollForCancel()) break;
-    }
-    if (!run.cancelled()) {
-      ReportWriter& writer = run.writer();
-      writer.PrintAt(NAME_COLUMN, "PLAYER COUNT");
-      writer.PrintListNumber(static_cast<std::int64_t>(players.size()));
-      writer.EndLine();
-    }
-    run.Close();
+    PrintPlayerPages(
+        context_, LIST_FILE_NAME, players,
+        {.heading = [this](ReportWriter& writer, int page) { return PrintHeading(writer, page); },
+         .player = [this](ReportWriter& writer, int number) { return PrintPlayer(writer, number); },
+         .end = [&players](ReportRun& run) {
+           PrintPlayerCount(run.writer(), NAME_COLUMN, players.size());
+         }});
   }
 
  private:
-  // The margin against linesPerPage that gives the list's own line limit.
-  int PageBreakMargin() const {
-    const bool oneHeading =
-        context_.Parameter(parameter::playerReportHeadingMethod) == HEADINGS_ON_FIRST_PAGE_ONLY;
-    return PAGE_BREAK_MARGIN - (oneHeading ? ONE_HEADING_ALLOWANCE : 0);
-  }
-
   // Returns the lines it printed: 6, or 8 with the pool's title.
-  int PrintHeading(ReportWriter& writer) {
-    ++page_;
-    writer.EndLine();
-    int lines = 1 + PrintPoolTitle(writer, context_.Text(poolText::poolTitle), LIST_WIDTH);
-    PrintPoolLine(writer, LIST_POOL_LINE, context_.Parameter(parameter::poolNumber), LIST_TITLE,
-                  context_.Parameter(parameter::currentWeek));
-    writer.PrintAt(RIGHT_COLUMN, ListDateText(today_));
-    writer.EndLine();
+  int PrintHeading(ReportWriter& writer, int page) {
+    const int lines = PrintPlayerPageTop(writer, context_, LIST_TITLE, today_);
     writer.PrintAt(46, "PAID");
     writer.PrintAt(51, "PRINT");
-    writer.PrintAt(RIGHT_COLUMN, "PAGE");
-    writer.PrintListNumber(page_);
-    writer.EndLine();
+    PrintPageNumber(writer, page);
     writer.PrintAt(3, "#");
     writer.PrintAt(DEPARTMENT_COLUMN, "DEPT");
     writer.PrintAt(46, "THRU");
@@ -174,7 +139,7 @@ class PlayerListPrintout {
     writer.PrintAt(NOTES_COLUMN, "NOTES");
     writer.EndLine();
     writer.EndLine();
-    return lines + 5;
+    return lines + 3;
   }
 
   // The name line, the address and phone lines that hold something, and an empty line; returns
@@ -219,7 +184,6 @@ class PlayerListPrintout {
   PlayerSequence sequence_;
   // One date for the whole list, also when it prints past midnight.
   CalendarDate today_;
-  int page_ = 0;
 };
 
 }  // namespace

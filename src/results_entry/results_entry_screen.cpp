@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/bottom_line_message.h"
+#include "console/nothing_to_enter_screen.h"
 #include "console/program_flow.h"
 #include "console/screen_helpers.h"
 #include "games_file/remembered_games_file.h"
@@ -192,10 +193,10 @@ class ResultsEntrySession {
   // The row-25 line that says what came from the file.
   std::string FillFrom(const GamesFileChoice& choice) {
     const std::string name = FileNameOf(choice.path);
-    const GamesFileBytes file = ReadGamesFileBytes(context_.files, choice.path);
-    if (!file.bytes) return " " + name + ": " + UpperCaseOf(file.refusal);
+    const ValueOrRefusal<std::string> file = ReadGamesFileBytes(context_.files, choice.path);
+    if (!file) return " " + name + ": " + UpperCaseOf(file.Refusal());
     const WeekResultsFromGames filled =
-        WeekResultsFromGamesFile(context_.pool(), *file.bytes, choice.season, week_);
+        WeekResultsFromGamesFile(context_.pool(), *file, choice.season, week_);
     if (filled.refusal) return " " + name + ": " + UpperCaseOf(filled.refusal->reason);
     for (int game = 1; game <= games_; ++game) {
       if (const std::optional<int> code = filled.results[static_cast<std::size_t>(game)]) {
@@ -378,40 +379,14 @@ class ResultsEntrySession {
   bool fillMessageShown_ = false;
 };
 
-// The season is over, or the week has no games (a new season whose schedule is still to be
-// entered): there is nothing to process until Esc.
-void ShowNothingToProcess(ProgramContext& context, const std::string& message) {
-  Console& console = context.console;
-  console.UseNormalColours();
-  console.Clear();
-  PrintEntryScreenHeader(console, context.Parameter(parameter::poolNumber),
-                         context.Parameter(parameter::currentWeek), TITLE);
-  console.UseHighlightColours();
-  PrintCentred(console, 12, message);
-  console.UseNormalColours();
-  DrawDoubleFrame(console, 10, 8, 14, 73);
-  PrintExitLegend(console);
-  for (;;) {
-    if (console.ReadKey() == KeyPress::Character(ascii::ESC)) return;
-    SoundAlert(console);
-  }
-}
-
 }  // namespace
 
 ResultsEntryOutcome ResultsEntryScreen(ProgramContext& context) {
-  if (SeasonIsOver(context.pool())) {
-    ShowNothingToProcess(context,
-                         " THE SEASON IS OVER: ALL " +
-                             std::to_string(context.Parameter(parameter::weeksInSchedule)) +
-                             " WEEKS HAVE BEEN PROCESSED ");
-    return ResultsEntryOutcome::LEFT;
-  }
-  // Processing a week without games would only move the pool on past it.
+  // Processing a week without games would only move the pool on past it; after the season's last
+  // week there is none to process.
   const int week = context.Parameter(parameter::currentWeek);
-  if (WeekGameCount(context.pool(), week) == 0) {
-    ShowNothingToProcess(
-        context, " WEEK " + std::to_string(week) + " HAS NO GAMES: THERE ARE NO RESULTS TO ENTER ");
+  if (SeasonIsOver(context.pool()) || WeekGameCount(context.pool(), week) == 0) {
+    ShowNothingToEnter(context, TITLE, NothingToEnterReason(context.pool(), week, "RESULTS"));
     return ResultsEntryOutcome::LEFT;
   }
   return ResultsEntrySession(context).Run();

@@ -19,6 +19,16 @@ std::string ShortTeamName(const PoolDataBase& pool, std::int32_t team) {
   return pool.TeamNames[static_cast<std::size_t>(team)].substr(0, TEAM_NAME_WIDTH);
 }
 
+std::string NothingToEnterReason(const PoolDataBase& pool, int week, std::string_view entered) {
+  const int weeksInSchedule = pool.PoolParameters[parameter::weeksInSchedule];
+  if (week > weeksInSchedule) {
+    return "THE SEASON IS OVER: ALL " + std::to_string(weeksInSchedule) +
+           " WEEKS HAVE BEEN PROCESSED";
+  }
+  return "WEEK " + std::to_string(week) + " HAS NO GAMES: THERE ARE NO " + std::string(entered) +
+         " TO ENTER";
+}
+
 std::int32_t PackedDate(int dayCode, std::int32_t monthDayYear) {
   return static_cast<std::int32_t>(dayCode * DAY_CODE_UNIT + monthDayYear);
 }

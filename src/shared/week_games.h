@@ -30,6 +30,11 @@ std::string ShortTeamName(const PoolDataBase& pool, std::int32_t team);
 // A week outside the Schedule has none.
 int WeekGameCount(const PoolDataBase& pool, int week);
 
+// Why a week has nothing to enter, in the words of the programs that enter picks and results:
+// the season is over once the week is past the schedule's last, otherwise the week has no games
+// (a new season's schedule still to be entered); `entered` names what is not entered ("PICKS").
+std::string NothingToEnterReason(const PoolDataBase& pool, int week, std::string_view entered);
+
 // A game's packed date: the day code digit followed by the date as MMDDYY.
 std::int32_t PackedDate(int dayCode, std::int32_t monthDayYear);
 

@@ -251,17 +251,21 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     errors << COMMAND << "CANNOT MAKE DIRECTORY " << failure.detail() << "\n";
     return 1;
   }
-  // The files are put in place together: the directory is synced once, after the last of them.
-  const DirectorySyncBatch together;
-  for (const ExportFile& file : exported) {
-    const std::string path = outDirectory + file.name;
-    try {
-      files.SaveFile(path, file.bytes, LinkAtPath::REPLACE_THE_LINK);
-    } catch (const Failure& failure) {
-      errors << COMMAND << WriteRefusal(failure, path) << "\n";
-      return 1;
-    }
-    output << path << "\n";
+  std::vector<FileToSave> saves;
+  for (ExportFile& file : exported)
+    saves.push_back(
+        {outDirectory + file.name, std::move(file.bytes), LinkAtPath::REPLACE_THE_LINK});
+  std::size_t saved = 0;
+  std::optional<Failure> failure;
+  try {
+    files.SaveFilesInTurn(saves, saved);
+  } catch (const Failure& problem) {
+    failure = problem;
+  }
+  for (std::size_t index = 0; index < saved; ++index) output << saves[index].path << "\n";
+  if (failure) {
+    errors << COMMAND << WriteRefusal(*failure, saves[saved].path) << "\n";
+    return 1;
   }
   return 0;
 }

@@ -51,17 +51,17 @@ enum class ExitKey : int {
 // A set of exit keys.
 class ExitKeySet {
  public:
-  ExitKeySet() = default;
-  ExitKeySet(std::initializer_list<ExitKey> keys) {
+  constexpr ExitKeySet() = default;
+  constexpr ExitKeySet(std::initializer_list<ExitKey> keys) {
     for (ExitKey key : keys) Enable(key);
   }
-  void Enable(ExitKey key) { bits_ |= Bit(key); }
-  bool Contains(ExitKey key) const { return (bits_ & Bit(key)) != 0; }
-  void Clear() { bits_ = 0; }
-  bool Empty() const { return bits_ == 0; }
+  constexpr void Enable(ExitKey key) { bits_ |= Bit(key); }
+  constexpr bool Contains(ExitKey key) const { return (bits_ & Bit(key)) != 0; }
+  constexpr void Clear() { bits_ = 0; }
+  constexpr bool Empty() const { return bits_ == 0; }
 
  private:
-  static std::uint32_t Bit(ExitKey key) { return 1u << static_cast<int>(key); }
+  static constexpr std::uint32_t Bit(ExitKey key) { return 1u << static_cast<int>(key); }
   std::uint32_t bits_ = 0;
 };
 
@@ -100,7 +100,8 @@ struct FieldPlace {
   int length;
 };
 
-// Whether a field ends on an exit key alone, or also when its last cell is typed (autoExit).
+// Whether a field ends on an exit key alone, or, a field of one cell, also as soon as it is typed
+// (autoExit).
 enum class FieldEnd { ON_EXIT_KEY, WHEN_FULL };
 // Whether a number field is edited in place, or typed over from its first key (typeOverNumbers).
 enum class NumberTyping { EDITED, TYPED_OVER };

@@ -109,9 +109,9 @@ class PrintOptionsSession {
     OptionField field = laserJet() ? OptionField::PAPER_SIZE : OptionField::HEADING_METHOD;
     std::string proposal = LastDigitOf(Choice(field));
     for (;;) {
-      const ExitKey key = EditFieldAt(editor_, console_, PlaceOf(field), proposal, KeysOfFields(),
-                                      {.end = FieldEnd::WHEN_FULL,
-                                       .highlight = FieldHighlight::KEPT});
+      const ExitKey key =
+          EditFieldAt(editor_, console_, PlaceOf(field), proposal, KeysOfFields(),
+                      {.end = FieldEnd::WHEN_FULL, .highlight = FieldHighlight::KEPT});
       const int typed = ValueTyped();
       // A value other than 1 or 2 is simply asked again, as it stands.
       if (typed != 1 && typed != 2) {

@@ -52,15 +52,14 @@ enum class AdditionField { COPY_FROM, TITLE };
 
 ExitKey EditAdditionField(TvrContext& context, AdditionField field, const std::string& value) {
   const bool copyFrom = field == AdditionField::COPY_FROM;
-  const FieldPlace place = copyFrom
-                               ? FieldPlace{COPY_FROM_ROW, COPY_FROM_COLUMN, FieldKind::FIELD_UPPER, 1}
-                               : FieldPlace{TITLE_ROW, FORM_COLUMN, FieldKind::FIELD_TEXT,
-                                            TITLE_LENGTH};
-  return EditFieldAt(context.editor, context.console, place, value,
-                     {ExitKey::KEY_UP, ExitKey::KEY_DOWN, ExitKey::KEY_ENTER, ExitKey::KEY_F10,
-                      ExitKey::KEY_ESC},
-                     {.end = copyFrom ? FieldEnd::WHEN_FULL : FieldEnd::ON_EXIT_KEY,
-                      .highlight = FieldHighlight::KEPT});
+  const FieldPlace place =
+      copyFrom ? FieldPlace{COPY_FROM_ROW, COPY_FROM_COLUMN, FieldKind::FIELD_UPPER, 1}
+               : FieldPlace{TITLE_ROW, FORM_COLUMN, FieldKind::FIELD_TEXT, TITLE_LENGTH};
+  return EditFieldAt(
+      context.editor, context.console, place, value,
+      {ExitKey::KEY_UP, ExitKey::KEY_DOWN, ExitKey::KEY_ENTER, ExitKey::KEY_F10, ExitKey::KEY_ESC},
+      {.end = copyFrom ? FieldEnd::WHEN_FULL : FieldEnd::ON_EXIT_KEY,
+       .highlight = FieldHighlight::KEPT});
 }
 
 // Moves between the two fields until F10 finds a valid copy-from entry, or Esc abandons.

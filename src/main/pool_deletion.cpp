@@ -23,10 +23,9 @@ std::optional<int> ReadPoolToDelete(TvrContext& context, const PoolDirectory& di
   // A number refused is edited again as it stands.
   std::string typed;
   for (;;) {
-    const ExitKey key =
-        EditFieldAt(editor, context.console,
-                    {KEYS_ROW, POOL_NUMBER_COLUMN, FieldKind::FIELD_DIGITS, 1}, typed,
-                    {ExitKey::KEY_F10, ExitKey::KEY_ESC});
+    const ExitKey key = EditFieldAt(editor, context.console,
+                                    {KEYS_ROW, POOL_NUMBER_COLUMN, FieldKind::FIELD_DIGITS, 1},
+                                    typed, {ExitKey::KEY_F10, ExitKey::KEY_ESC});
     if (key == ExitKey::KEY_ESC) return std::nullopt;
     typed = editor.value;
     const int poolNumber = FieldNumber(editor);

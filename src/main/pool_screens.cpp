@@ -56,9 +56,9 @@ YesNoAnswer ReadYesNoAnswer(Console& console, FieldEditor& editor, int row, int 
                             YesNoAnswer proposed, EscapeKey escape) {
   ExitKeySet keys{ExitKey::KEY_ENTER};
   if (escape == EscapeKey::ACCEPTED) keys.Enable(ExitKey::KEY_ESC);
-  const ExitKey key = EditFieldAt(editor, console, {row, column, FieldKind::FIELD_YES_NO, 1},
-                                  proposed == YesNoAnswer::YES ? "Y" : "N", keys,
-                                  {.end = FieldEnd::WHEN_FULL});
+  const ExitKey key =
+      EditFieldAt(editor, console, {row, column, FieldKind::FIELD_YES_NO, 1},
+                  proposed == YesNoAnswer::YES ? "Y" : "N", keys, {.end = FieldEnd::WHEN_FULL});
   if (key == ExitKey::KEY_ESC) return YesNoAnswer::NO;
   // A field emptied with Ctrl+End gave no answer, which keeps the proposed one.
   if (editor.value == "Y") return YesNoAnswer::YES;

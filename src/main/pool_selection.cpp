@@ -75,10 +75,9 @@ PromptAnswer ReadPoolChoice(TvrContext& context, const PoolDirectory& directory,
   // A number refused is edited again as it stands.
   std::string typed;
   for (;;) {
-    const ExitKey key = EditFieldAt(editor, context.console,
-                                    {PROMPT_ROW, POOL_CHOICE_COLUMN, FieldKind::FIELD_DIGITS, 1},
-                                    typed, {ExitKey::KEY_F7, ExitKey::KEY_F8},
-                                    {.end = FieldEnd::WHEN_FULL});
+    const ExitKey key = EditFieldAt(
+        editor, context.console, {PROMPT_ROW, POOL_CHOICE_COLUMN, FieldKind::FIELD_DIGITS, 1},
+        typed, {ExitKey::KEY_F7, ExitKey::KEY_F8}, {.end = FieldEnd::WHEN_FULL});
     if (key == ExitKey::KEY_F7) return PromptAnswer::ADD_POOL;
     if (key == ExitKey::KEY_F8) return PromptAnswer::DELETE_POOL;
     typed = editor.value;

@@ -110,8 +110,9 @@ std::optional<int> ReadScheduleChoice(TvrContext& context, int scheduleCount) {
   // A choice refused is edited again as it stands.
   std::string typed;
   for (;;) {
-    const ExitKey key = EditFieldAt(editor, context.console, place, typed, keys,
-                                    {.end = twoDigits ? FieldEnd::ON_EXIT_KEY : FieldEnd::WHEN_FULL});
+    const ExitKey key =
+        EditFieldAt(editor, context.console, place, typed, keys,
+                    {.end = twoDigits ? FieldEnd::ON_EXIT_KEY : FieldEnd::WHEN_FULL});
     if (key == ExitKey::KEY_ESC) return std::nullopt;
     typed = editor.value;
     const int choice = FieldNumber(editor);

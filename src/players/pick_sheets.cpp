@@ -293,9 +293,9 @@ class PickSheetRun {
   // A one-letter Y/N answer with autoExit, as typed: an answer emptied with Ctrl+End is neither
   // "Y" nor "N".
   std::optional<std::string> AskYesNo(int row, int column) {
-    const ExitKey key = EditFieldAt(editor_, console_, {row, column, FieldKind::FIELD_YES_NO, 1}, "Y",
-                                    {ExitKey::KEY_ENTER, ExitKey::KEY_ESC},
-                                    {.end = FieldEnd::WHEN_FULL});
+    const ExitKey key =
+        EditFieldAt(editor_, console_, {row, column, FieldKind::FIELD_YES_NO, 1}, "Y",
+                    {ExitKey::KEY_ENTER, ExitKey::KEY_ESC}, {.end = FieldEnd::WHEN_FULL});
     if (key == ExitKey::KEY_ESC) return std::nullopt;
     return editor_.value;
   }

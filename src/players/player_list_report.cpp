@@ -83,11 +83,11 @@ ExitKey EditSequenceField(TvdContext& context, SequenceQuestion question) {
   const bool labels = question == SequenceQuestion::LABELS;
   ExitKeySet keys{ExitKey::KEY_ENTER, ExitKey::KEY_F10, ExitKey::KEY_ESC};
   if (labels) keys.Enable(ExitKey::KEY_DOWN);
-  return EditFieldAt(
-      context.editor, context.console, {OPTION_ROW, SEQUENCE_COLUMN, FieldKind::FIELD_DIGITS, 1},
-      LastDigitOf(context.Parameter(StoredSequenceIndex(question))), keys,
-      {.end = FieldEnd::WHEN_FULL,
-       .highlight = labels ? FieldHighlight::KEPT : FieldHighlight::DROPPED});
+  return EditFieldAt(context.editor, context.console,
+                     {OPTION_ROW, SEQUENCE_COLUMN, FieldKind::FIELD_DIGITS, 1},
+                     LastDigitOf(context.Parameter(StoredSequenceIndex(question))), keys,
+                     {.end = FieldEnd::WHEN_FULL,
+                      .highlight = labels ? FieldHighlight::KEPT : FieldHighlight::DROPPED});
 }
 
 }  // namespace
@@ -114,9 +114,10 @@ class PlayerListPrintout {
         context_, LIST_FILE_NAME, players,
         {.heading = [this](ReportWriter& writer, int page) { return PrintHeading(writer, page); },
          .player = [this](ReportWriter& writer, int number) { return PrintPlayer(writer, number); },
-         .end = [&players](ReportRun& run) {
-           PrintPlayerCount(run.writer(), NAME_COLUMN, players.size());
-         }});
+         .end =
+             [&players](ReportRun& run) {
+               PrintPlayerCount(run.writer(), NAME_COLUMN, players.size());
+             }});
   }
 
  private:

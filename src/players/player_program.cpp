@@ -43,9 +43,9 @@ int PlayerLinesPerPage(TvdContext& context) {
 
 MenuOption ReadMenuOption(TvdContext& context, int row, std::initializer_list<ExitKey> keys) {
   FieldEditor& editor = context.editor;
-  const ExitKey key = EditFieldAt(editor, context.console,
-                                  {row, OPTION_COLUMN, FieldKind::FIELD_DIGITS, 1}, "", keys,
-                                  {.end = FieldEnd::WHEN_FULL});
+  const ExitKey key =
+      EditFieldAt(editor, context.console, {row, OPTION_COLUMN, FieldKind::FIELD_DIGITS, 1}, "",
+                  keys, {.end = FieldEnd::WHEN_FULL});
   return MenuOption{key, static_cast<int>(RoundToWhole(DecimalValue(editor.value)))};
 }
 

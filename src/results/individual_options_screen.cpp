@@ -50,7 +50,8 @@ void DrawRangeScreen(Console& console) {
 }
 
 // The keys of the fields that take turns in a ring.
-constexpr ExitKeySet RING_KEYS{ExitKey::KEY_F10, ExitKey::KEY_ENTER, ExitKey::KEY_UP, ExitKey::KEY_DOWN};
+constexpr ExitKeySet RING_KEYS{ExitKey::KEY_F10, ExitKey::KEY_ENTER, ExitKey::KEY_UP,
+                               ExitKey::KEY_DOWN};
 
 OptionField NextField(OptionField field) {
   switch (field) {

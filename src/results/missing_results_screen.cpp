@@ -21,7 +21,6 @@ void DrawNothingToPrint(Console& console, const std::string& reason) {
   PrintExitLegend(console);
 }
 
-
 [[noreturn]] void NothingToPrintScreen(TvcContext& context, const std::string& reason) {
   for (;;) {
     DrawNothingToPrint(context.console, reason);

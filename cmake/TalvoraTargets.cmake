@@ -1,6 +1,12 @@
 # Helpers that turn one source folder into one library, and one test folder into one test program.
 #
 # Each folder lists its own sources by glob, so adding a screen or a report is adding its file.
+#
+# scripts/test builds in one piece the files of each folder (CMAKE_UNITY_BUILD): the headers they
+# share are read and their inline code generated once per folder rather than once per file. Two
+# files of a folder that both define a file-local name (a constant, a helper in an anonymous
+# namespace) cannot share that piece; talvora_compiled_alone() names the second of them, which is
+# then compiled on its own. A clash shows as a redefinition in scripts/test's build only.
 
 # talvora_library(NAME DEPENDS dep...) builds every .cpp of the current folder into NAME.
 function(talvora_library name)
@@ -18,6 +24,12 @@ function(talvora_library name)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
   endif()
+endfunction()
+
+# talvora_compiled_alone(file...) keeps files of the current folder out of the folder's one piece.
+function(talvora_compiled_alone)
+  set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
 # talvora_program(NAME SOURCE file DEPENDS lib...) builds one program of the suite.

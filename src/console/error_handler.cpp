@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "shared/failure_wording.h"
+
 namespace talvora {
 namespace {
 
@@ -230,7 +232,7 @@ FailureDecision ErrorHandler::DataFileNotPresent() {
   // Without its pool data base TVR has nothing to work on; any other file (a document) only
   // spoils the step that wanted it.
   const bool ends = EndsTheProgramWhenMissing(workFileName);
-  ShowFramedScreen({{9, 14, "POOL DATA BASE FILE " + workFileName + " IS NOT PRESENT IN PATH "},
+  ShowFramedScreen({{9, 14, PoolFileNotPresentText(workFileName)},
                     {10, 30, data_.handOff.dataPath},
                     {12, 27, std::string(ends ? PRESS_ANY_KEY_TO_END : PRESS_ANY_KEY_TO_CONTINUE)}},
                    {7, 1, 13, 80});
@@ -242,11 +244,11 @@ FailureDecision ErrorHandler::DiskFull(const Failure& failure) {
   if (savingAgain_) return EndAfterClearing();
   if (variant_ == ErrorHandlerVariant::SIBLING_SAVING) {
     // Every file the sibling writes replaces the old one whole, so trying again is safe.
-    if (AskRetry(ARROWS_IN + " DISK FULL ON DRIVE " + DeviceText(failure), 'N') == "Y")
+    if (AskRetry(ARROWS_IN + " " + DiskFullText(DeviceText(failure)), 'N') == "Y")
       return FailureDecision::RETRY;
     return BackTo(MenuChoice::OWN_MENU);
   }
-  if (AskRetry(ARROWS_IN + " DISK FULL ON DRIVE " + DeviceText(failure), 'N') == "N") {
+  if (AskRetry(ARROWS_IN + " " + DiskFullText(DeviceText(failure)), 'N') == "N") {
     // The screen is gone once the terminal is restored: the shell is told what was not saved.
     if (saveAgain) endMessage_ = PoolNotSavedText();
     return EndAfterClearing();
@@ -294,8 +296,7 @@ std::string ErrorHandler::PoolNotSavedText() const {
 }
 
 FailureDecision ErrorHandler::WriteProtected(const Failure& failure) {
-  if (AskRetry(ARROWS_IN + " TRYING TO WRITE ON PROTECTED DISK ON DRIVE " + DeviceText(failure),
-               'Y') == "N") {
+  if (AskRetry(ARROWS_IN + " " + WriteProtectedText(DeviceText(failure)), 'Y') == "N") {
     if (variant_ == ErrorHandlerVariant::SIBLING_SAVING) return BackTo(MenuChoice::OWN_MENU);
     return EndAfterClearing();
   }
@@ -309,7 +310,7 @@ FailureDecision ErrorHandler::DriveNotReady(const Failure& failure) {
 }
 
 FailureDecision ErrorHandler::PathNotFound() {
-  ShowFramedScreen({{9, 32, "PATH NOT FOUND"},
+  ShowFramedScreen({{9, 32, std::string(PATH_NOT_FOUND_TEXT)},
                     {10, 30, data_.handOff.dataPath},
                     {12, 27, std::string(PRESS_ANY_KEY_TO_END)}},
                    {7, 1, 13, 80});
@@ -317,11 +318,12 @@ FailureDecision ErrorHandler::PathNotFound() {
 }
 
 FailureDecision ErrorHandler::CorruptDataBase(FailureCode code) {
-  const std::string file = "FILE " + workFileName;
-  FramedLine reason{11, 26, file + " WAS MODIFIED"};
-  if (code == FailureCode::READ_PAST_END) reason = {11, 27, file + " IS TO SHORT"};
-  if (code == FailureCode::FILE_TOO_LONG) reason = {11, 27, file + " IS TO LONG"};
-  ShowFramedScreen({{9, 25, "POOL DATA BASE FILE IS CORRUPT"},
+  FramedLine reason{11, 26, DamagedFileText(workFileName, FileDamage::MODIFIED)};
+  if (code == FailureCode::READ_PAST_END)
+    reason = {11, 27, DamagedFileText(workFileName, FileDamage::TOO_SHORT)};
+  if (code == FailureCode::FILE_TOO_LONG)
+    reason = {11, 27, DamagedFileText(workFileName, FileDamage::TOO_LONG)};
+  ShowFramedScreen({{9, 25, std::string(CORRUPT_POOL_FILE_HEADING)},
                     reason,
                     {12, 30, data_.handOff.dataPath},
                     {14, 30, std::string(PRESS_ANY_KEY_TO_END)}},
@@ -337,12 +339,10 @@ FailureDecision ErrorHandler::NoPriorWeek() {
 }
 
 FailureDecision ErrorHandler::NewerVersion() {
-  ShowFramedScreen(
-      {{11, 4,
-        "POOL DATA BASE FILE " + workFileName + " IS A NEWER VERSION THAN THE PROGRAM VERSION"},
-       {12, 30, data_.handOff.dataPath},
-       {14, 30, std::string(PRESS_ANY_KEY_TO_END)}},
-      {9, 1, 15, 80});
+  ShowFramedScreen({{11, 4, NewerVersionText(workFileName)},
+                    {12, 30, data_.handOff.dataPath},
+                    {14, 30, std::string(PRESS_ANY_KEY_TO_END)}},
+                   {9, 1, 15, 80});
   return EndAfterClearing();
 }
 

@@ -21,6 +21,7 @@
 #include "platform/printer_device.h"
 #include "platform/program_start.h"
 #include "platform/terminal_restoration.h"
+#include "shared/failure_wording.h"
 #include "shared/hand_off_codec.h"
 
 namespace talvora {
@@ -68,10 +69,8 @@ std::optional<int> RefuseDirectoryInUse(const std::string& name, const SharedDat
   if (name != MAIN_PROGRAM_NAME || data.handOff.initialised) return std::nullopt;
   const DirectoryLockResult lock = LockDataDirectory(".");
   if (lock.outcome != DirectoryLockOutcome::IN_USE) return std::nullopt;
-  std::string holder = lock.holder ? " (process " + std::to_string(*lock.holder) + ")" : "";
   return Report(std::cerr,
-                name + ": the pool in " + CurrentDirectoryName() + " is in use by another session" +
-                    holder +
+                name + ": " + DirectoryInUseText(CurrentDirectoryName(), lock.holder) +
                     ". Only one session may work on a data directory at a time: leave the other one"
                     " with \"X\" first.",
                 EXIT_FAILURE);

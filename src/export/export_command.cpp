@@ -19,6 +19,8 @@
 #include "platform/file_system.h"
 #include "platform/paths.h"
 #include "platform/replacement_file.h"
+#include "shared/failure_wording.h"
+#include "shared/value_or_refusal.h"
 
 namespace talvora {
 namespace {
@@ -35,11 +37,6 @@ struct ExportOptions {
   // An earlier week of the season; none: the week of the results file.
   std::optional<int> week;
   bool help = false;
-};
-
-struct ParsedOptions {
-  std::optional<ExportOptions> options;
-  std::string refusal;
 };
 
 std::optional<ExportFormat> FormatNamed(std::string_view name) {
@@ -61,7 +58,7 @@ std::optional<int> WeekNumberOf(std::string_view text) {
   return week;
 }
 
-ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
+ValueOrRefusal<ExportOptions> ParseOptions(const std::vector<std::string>& arguments) {
   ExportOptions options;
   for (std::size_t index = 0; index < arguments.size(); ++index) {
     const std::string& argument = arguments[index];
@@ -71,31 +68,31 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     }
     if (argument != "--pool" && argument != "--out" && argument != "--format" &&
         argument != "--week") {
-      return {std::nullopt, "unknown argument " + argument};
+      return Refused{"unknown argument " + argument};
     }
-    if (index + 1 >= arguments.size()) return {std::nullopt, argument + " needs a value"};
+    if (index + 1 >= arguments.size()) return Refused{argument + " needs a value"};
     const std::string& value = arguments[++index];
     if (argument == "--pool") {
       if (!ExportedPoolFilesOf(value)) {
-        return {std::nullopt, "--pool takes a pool number 1 to 9, DEMO1 or DEMO2, not " + value};
+        return Refused{"--pool takes a pool number 1 to 9, DEMO1 or DEMO2, not " + value};
       }
       options.pool = value;
     } else if (argument == "--week") {
       const std::optional<int> week = WeekNumberOf(value);
       if (!week)
-        return {std::nullopt, "--week takes a week number 1 to " +
-                                  std::to_string(LAST_SCHEDULE_WEEK) + ", not " + value};
+        return Refused{"--week takes a week number 1 to " + std::to_string(LAST_SCHEDULE_WEEK) +
+                       ", not " + value};
       options.week = week;
     } else if (argument == "--out") {
-      if (value.empty()) return {std::nullopt, "--out needs a directory"};
+      if (value.empty()) return Refused{"--out needs a directory"};
       options.outDirectory = value;
     } else {
       const std::optional<ExportFormat> format = FormatNamed(value);
-      if (!format) return {std::nullopt, "--format takes html, csv, picks or all, not " + value};
+      if (!format) return Refused{"--format takes html, csv, picks or all, not " + value};
       options.format = *format;
     }
   }
-  return {options, {}};
+  return options;
 }
 
 struct ExportFile {
@@ -159,10 +156,9 @@ std::string OutDirectoryOf(const ExportOptions& options, const std::string& data
 std::string WriteRefusal(const Failure& failure, const std::string& path) {
   switch (failure.code()) {
     case FailureCode::DISK_FULL:
-      return "DISK FULL ON DRIVE " + failure.device() + ": " + path + " was not written";
+      return DiskFullText(failure.device()) + ": " + path + " was not written";
     case FailureCode::WRITE_PROTECTED:
-      return "TRYING TO WRITE ON PROTECTED DISK ON DRIVE " + failure.device() + ": " + path +
-             " was not written";
+      return WriteProtectedText(failure.device()) + ": " + path + " was not written";
     default:
       return path + " was not written: " + failure.what();
   }
@@ -189,12 +185,12 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
 
 int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& output,
                      std::ostream& errors, const std::string& dataDirectory) {
-  const ParsedOptions parsed = ParseOptions(arguments);
-  if (!parsed.options) {
-    errors << COMMAND << parsed.refusal << " (talvora export --help)\n";
+  const ValueOrRefusal<ExportOptions> parsed = ParseOptions(arguments);
+  if (!parsed) {
+    errors << COMMAND << parsed.Refusal() << " (talvora export --help)\n";
     return 1;
   }
-  const ExportOptions& options = *parsed.options;
+  const ExportOptions& options = *parsed;
   if (options.help) {
     output << ExportUsage();
     return 0;

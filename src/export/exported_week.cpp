@@ -8,43 +8,41 @@
 #include "report/report_date_text.h"
 #include "results_file/results_file_reader.h"
 #include "results_file/week_history.h"
+#include "shared/failure_wording.h"
 #include "shared/pool_file_reader.h"
 #include "shared/results_week.h"
 #include "shared/text_toolbox.h"
+#include "shared/value_or_refusal.h"
 
 namespace talvora {
 namespace {
 
-// A file the export needs, or why it is not there.
-struct FileRead {
-  std::optional<std::string> bytes;
-  std::string refusal;
-};
+// "POOL DATA BASE FILE IS CORRUPT - FILE WKCU01.DAT IS TO SHORT /home/pool/": TVR's notice on one
+// line.
+std::string CorruptFileRefusal(const std::string& name, FileDamage damage,
+                               const std::string& dataPath) {
+  return std::string(CORRUPT_POOL_FILE_HEADING) + " - " + DamagedFileText(name, damage) + " " +
+         dataPath;
+}
 
-FileRead ReadNeededFile(FileSystem& files, const std::string& dataPath, const std::string& name,
-                        std::string_view missingWording) {
+// A file the export needs, or why it is not there; `missing` says that it is not, the directory
+// to follow.
+ValueOrRefusal<std::string> ReadNeededFile(FileSystem& files, const std::string& dataPath,
+                                           const std::string& name, const std::string& missing) {
   try {
-    return {files.ReadFile(dataPath + name), {}};
+    return files.ReadFile(dataPath + name);
   } catch (const Failure& failure) {
     switch (failure.code()) {
       case FailureCode::FILE_NOT_FOUND:
-        return {std::nullopt,
-                std::string(missingWording) + name + " IS NOT PRESENT IN PATH " + dataPath};
+        return Refused{missing + dataPath};
       case FailureCode::PATH_NOT_FOUND:
-        return {std::nullopt, "PATH NOT FOUND " + dataPath};
+        return Refused{std::string(PATH_NOT_FOUND_TEXT) + " " + dataPath};
       case FailureCode::FILE_TOO_LONG:
-        return {std::nullopt,
-                "POOL DATA BASE FILE IS CORRUPT - FILE " + name + " IS TO LONG " + dataPath};
+        return Refused{CorruptFileRefusal(name, FileDamage::TOO_LONG, dataPath)};
       default:
-        return {std::nullopt, std::string("FILE ") + name + " CANNOT BE READ: " + failure.what()};
+        return Refused{std::string("FILE ") + name + " CANNOT BE READ: " + failure.what()};
     }
   }
-}
-
-std::string CorruptFileRefusal(const std::string& name, std::string_view reason,
-                               const std::string& dataPath) {
-  return "POOL DATA BASE FILE IS CORRUPT - FILE " + name + " " + std::string(reason) + " " +
-         dataPath;
 }
 
 // The wording of TVR's screens for a pool data base that cannot be used.
@@ -52,13 +50,13 @@ std::string PoolFileRefusal(PoolFileOutcome outcome, const std::string& name,
                             const std::string& dataPath) {
   switch (outcome) {
     case PoolFileOutcome::TOO_SHORT:
-      return CorruptFileRefusal(name, "IS TO SHORT", dataPath);
+      return CorruptFileRefusal(name, FileDamage::TOO_SHORT, dataPath);
     case PoolFileOutcome::TOO_LONG:
-      return CorruptFileRefusal(name, "IS TO LONG", dataPath);
+      return CorruptFileRefusal(name, FileDamage::TOO_LONG, dataPath);
     case PoolFileOutcome::MODIFIED:
-      return CorruptFileRefusal(name, "WAS MODIFIED", dataPath);
+      return CorruptFileRefusal(name, FileDamage::MODIFIED, dataPath);
     case PoolFileOutcome::NEWER_VERSION:
-      return "POOL DATA BASE FILE " + name + " IS A NEWER VERSION THAN THE PROGRAM VERSION";
+      return NewerVersionText(name);
     case PoolFileOutcome::OK:
       break;
   }
@@ -70,7 +68,8 @@ std::string PoolFileRefusal(PoolFileOutcome outcome, const std::string& name,
 std::string ResultsFileRefusal(WeekResultsOutcome outcome, const std::string& name,
                                const std::string& dataPath) {
   return CorruptFileRefusal(
-      name, outcome == WeekResultsOutcome::TOO_LONG ? "IS TO LONG" : "IS TO SHORT", dataPath);
+      name, outcome == WeekResultsOutcome::TOO_LONG ? FileDamage::TOO_LONG : FileDamage::TOO_SHORT,
+      dataPath);
 }
 
 // A file the export can do without: the ledger and the week history. One that cannot be read is
@@ -108,9 +107,10 @@ std::optional<ExportedPoolFiles> ExportedPoolFilesOf(std::string_view choice) {
 ExportedWeekLoad LoadExportedPool(FileSystem& files, const std::string& dataPath,
                                   const ExportedPoolFiles& names) {
   auto week = std::make_unique<ExportedWeek>();
-  const FileRead pool = ReadNeededFile(files, dataPath, names.dataBase, "POOL DATA BASE FILE ");
-  if (!pool.bytes) return {nullptr, pool.refusal};
-  const PoolFileOutcome poolOutcome = LoadPoolFile(*pool.bytes, week->pool);
+  const ValueOrRefusal<std::string> pool =
+      ReadNeededFile(files, dataPath, names.dataBase, PoolFileNotPresentText(names.dataBase));
+  if (!pool) return {nullptr, pool.Refusal()};
+  const PoolFileOutcome poolOutcome = LoadPoolFile(*pool, week->pool);
   if (poolOutcome != PoolFileOutcome::OK) {
     return {nullptr, PoolFileRefusal(poolOutcome, names.dataBase, dataPath)};
   }
@@ -123,10 +123,12 @@ ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath
   if (!load.week) return load;
   std::unique_ptr<ExportedWeek>& week = load.week;
 
-  const FileRead results = ReadNeededFile(files, dataPath, names.results,
-                                          "There isn't any Results to Load & Print: FILE ");
-  if (!results.bytes) return {nullptr, results.refusal};
-  const WeekResultsOutcome resultsOutcome = LoadWeekResults(*results.bytes, week->results);
+  const ValueOrRefusal<std::string> results =
+      ReadNeededFile(files, dataPath, names.results,
+                     "There isn't any Results to Load & Print: FILE " + names.results +
+                         " IS NOT PRESENT IN PATH ");
+  if (!results) return {nullptr, results.Refusal()};
+  const WeekResultsOutcome resultsOutcome = LoadWeekResults(*results, week->results);
   if (resultsOutcome != WeekResultsOutcome::OK) {
     return {nullptr, ResultsFileRefusal(resultsOutcome, names.results, dataPath)};
   }

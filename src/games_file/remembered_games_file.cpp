@@ -66,15 +66,15 @@ std::optional<RememberedGamesFile> GamesFileRememberedBy(FileSystem& files,
   }
 }
 
-GamesFileBytes ReadGamesFileBytes(FileSystem& files, const std::string& path) {
+ValueOrRefusal<std::string> ReadGamesFileBytes(FileSystem& files, const std::string& path) {
   try {
-    return {files.ReadFile(path), {}};
+    return files.ReadFile(path);
   } catch (const Failure& failure) {
     if (failure.code() == FailureCode::FILE_NOT_FOUND ||
         failure.code() == FailureCode::PATH_NOT_FOUND) {
-      return {std::nullopt, "the file is not there"};
+      return Refused{"the file is not there"};
     }
-    return {std::nullopt, std::string("the file cannot be read: ") + failure.what()};
+    return Refused{std::string("the file cannot be read: ") + failure.what()};
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/file_system.h"
+#include "shared/value_or_refusal.h"
 
 namespace talvora {
 
@@ -46,11 +47,7 @@ std::optional<RememberedGamesFile> GamesFileRememberedBy(FileSystem& files,
                                                          int poolNumber);
 
 // The bytes of a games file, or why it cannot be read: "the file is not there", or the failure.
-struct GamesFileBytes {
-  std::optional<std::string> bytes;
-  std::string refusal;
-};
-GamesFileBytes ReadGamesFileBytes(FileSystem& files, const std::string& path);
+ValueOrRefusal<std::string> ReadGamesFileBytes(FileSystem& files, const std::string& path);
 
 // The games file the week's results come from: the one remembered while it is there, else
 // "games.csv" of the data directory. The season is the remembered one, or nothing when the pool

@@ -4,6 +4,7 @@
 #include "console/pool_store.h"
 #include "platform/data_directory_lock.h"
 #include "platform/failure.h"
+#include "shared/failure_wording.h"
 #include "shared/pool_file_reader.h"
 
 namespace talvora {
@@ -16,9 +17,7 @@ HeldPool::HeldPool(const std::string& dataPath, int number)
     : dataPath_(dataPath), fileName_("WKCU0" + std::to_string(number) + ".DAT") {
   const DirectoryLockResult lock = LockDataDirectory(dataPath_);
   if (lock.outcome == DirectoryLockOutcome::IN_USE) {
-    const std::string holder = lock.holder ? " (process " + std::to_string(*lock.holder) + ")" : "";
-    refusal_ = "the pool in " + dataPath_ + " is in use by another session" + holder +
-               ": leave it with \"X\" first";
+    refusal_ = DirectoryInUseText(dataPath_, lock.holder) + ": leave it with \"X\" first";
     return;
   }
   locked_ = lock.outcome == DirectoryLockOutcome::LOCKED;

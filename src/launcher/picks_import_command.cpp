@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "launcher/held_pool.h"
+#include "launcher/import_command_line.h"
 #include "picks/picks_file.h"
 #include "platform/failure.h"
-#include "platform/paths.h"
 
 namespace talvora {
 namespace {
@@ -15,41 +15,6 @@ namespace {
 constexpr std::string_view COMMAND = "talvora import picks: ";
 constexpr int REFUSED = 1;
 constexpr int USAGE_STATUS = 2;
-
-struct PicksImportOptions {
-  std::string file;
-  int pool = 1;
-  bool help = false;
-};
-
-struct ParsedPicksImport {
-  std::optional<PicksImportOptions> options;
-  std::string refusal;
-};
-
-ParsedPicksImport ParsePicksImport(const std::vector<std::string>& arguments) {
-  PicksImportOptions options;
-  for (std::size_t index = 0; index < arguments.size(); ++index) {
-    const std::string& argument = arguments[index];
-    if (argument == "--help" || argument == "-h") {
-      options.help = true;
-    } else if (argument == "--pool") {
-      if (index + 1 >= arguments.size()) return {std::nullopt, "--pool needs a value"};
-      const std::string& value = arguments[++index];
-      if (value.size() != 1 || value[0] < '1' || value[0] > '9') {
-        return {std::nullopt, "--pool takes a pool number 1 to 9, not " + value};
-      }
-      options.pool = value[0] - '0';
-    } else if (options.file.empty() && !argument.empty() && argument.front() != '-') {
-      options.file = argument;
-    } else {
-      return {std::nullopt, "unknown argument " + argument};
-    }
-  }
-  if (options.file.empty() && !options.help)
-    return {std::nullopt, "the file of picks to import is missing"};
-  return {options, {}};
-}
 
 }  // namespace
 
@@ -63,25 +28,25 @@ std::string PicksImportUsage() {
 
 int RunPicksImportCommand(const std::vector<std::string>& arguments, std::ostream& output,
                           std::ostream& errors, const std::string& dataDirectory) {
-  const ParsedPicksImport parsed = ParsePicksImport(arguments);
-  if (!parsed.options) {
-    errors << COMMAND << parsed.refusal << "\n" << PicksImportUsage();
+  const ValueOrRefusal<ImportCommandLine> parsed =
+      ParseImportCommandLine(arguments, dataDirectory, "the file of picks to import is missing");
+  if (!parsed) {
+    errors << COMMAND << parsed.Refusal() << "\n" << PicksImportUsage();
     return USAGE_STATUS;
   }
-  const PicksImportOptions& options = *parsed.options;
+  const ImportCommandLine& options = *parsed;
   if (options.help) {
     output << PicksImportUsage();
     return 0;
   }
-  const std::string dataPath = WithTrailingSlash(dataDirectory);
-  HeldPool held(dataPath, options.pool);
+  HeldPool held(options.dataPath, options.pool);
   if (held.Refusal()) {
     errors << COMMAND << *held.Refusal() << "\n";
     return REFUSED;
   }
   std::string bytes;
   try {
-    bytes = held.Files().ReadFile(PathInDataDirectory(dataPath, options.file));
+    bytes = held.Files().ReadFile(options.path);
   } catch (const Failure& failure) {
     errors << COMMAND << options.file << " cannot be read: " << failure.what() << "\n";
     return REFUSED;

@@ -9,6 +9,7 @@
 #include "games_file/remembered_games_file.h"
 #include "games_file/season_import.h"
 #include "launcher/held_pool.h"
+#include "launcher/import_command_line.h"
 #include "launcher/picks_import_command.h"
 #include "platform/failure.h"
 #include "platform/file_system.h"
@@ -21,57 +22,22 @@ constexpr std::string_view COMMAND = "talvora import schedule: ";
 constexpr int REFUSED = 1;
 constexpr int USAGE_STATUS = 2;
 
-struct ImportOptions {
-  std::string gamesFile;
-  std::optional<int> season;
-  int pool = 1;
-  bool help = false;
-};
-
-struct ParsedImport {
-  std::optional<ImportOptions> options;
-  std::string refusal;
-};
-
-ParsedImport ParseImport(const std::vector<std::string>& arguments) {
-  ImportOptions options;
-  if (!arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h")) {
-    options.help = true;
-    return {options, {}};
-  }
-  if (arguments.empty() || arguments.front() != "schedule")
-    return {std::nullopt, "what to import: schedule or picks"};
-  for (std::size_t index = 1; index < arguments.size(); ++index) {
-    const std::string& argument = arguments[index];
-    if (argument == "--help" || argument == "-h") {
-      options.help = true;
-    } else if (argument == "--season" || argument == "--pool") {
-      if (index + 1 >= arguments.size()) return {std::nullopt, argument + " needs a value"};
-      const std::string& value = arguments[++index];
-      const std::optional<int> number = WholeNumberField(value);
-      if (argument == "--season") {
-        if (!number) return {std::nullopt, "--season takes a year, not " + value};
-        options.season = number;
-      } else {
-        if (!number || *number < 1 || *number > 9)
-          return {std::nullopt, "--pool takes a pool number 1 to 9, not " + value};
-        options.pool = *number;
-      }
-    } else if (options.gamesFile.empty() && !argument.empty() && argument.front() != '-') {
-      options.gamesFile = argument;
-    } else {
-      return {std::nullopt, "unknown argument " + argument};
-    }
-  }
-  if (options.gamesFile.empty() && !options.help)
-    return {std::nullopt, "the games file to import is missing"};
-  return {options, {}};
+std::optional<std::string> SeasonRefusal(const std::string& value) {
+  if (WholeNumberField(value)) return std::nullopt;
+  return "--season takes a year, not " + value;
 }
+
+constexpr ImportValueOption SCHEDULE_OPTIONS[] = {{"--season", SeasonRefusal}};
 
 // The message of a refusal, the file and its line first, as a compiler names the place of a fault.
 std::string RefusalLine(const std::string& file, const GamesFileRefusal& refusal) {
   if (refusal.line == 0) return file + ": " + refusal.reason;
   return file + " line " + std::to_string(refusal.line) + ": " + refusal.reason;
+}
+
+int ShowImportHelp(std::ostream& output) {
+  output << ScheduleImportUsage() << PicksImportUsage();
+  return 0;
 }
 
 }  // namespace
@@ -101,36 +67,45 @@ int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     return RunPicksImportCommand(std::vector<std::string>(arguments.begin() + 1, arguments.end()),
                                  output, errors, dataDirectory);
   }
-  const ParsedImport parsed = ParseImport(arguments);
-  if (!parsed.options) {
-    errors << COMMAND << parsed.refusal << "\n" << ScheduleImportUsage();
+  const bool helpFirst =
+      !arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h");
+  if (helpFirst) return ShowImportHelp(output);
+  if (arguments.empty() || arguments.front() != "schedule") {
+    errors << COMMAND << "what to import: schedule or picks\n" << ScheduleImportUsage();
     return USAGE_STATUS;
   }
-  const ImportOptions& options = *parsed.options;
-  if (options.help) {
-    output << ScheduleImportUsage() << PicksImportUsage();
-    return 0;
+  const ValueOrRefusal<ImportCommandLine> parsed = ParseImportCommandLine(
+      std::vector<std::string>(arguments.begin() + 1, arguments.end()), dataDirectory,
+      "the games file to import is missing", SCHEDULE_OPTIONS);
+  if (!parsed) {
+    errors << COMMAND << parsed.Refusal() << "\n" << ScheduleImportUsage();
+    return USAGE_STATUS;
   }
-  const std::string dataPath = WithTrailingSlash(dataDirectory);
+  const ImportCommandLine& options = *parsed;
+  if (options.help) return ShowImportHelp(output);
+  const std::string& dataPath = options.dataPath;
+  const std::string& gamesFile = options.file;
+  std::optional<int> season;
+  if (const auto given = options.values.find("--season"); given != options.values.end())
+    season = WholeNumberField(given->second);
 
   HeldPool held(dataPath, options.pool);
   if (held.Refusal()) {
     errors << COMMAND << *held.Refusal() << "\n";
     return REFUSED;
   }
-  const std::string gamesPath = PathInDataDirectory(dataPath, options.gamesFile);
+  const std::string& gamesPath = options.path;
   const std::string& poolName = held.FileName();
   std::string gamesBytes;
   try {
     gamesBytes = held.Files().ReadFile(gamesPath);
   } catch (const Failure& failure) {
-    errors << COMMAND << options.gamesFile << " cannot be read: " << failure.what() << "\n";
+    errors << COMMAND << gamesFile << " cannot be read: " << failure.what() << "\n";
     return REFUSED;
   }
-  const SeasonImport import = ImportSeason(held.Pool(), gamesBytes, options.season);
+  const SeasonImport import = ImportSeason(held.Pool(), gamesBytes, season);
   if (import.refusal) {
-    errors << COMMAND << RefusalLine(options.gamesFile, *import.refusal)
-           << "; nothing was written\n";
+    errors << COMMAND << RefusalLine(gamesFile, *import.refusal) << "; nothing was written\n";
     return REFUSED;
   }
   if (const std::optional<std::string> failure = held.Store()) {
@@ -146,7 +121,7 @@ int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     return REFUSED;
   }
   output << "Pool " << options.pool << " (" << poolName << ") holds the " << import.summary
-         << " from " << options.gamesFile << ".\n";
+         << " from " << gamesFile << ".\n";
   return 0;
 }
 

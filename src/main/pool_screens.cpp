@@ -13,17 +13,8 @@ void ShowDamagedFileNotice(Console& console, std::string_view heading, const std
   console.Clear();
   ClearBottomLine(console);
   PrintCentred(console, 9, heading);
-  switch (damage) {
-    case FileDamage::TOO_SHORT:
-      console.Print(11, 27, "FILE " + fileName + " IS TO SHORT");
-      break;
-    case FileDamage::TOO_LONG:
-      console.Print(11, 27, "FILE " + fileName + " IS TO LONG");
-      break;
-    case FileDamage::MODIFIED:
-      console.Print(11, 26, "FILE " + fileName + " WAS MODIFIED");
-      break;
-  }
+  // "WAS MODIFIED" is a character longer than the other two.
+  console.Print(11, damage == FileDamage::MODIFIED ? 26 : 27, DamagedFileText(fileName, damage));
   console.Print(12, 30, location);
   console.Print(14, 28, "PRESS ANY KEY TO CONTINUE");
   DrawDoubleFrame(console, 7, 20, 15, 60);

@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/field_editor.h"
 #include "console/screen_helpers.h"
+#include "shared/failure_wording.h"
 
 namespace talvora {
 
@@ -25,9 +26,6 @@ int FieldNumber(const FieldEditor& editor);
 enum class EscapeKey { NOT_ACCEPTED, ACCEPTED };
 YesNoAnswer ReadYesNoAnswer(Console& console, FieldEditor& editor, int row, int column,
                             YesNoAnswer proposed, EscapeKey escape = EscapeKey::NOT_ACCEPTED);
-
-// How a file that cannot be taken is damaged, as the damaged-file notice words it.
-enum class FileDamage { TOO_SHORT, TOO_LONG, MODIFIED };
 
 // The framed notice of a file that cannot be taken: the heading, "FILE " + name + " IS TO SHORT"
 // (" IS TO LONG", " WAS MODIFIED"), where the file is, and "PRESS ANY KEY TO CONTINUE", until a

@@ -22,7 +22,7 @@ constexpr int DRIVE_COLUMN = 27;
 constexpr int MESSAGE_ROW = 11;
 constexpr int CONTINUE_ROW = 13;
 // A schedule file is the beginning of a pool data base file, and is called one when damaged.
-constexpr std::string_view DAMAGED_SCHEDULE_HEADING = "POOL DATA BASE FILE IS CORRUPT";
+constexpr std::string_view DAMAGED_SCHEDULE_HEADING = CORRUPT_POOL_FILE_HEADING;
 constexpr std::string_view DAMAGED_LIST_HEADING = "SCHEDULE LIST FILE IS CORRUPT";
 
 // "A:NAME": a file in the root directory of the disk in the drive.

@@ -49,8 +49,8 @@ ChildProgramEnd SystemChildProgramRunner::RunToItsEnd(const std::string& program
     argumentPointers.push_back(const_cast<char*>(argument.c_str()));
   argumentPointers.push_back(nullptr);
   pid_t child = 0;
-  if (const int error = posix_spawn(&child, program.c_str(), nullptr, nullptr,
-                                    argumentPointers.data(), environ);
+  if (const int error =
+          posix_spawn(&child, program.c_str(), nullptr, nullptr, argumentPointers.data(), environ);
       error != 0) {
     throw Failure(FailureCodeFromErrno(error), DeviceNameOfDirectory(DirectoryOf(program)),
                   program + ": " + std::strerror(error));

@@ -150,12 +150,12 @@ class GamesFileLoad {
     if (fileName_.empty()) fileName_ = GAMES_FILE_NAME;
     std::optional<int> season;
     if (!season_.empty()) season = WholeNumberOf(season_);
-    const GamesFileBytes file = ReadGamesFileBytes(context_.files, PathOfFile());
-    if (!file.bytes) {
-      ShowRefusal(fileName_ + ": " + file.refusal);
+    const ValueOrRefusal<std::string> file = ReadGamesFileBytes(context_.files, PathOfFile());
+    if (!file) {
+      ShowRefusal(fileName_ + ": " + file.Refusal());
       return std::nullopt;
     }
-    const PreparedSeason prepared = PrepareSeasonImport(context_.pool(), *file.bytes, season);
+    const PreparedSeason prepared = PrepareSeasonImport(context_.pool(), *file, season);
     if (prepared.refusal) {
       const std::string where =
           prepared.refusal->line == 0 ? "" : " line " + std::to_string(prepared.refusal->line);

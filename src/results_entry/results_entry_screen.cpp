@@ -193,10 +193,10 @@ class ResultsEntrySession {
   // The row-25 line that says what came from the file.
   std::string FillFrom(const GamesFileChoice& choice) {
     const std::string name = FileNameOf(choice.path);
-    const GamesFileBytes file = ReadGamesFileBytes(context_.files, choice.path);
-    if (!file.bytes) return " " + name + ": " + UpperCaseOf(file.refusal);
+    const ValueOrRefusal<std::string> file = ReadGamesFileBytes(context_.files, choice.path);
+    if (!file) return " " + name + ": " + UpperCaseOf(file.Refusal());
     const WeekResultsFromGames filled =
-        WeekResultsFromGamesFile(context_.pool(), *file.bytes, choice.season, week_);
+        WeekResultsFromGamesFile(context_.pool(), *file, choice.season, week_);
     if (filled.refusal) return " " + name + ": " + UpperCaseOf(filled.refusal->reason);
     for (int game = 1; game <= games_; ++game) {
       if (const std::optional<int> code = filled.results[static_cast<std::size_t>(game)]) {

@@ -123,15 +123,9 @@ YesNoAnswer AskBottomLineQuestion(Console& console, FieldEditor& editor, BottomL
   PrintCentred(console, BOTTOM_LINE_ROW, question);
   console.UseNormalColours();
 
-  editor.row = BOTTOM_LINE_ROW;
-  editor.column = answerColumn;
-  editor.kind = FieldKind::FIELD_YES_NO;
-  editor.length = 1;
-  ResetFieldKeys(editor);
-  editor.autoExit = true;
-  editor.enabledKeys.Enable(ExitKey::KEY_ENTER);
-  editor.value = std::string(1, LetterOf(proposed));
-  EditField(editor, console);
+  EditFieldAt(editor, console, {BOTTOM_LINE_ROW, answerColumn, FieldKind::FIELD_YES_NO, 1},
+              std::string(1, LetterOf(proposed)), {ExitKey::KEY_ENTER},
+              {.end = FieldEnd::WHEN_FULL});
 
   // A field emptied with Ctrl+End gave no answer, which keeps the proposed one.
   YesNoAnswer answer = proposed;

@@ -275,20 +275,13 @@ class EntryScreen {
 
   void Edit(const EntryField& field) {
     const FieldLayout layout = LayoutOf(field);
-    editor_.row = layout.row;
-    editor_.column = layout.column;
-    editor_.length = layout.length;
-    editor_.kind = layout.kind;
-    ResetFieldKeys(editor_);
-    for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_HOME,
-                        ExitKey::KEY_END, ExitKey::KEY_F8, ExitKey::KEY_F10, ExitKey::KEY_ESC}) {
-      editor_.enabledKeys.Enable(key);
-    }
-    editor_.autoExit = layout.autoExit;
     // Points and the guess are typed over: "7" typed where "12" stands is 7.
-    editor_.typeOverNumbers = true;
-    editor_.value = TextOf(field);
-    EditField(editor_, console_);
+    EditFieldAt(editor_, console_, {layout.row, layout.column, layout.kind, layout.length},
+                TextOf(field),
+                {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_HOME,
+                 ExitKey::KEY_END, ExitKey::KEY_F8, ExitKey::KEY_F10, ExitKey::KEY_ESC},
+                {.end = layout.autoExit ? FieldEnd::WHEN_FULL : FieldEnd::ON_EXIT_KEY,
+                 .typing = NumberTyping::TYPED_OVER});
   }
 
   // Takes the edited value into the entry. A value the field cannot hold sounds the alert

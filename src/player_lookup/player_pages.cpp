@@ -125,14 +125,10 @@ class PagedPlayerList {
   }
 
   ExitKey WaitForPageKey() {
-    FieldEditor& editor = context_.editor;
-    editor.kind = FieldKind::FIELD_KEY_WAIT;
-    ResetFieldKeys(editor);
-    editor.enabledKeys.Enable(ExitKey::KEY_ESC);
-    if (HasNextPage()) editor.enabledKeys.Enable(ExitKey::KEY_PGDN);
-    if (HasPreviousPage()) editor.enabledKeys.Enable(ExitKey::KEY_PGUP);
-    EditField(editor, console_);
-    return editor.exitKey;
+    ExitKeySet keys{ExitKey::KEY_ESC};
+    if (HasNextPage()) keys.Enable(ExitKey::KEY_PGDN);
+    if (HasPreviousPage()) keys.Enable(ExitKey::KEY_PGUP);
+    return WaitForExitKey(context_.editor, console_, keys);
   }
 
   ProgramContext& context_;

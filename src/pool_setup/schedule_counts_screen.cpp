@@ -136,19 +136,9 @@ class ScheduleCounts {
   }
 
   ExitKey EditChoice() {
-    FieldEditor& editor = context_.editor;
-    editor.row = CHOICE_FIELD.row;
-    editor.column = CHOICE_FIELD.column;
-    editor.kind = CHOICE_FIELD.kind;
-    editor.length = CHOICE_FIELD.length;
-    ResetFieldKeys(editor);
-    editor.autoExit = true;
-    editor.enabledKeys.Enable(ExitKey::KEY_UP);
-    editor.enabledKeys.Enable(ExitKey::KEY_ESC);
-    editor.enabledKeys.Enable(ExitKey::KEY_F7);
-    editor.value.clear();
-    EditField(editor, console_);
-    return editor.exitKey;
+    return EditFieldAt(context_.editor, console_, CHOICE_FIELD, "",
+                       {ExitKey::KEY_UP, ExitKey::KEY_ESC, ExitKey::KEY_F7},
+                       {.end = FieldEnd::WHEN_FULL});
   }
 
   // F7: the season from the games file, whose counts the screen then shows.

@@ -69,5 +69,12 @@ function(talvora_tests name)
     TALVORA_DATA_DIR="${TALVORA_DATA_DIR}"
     TALVORA_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" LABELS cases)
+  # The whole program in one run, for scripts/test (ctest -C programs -LE cases): one start of the
+  # program in place of one per case, which in a sanitized build costs more than most cases. Only
+  # the failures are printed; the counts go to test-results/NAME.json. A ctest without -C runs
+  # each case on its own, as before.
+  add_test(NAME ${name} CONFIGURATIONS programs
+    COMMAND ${name} --gtest_output=json:${CMAKE_BINARY_DIR}/test-results/${name}.json)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;GTEST_BRIEF=1")
 endfunction()

@@ -6,7 +6,9 @@
 # share are read and their inline code generated once per folder rather than once per file. Two
 # files of a folder that both define a file-local name (a constant, a helper in an anonymous
 # namespace) cannot share that piece; talvora_compiled_alone() names the second of them, which is
-# then compiled on its own. A clash shows as a redefinition in scripts/test's build only.
+# then compiled on its own. A clash shows as a redefinition in scripts/test's build only. A test
+# file whose own constants and helpers would clash keeps them in a namespace named after the file
+# (talvora::NAME_test), and what several test files need lives once in their folder's header.
 
 # talvora_library(NAME DEPENDS dep...) builds every .cpp of the current folder into NAME.
 function(talvora_library name)

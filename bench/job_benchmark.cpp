@@ -14,14 +14,20 @@
 #include <deque>
 #include <iomanip>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "job_floor.h"
 #include "maximal_week.h"
+#include "pick_entry/pick_entry_screen.h"
+#include "pick_entry_week.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "platform/memory_file_system.h"
 #include "platform/memory_printer_devices.h"
 #include "platform/program_start.h"
 #include "platform/replacement_file.h"
@@ -324,6 +330,173 @@ void BM_WeekProcessing(benchmark::State& state) {
 }
 BENCHMARK(BM_WeekProcessing)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+double Sum(const std::vector<double>& values) {
+  double sum = 0;
+  for (const double value : values) sum += value;
+  return sum;
+}
+
+// The processor time of the calling thread alone.
+double ThreadProcessorMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The real terminal, which adds up the processor time the screen spends between its key waits:
+// the handling of each key and the update it sends.
+class KeyCostTerminal : public Terminal {
+ public:
+  explicit KeyCostTerminal(Terminal& real) : real_(real) {}
+  void Present(const ScreenGrid& grid) override { real_.Present(grid); }
+  KeyPress WaitForKeyPress() override {
+    if (keyTaken_) processorMilliseconds += ThreadProcessorMilliseconds() - *keyTaken_;
+    const KeyPress key = real_.WaitForKeyPress();
+    keyTaken_ = ThreadProcessorMilliseconds();
+    return key;
+  }
+  std::optional<KeyPress> PollKeyPress() override { return real_.PollKeyPress(); }
+  void Bell() override {}
+
+  double processorMilliseconds = 0;
+
+ private:
+  Terminal& real_;
+  std::optional<double> keyTaken_;
+};
+
+// The keys of a sheet with point values as the terminal sends them; F10, which stores the sheet,
+// comes after them.
+std::vector<std::string> PickSheetKeyBytes() {
+  std::vector<std::string> keys;
+  for (const char character : PickSheetCharacters(true)) keys.emplace_back(1, character);
+  return keys;
+}
+constexpr std::string_view F10_KEY = "\x1b[21~";
+
+// Types the keys one at a time on the terminal, as the operator would, from a thread of their
+// own. With `bytesOfKeys` it waits after each key until that many more bytes are shown and gives
+// the milliseconds from each key to the last byte of its answer; without, it keeps the bytes each
+// key brought, once the screen is quiet.
+struct TypedKeys {
+  std::vector<double> milliseconds;
+  std::vector<std::string> bytes;
+};
+std::thread TypeKeys(const std::vector<std::string>& keys,
+                     const std::vector<std::string>* bytesOfKeys, std::string_view lastKey,
+                     TypedKeys& typed) {
+  return std::thread([&keys, bytesOfKeys, lastKey, &typed] {
+    PseudoTerminal& screen = Screen();
+    screen.TakeShownBytes();  // the screen as first drawn
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+      if (bytesOfKeys == nullptr) {
+        screen.Type(keys[index]);
+        typed.bytes.push_back(screen.TakeShownBytes());
+        continue;
+      }
+      const std::size_t answered = screen.BytesShown() + (*bytesOfKeys)[index].size();
+      const Clock::time_point start = Clock::now();
+      screen.Type(keys[index]);
+      if (!screen.WaitUntilShown(answered)) break;
+      typed.milliseconds.push_back(MillisecondsSince(start));
+    }
+    screen.Type(lastKey);
+  });
+}
+
+struct KeyFigures {
+  std::size_t keys = 0;
+  double bytesPerKey = 0;
+  double jobMicroseconds = 0;
+  double floorMicroseconds = 0;
+  double jobProcessorMicroseconds = 0;
+  double floorProcessorMicroseconds = 0;
+};
+
+std::optional<KeyFigures>& MeasuredTyping() {
+  static std::optional<KeyFigures> figures;
+  return figures;
+}
+
+// TVA's pick entry: every key of a sheet with point values typed on the pseudo-terminal and read
+// by the screen through ncurses, from the key's bytes to the last byte of the screen's answer.
+// The floor answers each key the same way with the same bytes in one write: the least a program
+// can do for a key. The sheet goes to a pool in memory: only the terminal counts.
+void BM_TypingKey(benchmark::State& state) {
+  const auto before = std::make_unique<SharedData>();
+  SetUpPickEntryWeek(before->pool, true);
+  const auto data = std::make_unique<SharedData>();
+  SystemClock clock;
+  MemoryFileSystem files;
+  MemoryPrinterDevices printers;
+  RecordingProgramStarter programs;
+  const std::vector<std::string> keys = PickSheetKeyBytes();
+  // The screen with the keys typed; gives the processor time of its keys.
+  const auto typeSheet = [&](const std::vector<std::string>* bytesOfKeys, TypedKeys& typed) {
+    *data = *before;
+    KeyCostTerminal terminal(Screen().terminal());
+    Console console(terminal, clock);
+    ProgramContext context(*data, console, ProgramDevices{files, printers, programs},
+                           ErrorHandlerVariant::SIBLING_MAIN);
+    context.UseColours(7, 1);
+    std::thread typist = TypeKeys(keys, bytesOfKeys, F10_KEY, typed);
+    const PickEntryOutcome outcome = PickEntryScreen(context, EntryWeekOf(data->pool), 1);
+    typist.join();
+    if (outcome != PickEntryOutcome::STORED) throw std::runtime_error("the sheet was not stored");
+    return terminal.processorMilliseconds;
+  };
+  TypedKeys watched;
+  Screen().KeepShownBytes(true);
+  typeSheet(nullptr, watched);
+  const std::vector<std::string> bytesOfKeys = watched.bytes;
+
+  std::vector<double> jobTimes;
+  std::vector<double> floorTimes;
+  std::vector<double> jobProcessorTimes;
+  std::vector<double> floorProcessorTimes;
+  for (auto _ : state) {
+    TypedKeys typed;
+    jobProcessorTimes.push_back(typeSheet(&bytesOfKeys, typed));
+    if (typed.milliseconds.size() != keys.size()) {
+      state.SkipWithError("the screen did not answer a key with the bytes it sent before");
+      break;
+    }
+    jobTimes.push_back(Median(typed.milliseconds));
+    state.SetIterationTime(Sum(typed.milliseconds) / 1000);
+    state.PauseTiming();
+    TypedKeys floor;
+    std::thread typist = TypeKeys(keys, &bytesOfKeys, "", floor);
+    double floorProcessor = 0;
+    for (const std::string& answer : bytesOfKeys) {
+      char key[16];
+      if (read(STDIN_FILENO, key, sizeof key) <= 0) break;
+      const double start = ThreadProcessorMilliseconds();
+      if (write(STDOUT_FILENO, answer.data(), answer.size()) != static_cast<ssize_t>(answer.size()))
+        break;
+      floorProcessor += ThreadProcessorMilliseconds() - start;
+    }
+    typist.join();
+    floorTimes.push_back(Median(floor.milliseconds));
+    floorProcessorTimes.push_back(floorProcessor);
+    state.ResumeTiming();
+  }
+  Screen().KeepShownBytes(false);
+  KeyFigures figures;
+  figures.keys = keys.size();
+  std::size_t bytes = 0;
+  for (const std::string& answer : bytesOfKeys) bytes += answer.size();
+  const double keyCount = static_cast<double>(keys.size());
+  figures.bytesPerKey = static_cast<double>(bytes) / keyCount;
+  figures.jobMicroseconds = Median(jobTimes) * 1000;
+  figures.floorMicroseconds = Median(floorTimes) * 1000;
+  figures.jobProcessorMicroseconds = Median(jobProcessorTimes) * 1000 / keyCount;
+  figures.floorProcessorMicroseconds = Median(floorProcessorTimes) * 1000 / keyCount;
+  state.counters["bytes_per_key"] = figures.bytesPerKey;
+  state.counters["ratio"] = figures.jobMicroseconds / figures.floorMicroseconds;
+  MeasuredTyping() = figures;
+}
+BENCHMARK(BM_TypingKey)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void PrintTable(std::ostream& out) {
   out << "\n| job | files | bytes | now | floor | ratio | processor time: job | floor |\n"
          "|---|---|---|---|---|---|---|---|\n";
@@ -351,6 +524,20 @@ void PrintTable(std::ostream& out) {
          << static_cast<double>(b.bytes) / static_cast<double>(a.bytes) << ", time x"
          << b.jobMilliseconds / a.jobMilliseconds << ", processor time x"
          << b.jobProcessorMilliseconds / a.jobProcessorMilliseconds;
+    out << line.str();
+  }
+  if (const std::optional<KeyFigures>& typing = MeasuredTyping()) {
+    std::ostringstream line;
+    line
+        << std::fixed << std::setprecision(1)
+        << "\n\n| TVA's typing key (median, key to last byte shown) | keys | bytes per key | now | "
+           "floor: one write | ratio | processor time: key | floor |\n"
+           "|---|---|---|---|---|---|---|---|\n"
+        << "| pick entry, a sheet with points | " << typing->keys << " | " << typing->bytesPerKey
+        << " | " << typing->jobMicroseconds << " us | " << typing->floorMicroseconds << " us | "
+        << std::setprecision(2) << typing->jobMicroseconds / typing->floorMicroseconds << " | "
+        << std::setprecision(1) << typing->jobProcessorMicroseconds << " us | "
+        << typing->floorProcessorMicroseconds << " us |";
     out << line.str();
   }
   out << "\n";

@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -66,7 +69,9 @@ class PseudoTerminal {
       for (;;) {
         const ssize_t count = read(controller_, bytes, sizeof bytes);
         if (count <= 0) return;
+        const std::lock_guard<std::mutex> hold(shownLock_);
         bytesShown_ += static_cast<std::size_t>(count);
+        if (capturing_) shownSinceTaken_.append(bytes, static_cast<std::size_t>(count));
       }
     });
     reader_.detach();
@@ -75,6 +80,34 @@ class PseudoTerminal {
 
   NcursesTerminal& terminal() { return *terminal_; }
   std::ostream& reportOutput() { return *reportOutput_; }
+  // From here on the bytes shown are kept for TakeShownBytes (false: dropped).
+  void KeepShownBytes(bool keep) {
+    const std::lock_guard<std::mutex> hold(shownLock_);
+    capturing_ = keep;
+    shownSinceTaken_.clear();
+  }
+  // The bytes the terminal has shown since the last call, once the program has sent nothing more
+  // for a few milliseconds.
+  std::string TakeShownBytes() {
+    std::size_t seen = SIZE_MAX;
+    for (;;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(3));
+      const std::lock_guard<std::mutex> hold(shownLock_);
+      if (bytesShown_ == seen) return std::exchange(shownSinceTaken_, {});
+      seen = bytesShown_;
+    }
+  }
+  // How many bytes the terminal has shown since it was opened.
+  std::size_t BytesShown() const { return bytesShown_.load(); }
+  // Waits, without sleeping, until the terminal has shown `total` bytes; false after a second.
+  bool WaitUntilShown(std::size_t total) const {
+    const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(1);
+    while (bytesShown_.load() < total) {
+      if (Clock::now() > giveUp) return false;
+      std::this_thread::yield();
+    }
+    return true;
+  }
   // Keys typed on the terminal, as the operator's keyboard sends them.
   void Type(std::string_view keys) const {
     [[maybe_unused]] const ssize_t written = write(controller_, keys.data(), keys.size());
@@ -85,7 +118,10 @@ class PseudoTerminal {
   int terminalSide_ = -1;
   std::unique_ptr<std::ofstream> reportOutput_;
   std::thread reader_;
-  std::size_t bytesShown_ = 0;
+  std::mutex shownLock_;
+  std::atomic<std::size_t> bytesShown_ = 0;
+  bool capturing_ = false;
+  std::string shownSinceTaken_;
   std::unique_ptr<NcursesTerminal> terminal_;
 };
 

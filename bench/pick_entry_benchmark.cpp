@@ -6,6 +6,7 @@
 
 #include "memory_program.h"
 #include "pick_entry/pick_entry_screen.h"
+#include "pick_entry_week.h"
 #include "platform/screen_changes.h"
 
 namespace talvora {
@@ -26,33 +27,15 @@ class CountingTerminal : public HeadlessTerminal {
   ScreenGrid previous_;
 };
 
-// A week of 14 games for player 1, with or without point values and both options.
 struct PickEntryProgram : MemoryProgram<CountingTerminal> {
   explicit PickEntryProgram(bool pointValues) : MemoryProgram(ErrorHandlerVariant::SIBLING_MAIN) {
-    PoolDataBase& pool = data->pool;
-    pool.PoolParameters[parameter::currentWeek] = 1;
-    pool.PoolParameters[parameter::weeksInSchedule] = 18;
-    pool.PoolParameters[parameter::maxGamesPerWeek] = 14;
-    pool.PoolParameters[parameter::teamCount] = 28;
-    pool.PoolParameters[parameter::pointValuesInUse] = pointValues ? -1 : 0;
-    pool.PoolParameters[parameter::rightOptionInUse] = -1;
-    pool.PoolParameters[parameter::mondayTieOptionInUse] = -1;
-    for (int team = 1; team <= 28; ++team) pool.TeamNames[team] = "TEAM " + std::to_string(team);
-    for (int game = 1; game <= 14; ++game)
-      pool.Schedule[1][game] = {0, 2 * game - 1, 2 * game, 7091227};
-    pool.Players[1].status = PLAYER_IN_USE;
+    SetUpPickEntryWeek(data->pool, pointValues);
     context.UseColours(7, 1);
   }
 
-  // The keys of a sheet: each pick, with its points and Enter, then the guess and the options.
-  // Gives the number of keys.
+  // Types the keys of a sheet and F10; gives the number of keys.
   long TypeSheet(bool pointValues) {
-    std::string typed;
-    for (int game = 1; game <= 14; ++game) {
-      typed += game % 2 == 0 ? "1" : "2";
-      if (pointValues) typed += std::to_string(15 - game) + "\r";
-    }
-    typed += "45\rYN";
+    const std::string typed = PickSheetCharacters(pointValues);
     terminal.Type(typed);
     terminal.PressExtended(scan::F10);
     return static_cast<long>(typed.size()) + 1;

@@ -375,17 +375,11 @@ std::string ErrorHandler::AskRetry(const std::string& messageStart, char propose
 
   // The screen that failed may still want its own request back.
   const FieldEditor screenRequest = editor_;
-  editor_.row = BOTTOM_LINE_ROW;
-  editor_.column =
+  const int answerColumn =
       MessageColumn(message) + LengthOf(messageStart) + static_cast<int>(RETRY_ANSWER_OFFSET);
-  editor_.kind = FieldKind::FIELD_YES_NO;
-  editor_.length = 1;
-  editor_.value = std::string(1, proposed);
-  ResetFieldKeys(editor_);
-  editor_.autoExit = true;
-  editor_.keepHighlight = true;
-  editor_.enabledKeys.Enable(ExitKey::KEY_ENTER);
-  EditField(editor_, console_);
+  EditFieldAt(editor_, console_, {BOTTOM_LINE_ROW, answerColumn, FieldKind::FIELD_YES_NO, 1},
+              std::string(1, proposed), {ExitKey::KEY_ENTER},
+              {.end = FieldEnd::WHEN_FULL, .highlight = FieldHighlight::KEPT});
   // A field emptied with Ctrl+End gave no answer, which keeps the proposed one.
   const std::string answer = editor_.value.empty() ? std::string(1, proposed) : editor_.value;
   editor_ = screenRequest;

@@ -375,17 +375,25 @@ void ResetFieldKeys(FieldEditor& editor) {
 void EditField(FieldEditor& editor, Console& console) { FieldEditSession(editor, console).Run(); }
 
 ExitKey EditFieldAt(FieldEditor& editor, Console& console, const FieldPlace& place,
-                    const std::string& value, std::initializer_list<ExitKey> keys, FieldEnd end,
-                    NumberTyping typing) {
+                    const std::string& value, const ExitKeySet& keys, FieldWays ways) {
   editor.row = place.row;
   editor.column = place.column;
   editor.kind = place.kind;
   editor.length = place.length;
   ResetFieldKeys(editor);
-  editor.autoExit = end == FieldEnd::WHEN_FULL;
-  editor.typeOverNumbers = typing == NumberTyping::TYPED_OVER;
-  for (ExitKey key : keys) editor.enabledKeys.Enable(key);
+  editor.autoExit = ways.end == FieldEnd::WHEN_FULL;
+  editor.typeOverNumbers = ways.typing == NumberTyping::TYPED_OVER;
+  editor.keepHighlight = ways.highlight == FieldHighlight::KEPT;
+  editor.enabledKeys = keys;
   editor.value = value;
+  EditField(editor, console);
+  return editor.exitKey;
+}
+
+ExitKey WaitForExitKey(FieldEditor& editor, Console& console, const ExitKeySet& keys) {
+  editor.kind = FieldKind::FIELD_KEY_WAIT;
+  ResetFieldKeys(editor);
+  editor.enabledKeys = keys;
   EditField(editor, console);
   return editor.exitKey;
 }

@@ -51,13 +51,17 @@ enum class ExitKey : int {
 // A set of exit keys.
 class ExitKeySet {
  public:
-  void Enable(ExitKey key) { bits_ |= Bit(key); }
-  bool Contains(ExitKey key) const { return (bits_ & Bit(key)) != 0; }
-  void Clear() { bits_ = 0; }
-  bool Empty() const { return bits_ == 0; }
+  constexpr ExitKeySet() = default;
+  constexpr ExitKeySet(std::initializer_list<ExitKey> keys) {
+    for (ExitKey key : keys) Enable(key);
+  }
+  constexpr void Enable(ExitKey key) { bits_ |= Bit(key); }
+  constexpr bool Contains(ExitKey key) const { return (bits_ & Bit(key)) != 0; }
+  constexpr void Clear() { bits_ = 0; }
+  constexpr bool Empty() const { return bits_ == 0; }
 
  private:
-  static std::uint32_t Bit(ExitKey key) { return 1u << static_cast<int>(key); }
+  static constexpr std::uint32_t Bit(ExitKey key) { return 1u << static_cast<int>(key); }
   std::uint32_t bits_ = 0;
 };
 
@@ -96,16 +100,28 @@ struct FieldPlace {
   int length;
 };
 
-// Whether a field ends on an exit key alone, or also when its last cell is typed (autoExit).
+// Whether a field ends on an exit key alone, or, a field of one cell, also as soon as it is typed
+// (autoExit).
 enum class FieldEnd { ON_EXIT_KEY, WHEN_FULL };
 // Whether a number field is edited in place, or typed over from its first key (typeOverNumbers).
 enum class NumberTyping { EDITED, TYPED_OVER };
+// Whether the field goes back to the normal colours when it ends, or stays highlighted
+// (keepHighlight) as the field of a form the operator is moving through.
+enum class FieldHighlight { DROPPED, KEPT };
 
-// The one way to edit a field at a place: edits it from `value` with the given exit keys, the
-// highlight not kept, and returns the key that ended it; the edited text is in editor.value.
+// How a field is edited, besides its place and its keys.
+struct FieldWays {
+  FieldEnd end = FieldEnd::ON_EXIT_KEY;
+  NumberTyping typing = NumberTyping::EDITED;
+  FieldHighlight highlight = FieldHighlight::DROPPED;
+};
+
+// The one way to edit a field at a place: edits it from `value` with the given exit keys and
+// returns the key that ended it; the edited text is in editor.value.
 ExitKey EditFieldAt(FieldEditor& editor, Console& console, const FieldPlace& place,
-                    const std::string& value, std::initializer_list<ExitKey> keys,
-                    FieldEnd end = FieldEnd::ON_EXIT_KEY,
-                    NumberTyping typing = NumberTyping::EDITED);
+                    const std::string& value, const ExitKeySet& keys, FieldWays ways = {});
+
+// Waits, showing nothing, for one of the keys, and returns it.
+ExitKey WaitForExitKey(FieldEditor& editor, Console& console, const ExitKeySet& keys);
 
 }  // namespace talvora

@@ -107,19 +107,24 @@ class PrintOptionsSession {
   void Run() {
     // Only the LaserJet asks for the paper, and the two fields then take turns until F10.
     OptionField field = laserJet() ? OptionField::PAPER_SIZE : OptionField::HEADING_METHOD;
-    StartField(field);
+    std::string proposal = LastDigitOf(Choice(field));
     for (;;) {
-      EditField(editor_, console_);
+      const ExitKey key =
+          EditFieldAt(editor_, console_, PlaceOf(field), proposal, KeysOfFields(),
+                      {.end = FieldEnd::WHEN_FULL, .highlight = FieldHighlight::KEPT});
       const int typed = ValueTyped();
       // A value other than 1 or 2 is simply asked again, as it stands.
-      if (typed != 1 && typed != 2) continue;
+      if (typed != 1 && typed != 2) {
+        proposal = editor_.value;
+        continue;
+      }
       Choice(field) = typed;
-      if (editor_.exitKey == ExitKey::KEY_F10) return;
+      if (key == ExitKey::KEY_F10) return;
       if (laserJet()) {
         field = field == OptionField::PAPER_SIZE ? OptionField::HEADING_METHOD
                                                  : OptionField::PAPER_SIZE;
       }
-      StartField(field);
+      proposal = LastDigitOf(Choice(field));
     }
   }
 
@@ -130,22 +135,18 @@ class PrintOptionsSession {
     return field == OptionField::PAPER_SIZE ? choices_.paperSize : choices_.headingMethod;
   }
 
-  void StartField(OptionField field) {
-    editor_.row =
+  FieldPlace PlaceOf(OptionField field) const {
+    const int row =
         field == OptionField::PAPER_SIZE ? PAPER_SIZE_ROW : HeadingMethodRow(printerType_);
-    editor_.column = FIELD_COLUMN;
-    editor_.kind = FieldKind::FIELD_DIGITS;
-    editor_.length = 1;
-    editor_.value = LastDigitOf(Choice(field));
-    ResetFieldKeys(editor_);
-    editor_.keepHighlight = true;
-    editor_.autoExit = true;
-    editor_.enabledKeys.Enable(ExitKey::KEY_F10);
+    return {row, FIELD_COLUMN, FieldKind::FIELD_DIGITS, 1};
+  }
+
+  // F10 ends the options; the LaserJet's two fields also lead from one to the other.
+  ExitKeySet KeysOfFields() const {
     if (laserJet()) {
-      editor_.enabledKeys.Enable(ExitKey::KEY_UP);
-      editor_.enabledKeys.Enable(ExitKey::KEY_ENTER);
-      editor_.enabledKeys.Enable(ExitKey::KEY_DOWN);
+      return {ExitKey::KEY_F10, ExitKey::KEY_UP, ExitKey::KEY_ENTER, ExitKey::KEY_DOWN};
     }
+    return {ExitKey::KEY_F10};
   }
 
   // The digit typed, or 0 for an empty field.

@@ -1,6 +1,7 @@
 // The screen helpers: tone, frames, centring, the header row and the saving of row 25.
 #include "console/screen_helpers.h"
 
+#include "console/program_context.h"
 #include "shared/number_text.h"
 
 namespace talvora {
@@ -70,6 +71,13 @@ void PrintEntryScreenHeader(Console& console, int poolNumber, int week, std::str
   PrintScreenHeader(console, poolNumber, week, title, TITLE_CENTRED, TitleColours::HIGHLIGHT);
 }
 
+void StartEntryScreen(ProgramContext& context, std::string_view title) {
+  context.console.UseNormalColours();
+  context.console.Clear();
+  PrintEntryScreenHeader(context.console, context.Parameter(parameter::poolNumber),
+                         context.Parameter(parameter::currentWeek), title);
+}
+
 void PrintMenuHeader(Console& console, int poolNumber, int week, std::string_view title,
                      int titleColumn) {
   PrintScreenHeader(console, poolNumber, week, title, titleColumn, TitleColours::NORMAL);
@@ -123,15 +131,9 @@ YesNoAnswer AskBottomLineQuestion(Console& console, FieldEditor& editor, BottomL
   PrintCentred(console, BOTTOM_LINE_ROW, question);
   console.UseNormalColours();
 
-  editor.row = BOTTOM_LINE_ROW;
-  editor.column = answerColumn;
-  editor.kind = FieldKind::FIELD_YES_NO;
-  editor.length = 1;
-  ResetFieldKeys(editor);
-  editor.autoExit = true;
-  editor.enabledKeys.Enable(ExitKey::KEY_ENTER);
-  editor.value = std::string(1, LetterOf(proposed));
-  EditField(editor, console);
+  EditFieldAt(editor, console, {BOTTOM_LINE_ROW, answerColumn, FieldKind::FIELD_YES_NO, 1},
+              std::string(1, LetterOf(proposed)), {ExitKey::KEY_ENTER},
+              {.end = FieldEnd::WHEN_FULL});
 
   // A field emptied with Ctrl+End gave no answer, which keeps the proposed one.
   YesNoAnswer answer = proposed;

@@ -203,26 +203,27 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   if (options.format == ExportFormat::PICKS) {
     // The pick file is of the week to come: it needs no processed week.
     const ExportedWeekLoad load = LoadExportedPool(files, dataPath, names);
-    if (!load.week) {
-      errors << COMMAND << load.refusal << "\n";
+    if (!load) {
+      errors << COMMAND << load.Refusal() << "\n";
       return 1;
     }
-    exported.push_back(PicksFileOf(*load.week));
+    exported.push_back(PicksFileOf(**load));
   } else {
     const ExportedWeekLoad load = LoadExportedWeek(files, dataPath, names);
-    if (!load.week) {
-      errors << COMMAND << load.refusal << "\n";
+    if (!load) {
+      errors << COMMAND << load.Refusal() << "\n";
       return 1;
     }
+    ExportedWeek& latest = **load;
     const ExportedSeason season =
-        LoadExportedSeason(files, dataPath, names.history, load.week->results);
+        LoadExportedSeason(files, dataPath, names.history, latest.results);
     // A damaged history never stops the export: the season shows what could be read.
     if (season.damage)
       errors << COMMAND << *season.damage << ": the season leaves out what could not be read\n";
 
-    AddGameScores(files, dataPath, names, *load.week);
+    AddGameScores(files, dataPath, names, latest);
     std::unique_ptr<ExportedWeek> earlierWeek;
-    if (options.week && *options.week != load.week->results.resultsWeek) {
+    if (options.week && *options.week != latest.results.resultsWeek) {
       const WeekResults* kept = season.Week(*options.week);
       if (!kept) {
         errors << COMMAND << "week " << *options.week << " is not in the season's history"
@@ -230,17 +231,17 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
                << WeeksHeld(season) << ")\n";
         return 1;
       }
-      earlierWeek = ExportedWeekOf(*load.week, *kept);
+      earlierWeek = ExportedWeekOf(latest, *kept);
       AddGameScores(files, dataPath, names, *earlierWeek);
     }
     // Everything is made before the first file is written, so that nothing is written for a week
     // that cannot be exported whole.
     exported = earlierWeek ? FilesOfWeek(*earlierWeek, options.format, PoolFigures::LEFT_OUT)
-                           : FilesOfWeek(*load.week, options.format, PoolFigures::WRITTEN);
-    AddSeasonFiles(*load.week, season, options.format, exported);
+                           : FilesOfWeek(latest, options.format, PoolFigures::WRITTEN);
+    AddSeasonFiles(latest, season, options.format, exported);
     // An earlier week goes without the files of the pool as it stands, as without players.csv.
     if (options.format == ExportFormat::ALL && !earlierWeek)
-      exported.push_back(PicksFileOf(*load.week));
+      exported.push_back(PicksFileOf(latest));
   }
 
   const std::string outDirectory = OutDirectoryOf(options, dataPath);
@@ -250,17 +251,21 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     errors << COMMAND << "CANNOT MAKE DIRECTORY " << failure.detail() << "\n";
     return 1;
   }
-  // The files are put in place together: the directory is synced once, after the last of them.
-  const DirectorySyncBatch together;
-  for (const ExportFile& file : exported) {
-    const std::string path = outDirectory + file.name;
-    try {
-      files.SaveFile(path, file.bytes, LinkAtPath::REPLACE_THE_LINK);
-    } catch (const Failure& failure) {
-      errors << COMMAND << WriteRefusal(failure, path) << "\n";
-      return 1;
-    }
-    output << path << "\n";
+  std::vector<FileToSave> saves;
+  for (ExportFile& file : exported)
+    saves.push_back(
+        {outDirectory + file.name, std::move(file.bytes), LinkAtPath::REPLACE_THE_LINK});
+  std::size_t saved = 0;
+  std::optional<Failure> failure;
+  try {
+    files.SaveFilesInTurn(saves, saved);
+  } catch (const Failure& problem) {
+    failure = problem;
+  }
+  for (std::size_t index = 0; index < saved; ++index) output << saves[index].path << "\n";
+  if (failure) {
+    errors << COMMAND << WriteRefusal(*failure, saves[saved].path) << "\n";
+    return 1;
   }
   return 0;
 }

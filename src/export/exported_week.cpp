@@ -109,34 +109,34 @@ ExportedWeekLoad LoadExportedPool(FileSystem& files, const std::string& dataPath
   auto week = std::make_unique<ExportedWeek>();
   const ValueOrRefusal<std::string> pool =
       ReadNeededFile(files, dataPath, names.dataBase, PoolFileNotPresentText(names.dataBase));
-  if (!pool) return {nullptr, pool.Refusal()};
+  if (!pool) return Refused{pool.Refusal()};
   const PoolFileOutcome poolOutcome = LoadPoolFile(*pool, week->pool);
   if (poolOutcome != PoolFileOutcome::OK) {
-    return {nullptr, PoolFileRefusal(poolOutcome, names.dataBase, dataPath)};
+    return Refused{PoolFileRefusal(poolOutcome, names.dataBase, dataPath)};
   }
-  return {std::move(week), {}};
+  return week;
 }
 
 ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath,
                                   const ExportedPoolFiles& names) {
   ExportedWeekLoad load = LoadExportedPool(files, dataPath, names);
-  if (!load.week) return load;
-  std::unique_ptr<ExportedWeek>& week = load.week;
+  if (!load) return load;
+  std::unique_ptr<ExportedWeek>& week = *load;
 
   const ValueOrRefusal<std::string> results =
       ReadNeededFile(files, dataPath, names.results,
                      "There isn't any Results to Load & Print: FILE " + names.results +
                          " IS NOT PRESENT IN PATH ");
-  if (!results) return {nullptr, results.Refusal()};
+  if (!results) return Refused{results.Refusal()};
   const WeekResultsOutcome resultsOutcome = LoadWeekResults(*results, week->results);
   if (resultsOutcome != WeekResultsOutcome::OK) {
-    return {nullptr, ResultsFileRefusal(resultsOutcome, names.results, dataPath)};
+    return Refused{ResultsFileRefusal(resultsOutcome, names.results, dataPath)};
   }
   // The reports refuse such a pair too: every heading and year-to-date figure would be wrong.
   if (!ResultsBelongToPool(week->results, week->pool)) {
-    return {nullptr,
-            ResultsOfAnotherWeekText(names.results, week->results, week->pool) +
-                ": nothing is exported from the two until the week is processed again or restored"};
+    return Refused{
+        ResultsOfAnotherWeekText(names.results, week->results, week->pool) +
+        ": nothing is exported from the two until the week is processed again or restored"};
   }
 
   week->dateText = ReportDateText(week->results, week->pool);
@@ -144,7 +144,7 @@ ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath
   const std::optional<std::string> history = ReadFileIfThere(files, dataPath, names.history);
   week->money = PoolMoneyOf(week->pool, ReadLedger(ViewOf(ledger)), ledger.has_value(),
                             names.ledger, ViewOf(history));
-  return {std::move(week), {}};
+  return load;
 }
 
 void AddGameScores(FileSystem& files, const std::string& dataPath, const ExportedPoolFiles& names,

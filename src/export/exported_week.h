@@ -10,6 +10,7 @@
 #include "ledger/pool_money.h"
 #include "platform/file_system.h"
 #include "shared/pool_data_base.h"
+#include "shared/value_or_refusal.h"
 #include "shared/week_results.h"
 
 namespace talvora {
@@ -41,10 +42,7 @@ struct ExportedPoolFiles {
 std::optional<ExportedPoolFiles> ExportedPoolFilesOf(std::string_view choice);
 
 // The week, or the one-line message the programs refuse its files with.
-struct ExportedWeekLoad {
-  std::unique_ptr<ExportedWeek> week;
-  std::string refusal;
-};
+using ExportedWeekLoad = ValueOrRefusal<std::unique_ptr<ExportedWeek>>;
 ExportedWeekLoad LoadExportedWeek(FileSystem& files, const std::string& dataPath,
                                   const ExportedPoolFiles& names);
 // The pool alone, for what the export writes of the week to come: its results stay empty.

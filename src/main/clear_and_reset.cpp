@@ -89,17 +89,16 @@ ClearDecision EditAnswers(TvrContext& context, Answers& answers) {
   FieldEditor& editor = context.editor;
   int choice = 0;
   for (;;) {
-    PrepareField(editor, FIRST_CHOICE_ROW + choice, ANSWER_COLUMN, FieldKind::FIELD_YES_NO, 1,
-                 std::string(1, LetterOf(answers[choice])));
-    editor.autoExit = true;
-    for (ExitKey key : {ExitKey::KEY_UP, ExitKey::KEY_DOWN, ExitKey::KEY_ENTER, ExitKey::KEY_F10,
-                        ExitKey::KEY_ESC}) {
-      editor.enabledKeys.Enable(key);
-    }
-    EditField(editor, context.console);
+    const ExitKey key =
+        EditFieldAt(editor, context.console,
+                    {FIRST_CHOICE_ROW + choice, ANSWER_COLUMN, FieldKind::FIELD_YES_NO, 1},
+                    std::string(1, LetterOf(answers[choice])),
+                    {ExitKey::KEY_UP, ExitKey::KEY_DOWN, ExitKey::KEY_ENTER, ExitKey::KEY_F10,
+                     ExitKey::KEY_ESC},
+                    {.end = FieldEnd::WHEN_FULL});
     if (editor.value == "Y") answers[choice] = YesNoAnswer::YES;
     if (editor.value == "N") answers[choice] = YesNoAnswer::NO;
-    switch (editor.exitKey) {
+    switch (key) {
       case ExitKey::KEY_ESC:
         return ClearDecision::ABANDON;
       case ExitKey::KEY_F10:

@@ -39,11 +39,10 @@ int NumberOfChoice(const std::string& choice) {
 
 ExitKey ReadMenuChoice(TvrContext& context, const MenuField& field, std::string& choice) {
   const FieldPlace place{field.row, field.column, field.kind, 1};
-  const ExitKey key =
-      field.escape == MenuEscape::LEAVES_MENU
-          ? EditFieldAt(context.editor, context.console, place, choice, {ExitKey::KEY_ESC},
-                        FieldEnd::WHEN_FULL)
-          : EditFieldAt(context.editor, context.console, place, choice, {}, FieldEnd::WHEN_FULL);
+  const ExitKeySet keys =
+      field.escape == MenuEscape::LEAVES_MENU ? ExitKeySet{ExitKey::KEY_ESC} : ExitKeySet{};
+  const ExitKey key = EditFieldAt(context.editor, context.console, place, choice, keys,
+                                  {.end = FieldEnd::WHEN_FULL});
   choice = context.editor.value;
   return key;
 }

@@ -50,18 +50,16 @@ std::optional<std::string> SourceFileOf(const std::string& copyFrom,
 
 enum class AdditionField { COPY_FROM, TITLE };
 
-void PrepareAdditionField(FieldEditor& editor, AdditionField field, const std::string& value) {
-  if (field == AdditionField::COPY_FROM) {
-    PrepareField(editor, COPY_FROM_ROW, COPY_FROM_COLUMN, FieldKind::FIELD_UPPER, 1, value);
-    editor.autoExit = true;
-  } else {
-    PrepareField(editor, TITLE_ROW, FORM_COLUMN, FieldKind::FIELD_TEXT, TITLE_LENGTH, value);
-  }
-  editor.keepHighlight = true;
-  for (ExitKey key : {ExitKey::KEY_UP, ExitKey::KEY_DOWN, ExitKey::KEY_ENTER, ExitKey::KEY_F10,
-                      ExitKey::KEY_ESC}) {
-    editor.enabledKeys.Enable(key);
-  }
+ExitKey EditAdditionField(TvrContext& context, AdditionField field, const std::string& value) {
+  const bool copyFrom = field == AdditionField::COPY_FROM;
+  const FieldPlace place =
+      copyFrom ? FieldPlace{COPY_FROM_ROW, COPY_FROM_COLUMN, FieldKind::FIELD_UPPER, 1}
+               : FieldPlace{TITLE_ROW, FORM_COLUMN, FieldKind::FIELD_TEXT, TITLE_LENGTH};
+  return EditFieldAt(
+      context.editor, context.console, place, value,
+      {ExitKey::KEY_UP, ExitKey::KEY_DOWN, ExitKey::KEY_ENTER, ExitKey::KEY_F10, ExitKey::KEY_ESC},
+      {.end = copyFrom ? FieldEnd::WHEN_FULL : FieldEnd::ON_EXIT_KEY,
+       .highlight = FieldHighlight::KEPT});
 }
 
 // Moves between the two fields until F10 finds a valid copy-from entry, or Esc abandons.
@@ -71,11 +69,11 @@ std::optional<PoolAddition> ReadAddition(TvrContext& context, const PoolDirector
   std::string title;
   AdditionField field = AdditionField::COPY_FROM;
   for (;;) {
-    PrepareAdditionField(editor, field, field == AdditionField::COPY_FROM ? copyFrom : title);
-    EditField(editor, context.console);
+    const ExitKey key =
+        EditAdditionField(context, field, field == AdditionField::COPY_FROM ? copyFrom : title);
     (field == AdditionField::COPY_FROM ? copyFrom : title) = editor.value;
-    if (editor.exitKey == ExitKey::KEY_ESC) return std::nullopt;
-    if (editor.exitKey != ExitKey::KEY_F10) {
+    if (key == ExitKey::KEY_ESC) return std::nullopt;
+    if (key != ExitKey::KEY_F10) {
       field = field == AdditionField::COPY_FROM ? AdditionField::TITLE : AdditionField::COPY_FROM;
       continue;
     }

@@ -20,12 +20,14 @@ constexpr int POOL_NUMBER_COLUMN = 48;
 // Esc abandons. Pool 1 is the pool every installation has.
 std::optional<int> ReadPoolToDelete(TvrContext& context, const PoolDirectory& directory) {
   FieldEditor& editor = context.editor;
-  PrepareField(editor, KEYS_ROW, POOL_NUMBER_COLUMN, FieldKind::FIELD_DIGITS, 1);
-  editor.enabledKeys.Enable(ExitKey::KEY_F10);
-  editor.enabledKeys.Enable(ExitKey::KEY_ESC);
+  // A number refused is edited again as it stands.
+  std::string typed;
   for (;;) {
-    EditField(editor, context.console);
-    if (editor.exitKey == ExitKey::KEY_ESC) return std::nullopt;
+    const ExitKey key = EditFieldAt(editor, context.console,
+                                    {KEYS_ROW, POOL_NUMBER_COLUMN, FieldKind::FIELD_DIGITS, 1},
+                                    typed, {ExitKey::KEY_F10, ExitKey::KEY_ESC});
+    if (key == ExitKey::KEY_ESC) return std::nullopt;
+    typed = editor.value;
     const int poolNumber = FieldNumber(editor);
     if (poolNumber != FIRST_POOL && directory.Exists(poolNumber)) return poolNumber;
     SoundAlert(context.console);

@@ -38,16 +38,6 @@ void BlankRows(Console& console, int firstRow, int lastRow) {
   for (int row = firstRow; row <= lastRow; ++row) console.ClearRow(row);
 }
 
-void PrepareField(FieldEditor& editor, int row, int column, FieldKind kind, int length,
-                  std::string_view value) {
-  editor.row = row;
-  editor.column = column;
-  editor.kind = kind;
-  editor.length = length;
-  editor.value = std::string(value);
-  ResetFieldKeys(editor);
-}
-
 int FieldNumber(const FieldEditor& editor) {
   // A field of one or two digits holds nothing a whole number cannot take.
   return static_cast<int>(RoundToWhole(DecimalValue(editor.value)));
@@ -55,13 +45,12 @@ int FieldNumber(const FieldEditor& editor) {
 
 YesNoAnswer ReadYesNoAnswer(Console& console, FieldEditor& editor, int row, int column,
                             YesNoAnswer proposed, EscapeKey escape) {
-  PrepareField(editor, row, column, FieldKind::FIELD_YES_NO, 1,
-               proposed == YesNoAnswer::YES ? "Y" : "N");
-  editor.autoExit = true;
-  editor.enabledKeys.Enable(ExitKey::KEY_ENTER);
-  if (escape == EscapeKey::ACCEPTED) editor.enabledKeys.Enable(ExitKey::KEY_ESC);
-  EditField(editor, console);
-  if (editor.exitKey == ExitKey::KEY_ESC) return YesNoAnswer::NO;
+  ExitKeySet keys{ExitKey::KEY_ENTER};
+  if (escape == EscapeKey::ACCEPTED) keys.Enable(ExitKey::KEY_ESC);
+  const ExitKey key =
+      EditFieldAt(editor, console, {row, column, FieldKind::FIELD_YES_NO, 1},
+                  proposed == YesNoAnswer::YES ? "Y" : "N", keys, {.end = FieldEnd::WHEN_FULL});
+  if (key == ExitKey::KEY_ESC) return YesNoAnswer::NO;
   // A field emptied with Ctrl+End gave no answer, which keeps the proposed one.
   if (editor.value == "Y") return YesNoAnswer::YES;
   if (editor.value == "N") return YesNoAnswer::NO;

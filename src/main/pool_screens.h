@@ -18,11 +18,6 @@ void PrintCentredHighlighted(Console& console, int row, std::string_view text);
 // Blanks whole rows in the normal colours.
 void BlankRows(Console& console, int firstRow, int lastRow);
 
-// Sets up the editor for a new field at the position: kind, length and value as given, no exit
-// keys yet, the highlight dropped on leaving and no automatic end.
-void PrepareField(FieldEditor& editor, int row, int column, FieldKind kind, int length,
-                  std::string_view value = {});
-
 // The number in a numeric field as typed; 0 when it is empty.
 int FieldNumber(const FieldEditor& editor);
 

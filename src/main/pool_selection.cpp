@@ -72,14 +72,15 @@ enum class PromptAnswer { POOL_CHOSEN, ADD_POOL, DELETE_POOL };
 // way out without choosing.
 PromptAnswer ReadPoolChoice(TvrContext& context, const PoolDirectory& directory, int& chosenPool) {
   FieldEditor& editor = context.editor;
-  PrepareField(editor, PROMPT_ROW, POOL_CHOICE_COLUMN, FieldKind::FIELD_DIGITS, 1);
-  editor.autoExit = true;
-  editor.enabledKeys.Enable(ExitKey::KEY_F7);
-  editor.enabledKeys.Enable(ExitKey::KEY_F8);
+  // A number refused is edited again as it stands.
+  std::string typed;
   for (;;) {
-    EditField(editor, context.console);
-    if (editor.exitKey == ExitKey::KEY_F7) return PromptAnswer::ADD_POOL;
-    if (editor.exitKey == ExitKey::KEY_F8) return PromptAnswer::DELETE_POOL;
+    const ExitKey key = EditFieldAt(
+        editor, context.console, {PROMPT_ROW, POOL_CHOICE_COLUMN, FieldKind::FIELD_DIGITS, 1},
+        typed, {ExitKey::KEY_F7, ExitKey::KEY_F8}, {.end = FieldEnd::WHEN_FULL});
+    if (key == ExitKey::KEY_F7) return PromptAnswer::ADD_POOL;
+    if (key == ExitKey::KEY_F8) return PromptAnswer::DELETE_POOL;
+    typed = editor.value;
     chosenPool = FieldNumber(editor);
     if (directory.Exists(chosenPool)) return PromptAnswer::POOL_CHOSEN;
     SoundAlert(context.console);

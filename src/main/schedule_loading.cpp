@@ -31,12 +31,8 @@ std::string DrivePath(char drive, std::string_view name) {
 }
 
 void ShowLoadHeader(TvrContext& context) {
-  Console& console = context.console;
-  console.UseNormalColours();
-  console.Clear();
-  PrintEntryScreenHeader(console, context.Parameter(parameter::poolNumber),
-                         context.Parameter(parameter::currentWeek), LOAD_TITLE);
-  PrintExitLegend(console);
+  StartEntryScreen(context, LOAD_TITLE);
+  PrintExitLegend(context.console);
 }
 
 // The drive letter, or nothing when Esc leaves.
@@ -49,13 +45,15 @@ std::optional<char> ReadDrive(TvrContext& context) {
   console.Print(DRIVE_ROW, 14, "SELECT DRIVE");
   DrawDoubleFrame(console, 9, 10, 18, 63);
   FieldEditor& editor = context.editor;
-  PrepareField(editor, DRIVE_ROW, DRIVE_COLUMN, FieldKind::FIELD_UPPER, 1);
-  editor.autoExit = true;
-  editor.enabledKeys.Enable(ExitKey::KEY_ESC);
+  // A letter refused is edited again as it stands.
+  std::string typed;
   for (;;) {
-    EditField(editor, console);
-    if (editor.exitKey == ExitKey::KEY_ESC) return std::nullopt;
-    if (editor.value == "A" || editor.value == "B") return editor.value[0];
+    const ExitKey key =
+        EditFieldAt(editor, console, {DRIVE_ROW, DRIVE_COLUMN, FieldKind::FIELD_UPPER, 1}, typed,
+                    {ExitKey::KEY_ESC}, {.end = FieldEnd::WHEN_FULL});
+    if (key == ExitKey::KEY_ESC) return std::nullopt;
+    typed = editor.value;
+    if (typed == "A" || typed == "B") return typed[0];
   }
 }
 
@@ -100,17 +98,19 @@ void ShowScheduleList(TvrContext& context, const std::vector<ScheduleListEntry>&
 std::optional<int> ReadScheduleChoice(TvrContext& context, int scheduleCount) {
   const int choiceRow = FIRST_LIST_ROW + scheduleCount;
   FieldEditor& editor = context.editor;
-  if (scheduleCount > 9) {
-    PrepareField(editor, choiceRow, 7, FieldKind::FIELD_DIGITS, 2);
-    editor.enabledKeys.Enable(ExitKey::KEY_ENTER);
-  } else {
-    PrepareField(editor, choiceRow, 8, FieldKind::FIELD_DIGITS, 1);
-    editor.autoExit = true;
-  }
-  editor.enabledKeys.Enable(ExitKey::KEY_ESC);
+  const bool twoDigits = scheduleCount > 9;
+  const FieldPlace place = twoDigits ? FieldPlace{choiceRow, 7, FieldKind::FIELD_DIGITS, 2}
+                                     : FieldPlace{choiceRow, 8, FieldKind::FIELD_DIGITS, 1};
+  const ExitKeySet keys =
+      twoDigits ? ExitKeySet{ExitKey::KEY_ENTER, ExitKey::KEY_ESC} : ExitKeySet{ExitKey::KEY_ESC};
+  // A choice refused is edited again as it stands.
+  std::string typed;
   for (;;) {
-    EditField(editor, context.console);
-    if (editor.exitKey == ExitKey::KEY_ESC) return std::nullopt;
+    const ExitKey key =
+        EditFieldAt(editor, context.console, place, typed, keys,
+                    {.end = twoDigits ? FieldEnd::ON_EXIT_KEY : FieldEnd::WHEN_FULL});
+    if (key == ExitKey::KEY_ESC) return std::nullopt;
+    typed = editor.value;
     const int choice = FieldNumber(editor);
     if (choice >= 1 && choice <= scheduleCount) return choice;
   }

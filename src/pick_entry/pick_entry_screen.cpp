@@ -216,11 +216,8 @@ class EntryScreen {
   }
 
   void Draw() {
-    console_.UseNormalColours();
-    console_.Clear();
+    StartEntryScreen(context_, " ENTER PLAYER PICKS ");
     const PoolDataBase& pool = context_.pool();
-    PrintEntryScreenHeader(console_, context_.Parameter(parameter::poolNumber),
-                           context_.Parameter(parameter::currentWeek), " ENTER PLAYER PICKS ");
     console_.Print(
         rows_.player, NUMBER_COLUMN,
         "PLAYER # " + std::to_string(player_) + "   " + PlayerFullName(pool.Players[player_]));
@@ -275,20 +272,13 @@ class EntryScreen {
 
   void Edit(const EntryField& field) {
     const FieldLayout layout = LayoutOf(field);
-    editor_.row = layout.row;
-    editor_.column = layout.column;
-    editor_.length = layout.length;
-    editor_.kind = layout.kind;
-    ResetFieldKeys(editor_);
-    for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_HOME,
-                        ExitKey::KEY_END, ExitKey::KEY_F8, ExitKey::KEY_F10, ExitKey::KEY_ESC}) {
-      editor_.enabledKeys.Enable(key);
-    }
-    editor_.autoExit = layout.autoExit;
     // Points and the guess are typed over: "7" typed where "12" stands is 7.
-    editor_.typeOverNumbers = true;
-    editor_.value = TextOf(field);
-    EditField(editor_, console_);
+    EditFieldAt(editor_, console_, {layout.row, layout.column, layout.kind, layout.length},
+                TextOf(field),
+                {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_HOME,
+                 ExitKey::KEY_END, ExitKey::KEY_F8, ExitKey::KEY_F10, ExitKey::KEY_ESC},
+                {.end = layout.autoExit ? FieldEnd::WHEN_FULL : FieldEnd::ON_EXIT_KEY,
+                 .typing = NumberTyping::TYPED_OVER});
   }
 
   // Takes the edited value into the entry. A value the field cannot hold sounds the alert

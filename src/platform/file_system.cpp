@@ -113,18 +113,80 @@ void DiskFileSystem::SaveFile(const std::string& path, std::string_view bytes, L
 
 void DiskFileSystem::SaveFilesAsOne(const std::vector<FileToSave>& files) {
   ReplacementSet set;
+  std::vector<FileLocation> locations;
   for (const FileToSave& file : files) {
-    const FileLocation location = Locate(file.path, DriveEntry::FILE);
-    if (int error = set.Add(location.path, file.bytes, file.link); error != 0)
-      RaiseForErrno(error, location, "cannot write");
+    locations.push_back(Locate(file.path, DriveEntry::FILE));
+    if (int error = set.Add(locations.back().path, file.bytes, file.link); error != 0)
+      RaiseForErrno(error, locations.back(), "cannot write");
   }
   const ReplacementSet::Problem problem = set.Commit();
   if (problem.error == 0) return;
-  const FileLocation location{problem.path, ""};
+  // A file of the set that could not be synced fails on its own device, as its write would.
+  FileLocation location{problem.path, ""};
+  for (const FileLocation& known : locations) {
+    if (known.path == problem.path) location = known;
+  }
   if (!problem.committed) RaiseForErrno(problem.error, location, "cannot write");
   throw SetCompletedAtNextStart{"cannot put " + problem.path + " in place now (" +
                                 std::strerror(problem.error) +
                                 "); the next start puts it and the files saved with it in place"};
+}
+
+void FileSystem::SaveFilesInTurn(const std::vector<FileToSave>& files, std::size_t& saved) {
+  for (saved = 0; saved < files.size(); ++saved)
+    SaveFile(files[saved].path, files[saved].bytes, files[saved].link);
+}
+
+// Every file is written under its temporary name and set on its way to the disk before the
+// first is synced: the syncs then mostly wait for writes already under way, and the file system
+// records the new files in one go. Each is still synced before its rename, and the directories
+// once after the last rename, so that every file is complete or not there.
+void DiskFileSystem::SaveFilesInTurn(const std::vector<FileToSave>& files, std::size_t& saved) {
+  saved = 0;
+  std::vector<FileLocation> locations;
+  for (const FileToSave& file : files) locations.push_back(Locate(file.path, DriveEntry::FILE));
+  // The first file that fails, what failed and how: it fails as its own save would have, and
+  // the files before it still go in.
+  std::size_t failed = files.size();
+  int error = 0;
+  const char* action = "cannot write";
+  std::vector<std::unique_ptr<ReplacementFile>> replacements;
+  for (std::size_t index = 0; index < files.size() && error == 0; ++index) {
+    auto replacement = std::make_unique<ReplacementFile>();
+    std::size_t written = 0;
+    if ((error = replacement->Begin(locations[index].path, files[index].link)) != 0) {
+      action = "cannot replace";
+    } else if ((error = replacement->Write(files[index].bytes, written)) == 0) {
+      replacement->StartWriteBack();
+      replacements.push_back(std::move(replacement));
+      continue;
+    }
+    failed = index;
+  }
+  std::size_t ready = 0;
+  for (; ready < replacements.size(); ++ready) {
+    if (const int syncError = replacements[ready]->SyncAndClose(); syncError != 0) {
+      error = syncError;
+      action = "cannot write";
+      failed = ready;
+      break;
+    }
+  }
+  std::vector<std::string> directories;
+  for (; saved < ready; ++saved) {
+    if (const int renameError = replacements[saved]->PutInPlace(); renameError != 0) {
+      error = renameError;
+      action = "cannot write";
+      failed = saved;
+      break;
+    }
+    const std::string directory = DirectoryOf(locations[saved].path);
+    if (std::find(directories.begin(), directories.end(), directory) == directories.end())
+      directories.push_back(directory);
+  }
+  // Each file is whole either way: a directory that cannot be synced is not reported.
+  for (const std::string& directory : directories) SyncDirectory(directory);
+  if (error != 0) RaiseForErrno(error, locations[failed], action);
 }
 
 void DiskFileSystem::FinishInterruptedSaves(const std::string& directory) {

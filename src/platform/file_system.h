@@ -66,6 +66,12 @@ class FileSystem {
   // the commit is raised as SaveFile raises it, with every file as it was, so that a retry can
   // save the set again; after the commit, SetCompletedAtNextStart.
   virtual void SaveFilesAsOne(const std::vector<FileToSave>& files) = 0;
+  // Replaces each file whole, as SaveFile does, in the order given, each one's link dealt with as
+  // its `link` says; the files are put in place together, so that the machine can take their
+  // bytes to the disk at once rather than one file after the other. `saved` tells how many are
+  // in place; a failure is raised as SaveFile raises it, with the files before the one that
+  // failed in place and those after it as they were.
+  virtual void SaveFilesInTurn(const std::vector<FileToSave>& files, std::size_t& saved);
   // At the start of a session: completes the sets of files that a kill or a power cut
   // interrupted after their commit, undoes the others, and removes the temporary files that saves
   // in the directory left when they were killed. Never raises.
@@ -96,6 +102,7 @@ class DiskFileSystem : public FileSystem {
   std::unique_ptr<OutputDevice> CreateReportFile(const std::string& path) override;
   bool IsWritableDirectory(const std::string& path) override;
   void SaveFilesAsOne(const std::vector<FileToSave>& files) override;
+  void SaveFilesInTurn(const std::vector<FileToSave>& files, std::size_t& saved) override;
   void FinishInterruptedSaves(const std::string& directory) override;
   bool IsDirectory(const std::string& path) override;
   void MakeDirectories(const std::string& path) override;

@@ -308,6 +308,10 @@ void NcursesTerminal::Session::Start() {
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
+  // The library would look at the keyboard before every update, to cut the update short for keys
+  // typed meanwhile; an update sends only the changed cells and the keys wait in the terminal
+  // either way, so the look is a system call per key for nothing.
+  typeahead(-1);
   keypad(stdscr, TRUE);
   set_escdelay(ESCAPE_DELAY_MILLISECONDS);
   const bool colours = has_colors() && ColoursWanted();

@@ -120,6 +120,11 @@ int ReplacementFile::SyncAndClose() {
   return file_.Close();
 }
 
+void ReplacementFile::StartWriteBack() {
+  // Only a head start: a file system that cannot do this is synced all the same.
+  sync_file_range(file_.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 int ReplacementFile::PutInPlace() {
   if (rename(temporaryPath_.c_str(), target_.c_str()) != 0) return errno;
   temporaryPath_.clear();

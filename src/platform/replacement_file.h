@@ -48,6 +48,9 @@ class ReplacementFile {
   // the sync of the directory, which the set does once for all its files.
   int SyncAndClose();
   int PutInPlace();
+  // Sets the new file's bytes on their way to the disk without waiting for them, so that the
+  // syncs of several files written one after the other overlap; the sync still follows.
+  void StartWriteBack();
   // From here on the temporary file outlives this object: the set's record names it, and the
   // next start of the suite puts it in place.
   void KeepForRecovery() { temporaryPath_.clear(); }

@@ -191,7 +191,8 @@ int ReplacementSet::Add(const std::string& path, std::string_view bytes, LinkAtP
   if (int error = file->Begin(path, link); error != 0) return error;
   std::size_t written = 0;
   if (int error = file->Write(bytes, written); error != 0) return error;
-  if (int error = file->SyncAndClose(); error != 0) return error;
+  // Synced with the others at the commit: their bytes go to the disk together.
+  file->StartWriteBack();
   if (file->temporaryPath().find('\n') != std::string::npos ||
       file->target().find('\n') != std::string::npos)
     return EINVAL;
@@ -224,6 +225,13 @@ int ReplacementSet::WriteRecord() {
 
 ReplacementSet::Problem ReplacementSet::Commit() {
   if (members_.empty()) return {};
+  for (const Member& member : members_) {
+    if (int error = member.file->SyncAndClose(); error != 0) {
+      Problem problem{error, member.file->target(), false};
+      GiveUp();
+      return problem;
+    }
+  }
   if (int error = WriteRecord(); error != 0) {
     Problem problem{error, recordPath_.empty() ? members_.front().file->target() : recordPath_,
                     false};

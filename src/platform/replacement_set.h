@@ -12,8 +12,9 @@
 namespace talvora {
 
 // How a set goes in:
-//  1. Each new file is written whole beside the file it replaces (a ReplacementFile), synced and
-//     closed, still under its temporary name.
+//  1. Each new file is written whole beside the file it replaces (a ReplacementFile), still under
+//     its temporary name; at the commit all of them are synced and closed, one after the other,
+//     their writes already under way together.
 //  2. A commit record is written into the directory of the first file and synced: one line per
 //     file with its temporary name, the name it takes, its size and a digest of its bytes, then
 //     an end line. A record without its end line was never finished.
@@ -46,10 +47,11 @@ class ReplacementSet {
   // A set given up before its commit removes its temporary files and its record.
   ~ReplacementSet();
 
-  // Writes the new file beside `path` (step 1), a link at the path dealt with as `link` says.
-  // Returns 0 or the errno.
+  // Writes the new file beside `path` (step 1, its sync left to the commit), a link at the path
+  // dealt with as `link` says. Returns 0 or the errno.
   int Add(const std::string& path, std::string_view bytes, LinkAtPath link);
-  // Steps 2 to 4. Returns a problem with error 0 when every file is in place.
+  // The syncs of step 1, then steps 2 to 4. Returns a problem with error 0 when every file is in
+  // place.
   Problem Commit();
 
   // The path of the file that the last Add failed on, for its failure's message.

@@ -30,16 +30,11 @@ void DrawPlayerNumberWindow(Console& console, std::span<const std::string_view> 
 }
 
 void AskPlayerNumber(ProgramContext& context, std::initializer_list<ExitKey> keys) {
-  FieldEditor& editor = context.editor;
-  editor.length = NUMBER_LENGTH;
-  editor.row = PLAYER_NUMBER_ROW;
-  editor.column = NUMBER_FIELD_COLUMN;
-  editor.kind = FieldKind::FIELD_DIGITS;
-  ResetFieldKeys(editor);
-  editor.enabledKeys.Enable(ExitKey::KEY_ENTER);
-  for (ExitKey key : keys) editor.enabledKeys.Enable(key);
-  editor.value = std::string(NUMBER_LENGTH, ' ');
-  EditField(editor, context.console);
+  ExitKeySet enabled = keys;
+  enabled.Enable(ExitKey::KEY_ENTER);
+  EditFieldAt(context.editor, context.console,
+              {PLAYER_NUMBER_ROW, NUMBER_FIELD_COLUMN, FieldKind::FIELD_DIGITS, NUMBER_LENGTH},
+              std::string(NUMBER_LENGTH, ' '), enabled);
 }
 
 }  // namespace talvora

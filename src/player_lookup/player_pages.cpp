@@ -75,10 +75,7 @@ class PagedPlayerList {
   int PlayerCount() const { return static_cast<int>(pages_.players.size()); }
 
   void DrawHeading() {
-    console_.UseNormalColours();
-    console_.Clear();
-    PrintEntryScreenHeader(console_, context_.Parameter(parameter::poolNumber),
-                           context_.Parameter(parameter::currentWeek), pages_.title);
+    StartEntryScreen(context_, pages_.title);
     if (!pages_.summary.empty()) PrintCentred(console_, SUMMARY_ROW, pages_.summary);
     console_.Print(COLUMN_HEADING_ROW, 1, "    #");
     console_.Print(COLUMN_HEADING_ROW, 45, "#");
@@ -125,14 +122,10 @@ class PagedPlayerList {
   }
 
   ExitKey WaitForPageKey() {
-    FieldEditor& editor = context_.editor;
-    editor.kind = FieldKind::FIELD_KEY_WAIT;
-    ResetFieldKeys(editor);
-    editor.enabledKeys.Enable(ExitKey::KEY_ESC);
-    if (HasNextPage()) editor.enabledKeys.Enable(ExitKey::KEY_PGDN);
-    if (HasPreviousPage()) editor.enabledKeys.Enable(ExitKey::KEY_PGUP);
-    EditField(editor, console_);
-    return editor.exitKey;
+    ExitKeySet keys{ExitKey::KEY_ESC};
+    if (HasNextPage()) keys.Enable(ExitKey::KEY_PGDN);
+    if (HasPreviousPage()) keys.Enable(ExitKey::KEY_PGUP);
+    return WaitForExitKey(context_.editor, console_, keys);
   }
 
   ProgramContext& context_;

@@ -139,12 +139,8 @@ class PickSheetRun {
   }
 
   void DrawScreen() {
-    console_.UseNormalColours();
-    console_.Clear();
-    PrintEntryScreenHeader(
-        console_, context_.Parameter(parameter::poolNumber),
-        context_.Parameter(parameter::currentWeek),
-        resultSheets() ? " PRINT GAME RESULT SHEETS " : " PRINT PLAYER PICK SHEETS ");
+    StartEntryScreen(context_,
+                     resultSheets() ? " PRINT GAME RESULT SHEETS " : " PRINT PLAYER PICK SHEETS ");
     console_.Print(BOTTOM_LINE_ROW, 2, "F10=CONTINUE");
     PrintExitLegend(console_);
     if (!resultSheets()) {
@@ -197,28 +193,18 @@ class PickSheetRun {
   }
 
   void Edit(SheetField field) {
-    editor_.row = RowOf(field);
-    editor_.column = VALUE_COLUMN;
-    if (field == SheetField::GENERIC_SHEETS) {
-      editor_.kind = FieldKind::FIELD_YES_NO;
-      editor_.length = 1;
-      editor_.value = genericSheets_;
-    } else {
-      editor_.kind = FieldKind::FIELD_DIGITS;
-      editor_.length = 2;
-      editor_.value = std::to_string(NumberOf(field));
-    }
+    const bool generic = field == SheetField::GENERIC_SHEETS;
+    const FieldPlace place{RowOf(field), VALUE_COLUMN,
+                           generic ? FieldKind::FIELD_YES_NO : FieldKind::FIELD_DIGITS,
+                           generic ? 1 : 2};
     // A refused number is offered again as it was typed.
-    if (rejectedText_) editor_.value = *rejectedText_;
+    const std::string value =
+        rejectedText_.value_or(generic ? genericSheets_ : std::to_string(NumberOf(field)));
     rejectedText_.reset();
-    ResetFieldKeys(editor_);
-    editor_.keepHighlight = true;
-    for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_F10,
-                        ExitKey::KEY_ESC}) {
-      editor_.enabledKeys.Enable(key);
-    }
-    if (IsPlayerField(field)) editor_.enabledKeys.Enable(ExitKey::KEY_F9);
-    EditField(editor_, console_);
+    ExitKeySet keys{ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_F10,
+                    ExitKey::KEY_ESC};
+    if (IsPlayerField(field)) keys.Enable(ExitKey::KEY_F9);
+    EditFieldAt(editor_, console_, place, value, keys, {.highlight = FieldHighlight::KEPT});
   }
 
   struct Range {
@@ -303,17 +289,10 @@ class PickSheetRun {
   // A one-letter Y/N answer with autoExit, as typed: an answer emptied with Ctrl+End is neither
   // "Y" nor "N".
   std::optional<std::string> AskYesNo(int row, int column) {
-    editor_.row = row;
-    editor_.column = column;
-    editor_.kind = FieldKind::FIELD_YES_NO;
-    editor_.length = 1;
-    editor_.value = "Y";
-    ResetFieldKeys(editor_);
-    editor_.autoExit = true;
-    editor_.enabledKeys.Enable(ExitKey::KEY_ENTER);
-    editor_.enabledKeys.Enable(ExitKey::KEY_ESC);
-    EditField(editor_, console_);
-    if (editor_.exitKey == ExitKey::KEY_ESC) return std::nullopt;
+    const ExitKey key =
+        EditFieldAt(editor_, console_, {row, column, FieldKind::FIELD_YES_NO, 1}, "Y",
+                    {ExitKey::KEY_ENTER, ExitKey::KEY_ESC}, {.end = FieldEnd::WHEN_FULL});
+    if (key == ExitKey::KEY_ESC) return std::nullopt;
     return editor_.value;
   }
 

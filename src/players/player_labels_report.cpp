@@ -48,18 +48,12 @@ void ShowLinesPerLabel(TvdContext& context) {
   console.Print(LINES_ROW, 26, "ENTER # of lines per Label (4-14)");
 }
 
-void StartLinesField(TvdContext& context) {
-  FieldEditor& editor = context.editor;
-  editor.row = LINES_ROW;
-  editor.column = LINES_COLUMN;
-  editor.kind = FieldKind::FIELD_DIGITS;
-  editor.length = LINES_FIELD_LENGTH;
-  editor.value = LinesPerLabelDigits(context.Parameter(parameter::linesPerLabel));
-  ResetFieldKeys(editor);
-  editor.keepHighlight = true;
-  for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_UP, ExitKey::KEY_F10, ExitKey::KEY_ESC}) {
-    editor.enabledKeys.Enable(key);
-  }
+ExitKey EditLinesField(TvdContext& context) {
+  return EditFieldAt(context.editor, context.console,
+                     {LINES_ROW, LINES_COLUMN, FieldKind::FIELD_DIGITS, LINES_FIELD_LENGTH},
+                     LinesPerLabelDigits(context.Parameter(parameter::linesPerLabel)),
+                     {ExitKey::KEY_ENTER, ExitKey::KEY_UP, ExitKey::KEY_F10, ExitKey::KEY_ESC},
+                     {.highlight = FieldHighlight::KEPT});
 }
 
 enum class LabelsAnswer { PRINT, ESCAPED };
@@ -82,9 +76,7 @@ LabelsAnswer AskLabelQuestions(TvdContext& context) {
       field = LabelsField::LINES_PER_LABEL;
       continue;
     }
-    StartLinesField(context);
-    EditField(editor, context.console);
-    if (editor.exitKey == ExitKey::KEY_ESC) return LabelsAnswer::ESCAPED;
+    if (EditLinesField(context) == ExitKey::KEY_ESC) return LabelsAnswer::ESCAPED;
     const double lines = RoundToWhole(DecimalValue(editor.value));
     if (!IsLinesPerLabel(lines)) {
       SoundAlert(context.console);

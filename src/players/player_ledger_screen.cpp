@@ -165,17 +165,11 @@ class LedgerScreen {
   }
 
   void EditPaymentField(bool onAmount) {
-    editor_.row = onAmount ? AMOUNT_ROW : NOTE_ROW;
-    editor_.column = FIELD_COLUMN;
-    editor_.length = onAmount ? AMOUNT_LENGTH : LEDGER_NOTE_WIDTH;
-    editor_.kind = FieldKind::FIELD_TEXT;
-    editor_.value = onAmount ? amount_ : note_;
-    ResetFieldKeys(editor_);
-    for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_F10,
-                        ExitKey::KEY_ESC}) {
-      editor_.enabledKeys.Enable(key);
-    }
-    EditField(editor_, console_);
+    const FieldPlace place{onAmount ? AMOUNT_ROW : NOTE_ROW, FIELD_COLUMN, FieldKind::FIELD_TEXT,
+                           onAmount ? AMOUNT_LENGTH : LEDGER_NOTE_WIDTH};
+    EditFieldAt(editor_, console_, place, onAmount ? amount_ : note_,
+                {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_F10,
+                 ExitKey::KEY_ESC});
   }
 
   bool RecordPayment() {

@@ -78,32 +78,23 @@ int StoredSequenceIndex(SequenceQuestion question) {
                                               : parameter::playerListSequence;
 }
 
-void StartSequenceField(TvdContext& context, SequenceQuestion question) {
-  FieldEditor& editor = context.editor;
-  editor.row = OPTION_ROW;
-  editor.column = SEQUENCE_COLUMN;
-  editor.kind = FieldKind::FIELD_DIGITS;
-  editor.length = 1;
-  editor.value = LastDigitOf(context.Parameter(StoredSequenceIndex(question)));
-  ResetFieldKeys(editor);
-  editor.autoExit = true;
-  for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_F10, ExitKey::KEY_ESC})
-    editor.enabledKeys.Enable(key);
+ExitKey EditSequenceField(TvdContext& context, SequenceQuestion question) {
   // The labels' sequence keeps its highlight and leads down to their second question.
-  if (question == SequenceQuestion::LABELS) {
-    editor.keepHighlight = true;
-    editor.enabledKeys.Enable(ExitKey::KEY_DOWN);
-  }
+  const bool labels = question == SequenceQuestion::LABELS;
+  ExitKeySet keys{ExitKey::KEY_ENTER, ExitKey::KEY_F10, ExitKey::KEY_ESC};
+  if (labels) keys.Enable(ExitKey::KEY_DOWN);
+  return EditFieldAt(context.editor, context.console,
+                     {OPTION_ROW, SEQUENCE_COLUMN, FieldKind::FIELD_DIGITS, 1},
+                     LastDigitOf(context.Parameter(StoredSequenceIndex(question))), keys,
+                     {.end = FieldEnd::WHEN_FULL,
+                      .highlight = labels ? FieldHighlight::KEPT : FieldHighlight::DROPPED});
 }
 
 }  // namespace
 
 std::string ListDateText(const CalendarDate& date) {
-  const auto twoDigits = [](int value) {
-    const int kept = ((value % 100) + 100) % 100;
-    return std::string(1, static_cast<char>('0' + kept / 10)) + static_cast<char>('0' + kept % 10);
-  };
-  return twoDigits(date.month) + "-" + twoDigits(date.day) + "-" + twoDigits(date.year);
+  return ZeroPaddedTwoDigits(date.month) + "-" + ZeroPaddedTwoDigits(date.day) + "-" +
+         ZeroPaddedTwoDigits(date.year);
 }
 
 namespace {
@@ -120,9 +111,10 @@ class PlayerListPrintout {
         context_, LIST_FILE_NAME, players,
         {.heading = [this](ReportWriter& writer, int page) { return PrintHeading(writer, page); },
          .player = [this](ReportWriter& writer, int number) { return PrintPlayer(writer, number); },
-         .end = [&players](ReportRun& run) {
-           PrintPlayerCount(run.writer(), NAME_COLUMN, players.size());
-         }});
+         .end =
+             [&players](ReportRun& run) {
+               PrintPlayerCount(run.writer(), NAME_COLUMN, players.size());
+             }});
   }
 
  private:
@@ -228,9 +220,7 @@ void ShowSequenceChoices(TvdContext& context, std::string_view title) {
 SequenceAnswer AskSequence(TvdContext& context, SequenceQuestion question) {
   FieldEditor& editor = context.editor;
   for (;;) {
-    StartSequenceField(context, question);
-    EditField(editor, context.console);
-    if (editor.exitKey == ExitKey::KEY_ESC) return SequenceAnswer::ESCAPED;
+    if (EditSequenceField(context, question) == ExitKey::KEY_ESC) return SequenceAnswer::ESCAPED;
     const double chosen = RoundToWhole(DecimalValue(editor.value));
     if (chosen >= 1 && chosen <= LAST_SEQUENCE) {
       context.pool().PoolParameters[StoredSequenceIndex(question)] =

@@ -43,16 +43,10 @@ int PlayerLinesPerPage(TvdContext& context) {
 
 MenuOption ReadMenuOption(TvdContext& context, int row, std::initializer_list<ExitKey> keys) {
   FieldEditor& editor = context.editor;
-  editor.row = row;
-  editor.column = OPTION_COLUMN;
-  editor.length = 1;
-  editor.kind = FieldKind::FIELD_DIGITS;
-  editor.value.clear();
-  ResetFieldKeys(editor);
-  editor.autoExit = true;
-  for (ExitKey key : keys) editor.enabledKeys.Enable(key);
-  EditField(editor, context.console);
-  return MenuOption{editor.exitKey, static_cast<int>(RoundToWhole(DecimalValue(editor.value)))};
+  const ExitKey key =
+      EditFieldAt(editor, context.console, {row, OPTION_COLUMN, FieldKind::FIELD_DIGITS, 1}, "",
+                  keys, {.end = FieldEnd::WHEN_FULL});
+  return MenuOption{key, static_cast<int>(RoundToWhole(DecimalValue(editor.value)))};
 }
 
 }  // namespace talvora

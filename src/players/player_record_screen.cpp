@@ -102,22 +102,15 @@ class RecordScreen {
 
   void Edit(RecordField field) {
     const PlayerRecordField& layout = FieldOf(field);
-    editor_.length = layout.length;
-    editor_.row = layout.row;
-    editor_.column = layout.editColumn;
-    editor_.kind = layout.kind;
-    ResetFieldKeys(editor_);
-    for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_F5,
-                        ExitKey::KEY_F10, ExitKey::KEY_ESC}) {
-      editor_.enabledKeys.Enable(key);
-    }
-    editor_.value = StartingValue(layout, record_);
     // A figure is edited one column right of where it is shown: its minus sign, or the end of a
     // figure too long for the field, would otherwise stand beside what is being typed.
     if (IsNumberField(layout)) {
       console_.ClearRow(layout.row, ValueColumnOf(layout, option_), SCREEN_COLUMNS);
     }
-    EditField(editor_, console_);
+    EditFieldAt(editor_, console_, {layout.row, layout.editColumn, layout.kind, layout.length},
+                StartingValue(layout, record_),
+                {ExitKey::KEY_ENTER, ExitKey::KEY_DOWN, ExitKey::KEY_UP, ExitKey::KEY_F5,
+                 ExitKey::KEY_F10, ExitKey::KEY_ESC});
   }
 
   void Store(RecordField field) {

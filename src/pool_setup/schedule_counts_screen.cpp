@@ -112,10 +112,7 @@ class ScheduleCounts {
   }
 
   void Draw() {
-    console_.UseNormalColours();
-    console_.Clear();
-    PrintEntryScreenHeader(console_, context_.Parameter(parameter::poolNumber),
-                           context_.Parameter(parameter::currentWeek), " SCHEDULE & TEAMS ");
+    StartEntryScreen(context_, " SCHEDULE & TEAMS ");
     console_.Print(
         WEEKS_ROW, LABEL_COLUMN,
         DottedLabel("Weeks in Schedule (1 TO " + std::to_string(MAX_WEEKS_IN_SCHEDULE) + ")",
@@ -136,19 +133,9 @@ class ScheduleCounts {
   }
 
   ExitKey EditChoice() {
-    FieldEditor& editor = context_.editor;
-    editor.row = CHOICE_FIELD.row;
-    editor.column = CHOICE_FIELD.column;
-    editor.kind = CHOICE_FIELD.kind;
-    editor.length = CHOICE_FIELD.length;
-    ResetFieldKeys(editor);
-    editor.autoExit = true;
-    editor.enabledKeys.Enable(ExitKey::KEY_UP);
-    editor.enabledKeys.Enable(ExitKey::KEY_ESC);
-    editor.enabledKeys.Enable(ExitKey::KEY_F7);
-    editor.value.clear();
-    EditField(editor, console_);
-    return editor.exitKey;
+    return EditFieldAt(context_.editor, console_, CHOICE_FIELD, "",
+                       {ExitKey::KEY_UP, ExitKey::KEY_ESC, ExitKey::KEY_F7},
+                       {.end = FieldEnd::WHEN_FULL});
   }
 
   // F7: the season from the games file, whose counts the screen then shows.

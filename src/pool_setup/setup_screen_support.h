@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,9 +17,9 @@ namespace talvora {
 // percentages and counts are typed over: a number typed from the field's first key takes the place
 // of the one shown, so that what is typed is what is meant.
 inline ExitKey EditFieldAt(ProgramContext& context, const FieldPlace& place,
-                           const std::string& value, std::initializer_list<ExitKey> keys) {
-  return EditFieldAt(context.editor, context.console, place, value, keys, FieldEnd::ON_EXIT_KEY,
-                     NumberTyping::TYPED_OVER);
+                           const std::string& value, const ExitKeySet& keys) {
+  return EditFieldAt(context.editor, context.console, place, value, keys,
+                     {.typing = NumberTyping::TYPED_OVER});
 }
 
 // A label followed by dots to the given width, so that the fields of a column line up.

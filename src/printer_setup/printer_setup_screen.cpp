@@ -85,18 +85,9 @@ void DrawPrinterSetupScreen(ProgramContext& context) {
 // digit; returns the key that ended it.
 ExitKey EditDigitField(ProgramContext& context, int row, const std::string& proposal,
                        std::initializer_list<ExitKey> exitKeys) {
-  FieldEditor& editor = context.editor;
-  editor.row = row;
-  editor.column = TEXT_COLUMN;
-  editor.kind = FieldKind::FIELD_DIGITS;
-  editor.length = 1;
-  ResetFieldKeys(editor);
-  editor.autoExit = true;
-  editor.keepHighlight = true;
-  for (ExitKey key : exitKeys) editor.enabledKeys.Enable(key);
-  editor.value = proposal;
-  EditField(editor, context.console);
-  return editor.exitKey;
+  return EditFieldAt(context.editor, context.console,
+                     {row, TEXT_COLUMN, FieldKind::FIELD_DIGITS, 1}, proposal, exitKeys,
+                     {.end = FieldEnd::WHEN_FULL, .highlight = FieldHighlight::KEPT});
 }
 
 }  // namespace

@@ -49,11 +49,9 @@ void DrawRangeScreen(Console& console) {
   console.Print(END_ROW, 21, " (PRINT ALL)   (Y/N)");
 }
 
-void EnableRingKeys(FieldEditor& editor) {
-  for (ExitKey key : {ExitKey::KEY_F10, ExitKey::KEY_ENTER, ExitKey::KEY_UP, ExitKey::KEY_DOWN}) {
-    editor.enabledKeys.Enable(key);
-  }
-}
+// The keys of the fields that take turns in a ring.
+constexpr ExitKeySet RING_KEYS{ExitKey::KEY_F10, ExitKey::KEY_ENTER, ExitKey::KEY_UP,
+                               ExitKey::KEY_DOWN};
 
 OptionField NextField(OptionField field) {
   switch (field) {
@@ -109,16 +107,13 @@ class RangeSession {
   }
 
   void Edit(OptionField field) {
-    editor_.row = field == OptionField::END_PLAYER ? END_ROW : BEGIN_ROW;
-    editor_.column = field == OptionField::MESSAGE_CHOICE ? MESSAGE_CHOICE_COLUMN : PLAYER_COLUMN;
-    editor_.kind =
-        field == OptionField::MESSAGE_CHOICE ? FieldKind::FIELD_YES_NO : FieldKind::FIELD_DIGITS;
-    editor_.length = field == OptionField::MESSAGE_CHOICE ? 1 : 2;
-    editor_.value = ValueOf(field);
-    ResetFieldKeys(editor_);
-    editor_.keepHighlight = true;
-    EnableRingKeys(editor_);
-    EditField(editor_, context_.console);
+    const bool messageChoice = field == OptionField::MESSAGE_CHOICE;
+    const FieldPlace place{field == OptionField::END_PLAYER ? END_ROW : BEGIN_ROW,
+                           messageChoice ? MESSAGE_CHOICE_COLUMN : PLAYER_COLUMN,
+                           messageChoice ? FieldKind::FIELD_YES_NO : FieldKind::FIELD_DIGITS,
+                           messageChoice ? 1 : 2};
+    EditFieldAt(editor_, context_.console, place, ValueOf(field), RING_KEYS,
+                {.highlight = FieldHighlight::KEPT});
   }
 
   std::string ValueOf(OptionField field) const {
@@ -176,14 +171,10 @@ void EditMessage(TvcContext& context) {
   int line = 1;
   for (;;) {
     std::string& message = context.individualMessage[static_cast<std::size_t>(line - 1)];
-    editor.row = FIRST_MESSAGE_ROW + line - 1;
-    editor.column = MESSAGE_COLUMN;
-    editor.kind = FieldKind::FIELD_TEXT;
-    editor.length = INDIVIDUAL_MESSAGE_WIDTH;
-    editor.value = message;
-    ResetFieldKeys(editor);
-    EnableRingKeys(editor);
-    EditField(editor, context.console);
+    EditFieldAt(editor, context.console,
+                {FIRST_MESSAGE_ROW + line - 1, MESSAGE_COLUMN, FieldKind::FIELD_TEXT,
+                 INDIVIDUAL_MESSAGE_WIDTH},
+                message, RING_KEYS);
     message = editor.value;
     if (editor.exitKey == ExitKey::KEY_F10) return;
     if (editor.exitKey == ExitKey::KEY_UP) {

@@ -21,18 +21,10 @@ void DrawNothingToPrint(Console& console, const std::string& reason) {
   PrintExitLegend(console);
 }
 
-void WaitForEsc(TvcContext& context) {
-  FieldEditor& editor = context.editor;
-  editor.kind = FieldKind::FIELD_KEY_WAIT;
-  ResetFieldKeys(editor);
-  editor.enabledKeys.Enable(ExitKey::KEY_ESC);
-  EditField(editor, context.console);
-}
-
 [[noreturn]] void NothingToPrintScreen(TvcContext& context, const std::string& reason) {
   for (;;) {
     DrawNothingToPrint(context.console, reason);
-    WaitForEsc(context);
+    WaitForExitKey(context.editor, context.console, {ExitKey::KEY_ESC});
     try {
       context.StartSuiteProgram("TVR");
     } catch (const ReturnToMenu&) {

@@ -74,19 +74,14 @@ void DrawStreamLineAndOption(TvcContext& context) {
   context.console.Print(context.menu.optionRow, OPTION_COLUMN, "Option");
 }
 
-void PrepareOptionField(TvcContext& context) {
-  FieldEditor& editor = context.editor;
+ExitKey EditOptionField(TvcContext& context) {
   const bool oneDigit = context.menu.menuLineCount <= MOST_LINES_FOR_ONE_DIGIT;
-  editor.row = context.menu.optionRow;
-  editor.column = oneDigit ? LINE_NUMBER_COLUMN + 1 : LINE_NUMBER_COLUMN;
-  editor.length = oneDigit ? 1 : 2;
-  editor.kind = FieldKind::FIELD_DIGITS;
-  editor.value.clear();
-  ResetFieldKeys(editor);
-  editor.autoExit = oneDigit;
-  for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_F7, ExitKey::KEY_F9, ExitKey::KEY_ESC}) {
-    editor.enabledKeys.Enable(key);
-  }
+  const FieldPlace place{context.menu.optionRow,
+                         oneDigit ? LINE_NUMBER_COLUMN + 1 : LINE_NUMBER_COLUMN,
+                         FieldKind::FIELD_DIGITS, oneDigit ? 1 : 2};
+  return EditFieldAt(context.editor, context.console, place, "",
+                     {ExitKey::KEY_ENTER, ExitKey::KEY_F7, ExitKey::KEY_F9, ExitKey::KEY_ESC},
+                     {.end = oneDigit ? FieldEnd::WHEN_FULL : FieldEnd::ON_EXIT_KEY});
 }
 
 // The report options screen comes first for the individual results, also when they are part of
@@ -110,9 +105,7 @@ void ReadAndRunOneChoice(TvcContext& context) {
   context.reportState.printCancelled = false;
   DrawReportMenuKeyLine(context);
   for (;;) {
-    PrepareOptionField(context);
-    EditField(context.editor, context.console);
-    switch (context.editor.exitKey) {
+    switch (EditOptionField(context)) {
       case ExitKey::KEY_ESC:
         context.StartSuiteProgram("TVR");
       case ExitKey::KEY_F9:

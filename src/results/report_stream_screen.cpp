@@ -26,22 +26,18 @@ void ShowLegend(Console& console) {
 
 // Up leaves the first line only upwards, Enter and Down leave the last report line only
 // downwards: the marks do not wrap round, and the stream line is never edited.
-void PrepareMarkField(TvcContext& context, int line) {
-  FieldEditor& editor = context.editor;
+ExitKey EditMarkField(TvcContext& context, int line) {
   const int lastReportLine = context.menu.menuLineCount - 1;
-  editor.row = ReportMenu::RowOfLine(line);
-  editor.column = MARK_COLUMN;
-  editor.kind = FieldKind::FIELD_TEXT;
-  editor.length = 1;
-  editor.value = MarkOf(context, context.menu.menuReportId[line]);
-  ResetFieldKeys(editor);
-  editor.autoExit = true;
-  editor.enabledKeys.Enable(ExitKey::KEY_F10);
-  if (line > 1) editor.enabledKeys.Enable(ExitKey::KEY_UP);
+  ExitKeySet keys{ExitKey::KEY_F10};
+  if (line > 1) keys.Enable(ExitKey::KEY_UP);
   if (line < lastReportLine) {
-    editor.enabledKeys.Enable(ExitKey::KEY_ENTER);
-    editor.enabledKeys.Enable(ExitKey::KEY_DOWN);
+    keys.Enable(ExitKey::KEY_ENTER);
+    keys.Enable(ExitKey::KEY_DOWN);
   }
+  return EditFieldAt(context.editor, context.console,
+                     {ReportMenu::RowOfLine(line), MARK_COLUMN, FieldKind::FIELD_TEXT, 1},
+                     MarkOf(context, context.menu.menuReportId[line]), keys,
+                     {.end = FieldEnd::WHEN_FULL});
 }
 
 }  // namespace
@@ -53,18 +49,17 @@ void ReportStreamScreen(TvcContext& context) {
   int line = 1;
   for (;;) {
     const ReportId report = context.menu.menuReportId[line];
-    PrepareMarkField(context, line);
-    EditField(editor, console);
+    const ExitKey key = EditMarkField(context, line);
     // A typed character ends the field at once; only a blank (the Space bar) changes the mark.
-    if (editor.exitKey == ExitKey::KEY_NONE && editor.value.empty()) {
+    if (key == ExitKey::KEY_NONE && editor.value.empty()) {
       ToggleStreamMark(context.reportStream(), report);
     }
     // The mark shown is always the stream's own, whatever was left in the field.
     console.UseNormalColours();
     console.Print(ReportMenu::RowOfLine(line), MARK_COLUMN, MarkOf(context, report));
-    if (editor.exitKey == ExitKey::KEY_F10) break;
-    if (editor.exitKey == ExitKey::KEY_UP) --line;
-    if (editor.exitKey == ExitKey::KEY_ENTER || editor.exitKey == ExitKey::KEY_DOWN) ++line;
+    if (key == ExitKey::KEY_F10) break;
+    if (key == ExitKey::KEY_UP) --line;
+    if (key == ExitKey::KEY_ENTER || key == ExitKey::KEY_DOWN) ++line;
   }
   ClearBottomLine(console);
 }

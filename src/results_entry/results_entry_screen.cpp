@@ -247,20 +247,14 @@ class ResultsEntrySession {
   }
 
   void EditField(int field) {
-    editor_.row = RowOf(field);
-    editor_.column = ColumnOf(field);
     // The kind that keeps a typed 0, which is a result of its own (no play); what it lets through
     // besides digits is refused when the field is left.
-    editor_.kind = FieldKind::FIELD_DECIMAL_ZEROS;
-    editor_.length = LengthOf(field);
-    editor_.value = ValueOf(field);
-    ResetFieldKeys(editor_);
-    editor_.keepHighlight = true;
-    for (ExitKey key : {ExitKey::KEY_ENTER, ExitKey::KEY_UP, ExitKey::KEY_DOWN, ExitKey::KEY_F10,
-                        ExitKey::KEY_ESC, ExitKey::KEY_F7}) {
-      editor_.enabledKeys.Enable(key);
-    }
-    ::talvora::EditField(editor_, console_);
+    EditFieldAt(editor_, console_,
+                {RowOf(field), ColumnOf(field), FieldKind::FIELD_DECIMAL_ZEROS, LengthOf(field)},
+                ValueOf(field),
+                {ExitKey::KEY_ENTER, ExitKey::KEY_UP, ExitKey::KEY_DOWN, ExitKey::KEY_F10,
+                 ExitKey::KEY_ESC, ExitKey::KEY_F7},
+                {.highlight = FieldHighlight::KEPT});
   }
 
   // A field's text as it is kept: "040" is 40. A text that is no number stays as typed.

@@ -28,8 +28,11 @@ class ValueOrRefusal {
   Value* operator->() { return &std::get<0>(held_); }
   const Value* operator->() const { return &std::get<0>(held_); }
 
-  // The refusal's message; raises std::bad_variant_access when there is a value.
-  const std::string& Refusal() const { return std::get<1>(held_).message; }
+  // The refusal's message; empty when there is a value.
+  const std::string& Refusal() const {
+    static const std::string none;
+    return HasValue() ? none : std::get<1>(held_).message;
+  }
 
  private:
   std::variant<Value, Refused> held_;

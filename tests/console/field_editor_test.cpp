@@ -496,6 +496,59 @@ TEST_F(FieldEditorFixture, FieldOnTheBottomRowNeverScrollsTheScreen) {
   EXPECT_EQ(ScreenText(console).substr(0, 24 * 81), screenBefore.substr(0, 24 * 81));
 }
 
+// Whatever the field before left in the editor, a field edited at a place ends, types and keeps
+// its highlight as its own call says.
+TEST_F(FieldEditorFixture, EditFieldAtTakesEveryWayFromItsCall) {
+  const struct {
+    const char* name;
+    int length;
+    FieldWays ways;
+    KeyScript keys;
+    ExitKey exitKey;
+    const char* value;
+    bool highlighted;
+  } cases[] = {
+      {"edited in place", 3, {}, Typed("9") + ENTER, ExitKey::KEY_ENTER, "923", false},
+      {"ends on an exit key", 1, {}, Typed("9") + ENTER, ExitKey::KEY_ENTER, "9", false},
+      {"typed over",
+       3,
+       {.typing = NumberTyping::TYPED_OVER},
+       Typed("9") + ENTER,
+       ExitKey::KEY_ENTER,
+       "9",
+       false},
+      {"ends when typed",
+       1,
+       {.end = FieldEnd::WHEN_FULL},
+       Typed("9"),
+       ExitKey::KEY_NONE,
+       "9",
+       false},
+      {"highlight kept",
+       3,
+       {.highlight = FieldHighlight::KEPT},
+       Pressed(scan::F10),
+       ExitKey::KEY_F10,
+       "123",
+       true},
+  };
+  for (const auto& one : cases) {
+    editor.autoExit = true;
+    editor.keepHighlight = true;
+    editor.typeOverNumbers = true;
+    editor.enabledKeys.Enable(ExitKey::KEY_F1);
+    for (const KeyPress& key : one.keys) terminal.Press(key);
+    const ExitKey exitKey =
+        EditFieldAt(editor, console, {5, 10, FieldKind::FIELD_DIGITS, one.length}, "123",
+                    {ExitKey::KEY_ENTER, ExitKey::KEY_F10}, one.ways);
+    EXPECT_EQ(exitKey, one.exitKey) << one.name;
+    EXPECT_EQ(editor.value, one.value) << one.name;
+    EXPECT_EQ(FieldShownIn(HIGHLIGHT), one.highlighted) << one.name;
+    EXPECT_FALSE(terminal.HasKeysLeft()) << one.name;
+    EXPECT_FALSE(editor.enabledKeys.Contains(ExitKey::KEY_F1)) << one.name;
+  }
+}
+
 TEST_F(FieldEditorFixture, ResetFieldKeysClearsOnlyTheOptions) {
   Prepare(FieldKind::FIELD_DIGITS, 3, "12", 7, 20);
   editor.autoExit = true;

@@ -55,8 +55,8 @@ inline ExportedWeek DemonstrationWeek(int number) {
   files.files["/data/" + name + "A.DAT"] = ShippedFile(name + "A.DAT");
   files.files["/data/" + name + "B.DAT"] = ShippedFile(name + "B.DAT");
   ExportedWeekLoad load = LoadExportedWeek(files, "/data/", *ExportedPoolFilesOf(name));
-  if (!load.week) ADD_FAILURE() << load.refusal;
-  return load.week ? std::move(*load.week) : ExportedWeek{};
+  if (!load) ADD_FAILURE() << load.Refusal();
+  return load ? std::move(**load) : ExportedWeek{};
 }
 
 // A comma-separated table read back by the rules of RFC 4180: fields split at commas outside

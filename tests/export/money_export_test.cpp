@@ -26,8 +26,8 @@ class MoneyExportTest : public ::testing::Test {
 
   ExportedWeek Load() {
     ExportedWeekLoad load = LoadExportedWeek(files, "/data/", *ExportedPoolFilesOf("1"));
-    EXPECT_TRUE(load.week) << load.refusal;
-    return load.week ? std::move(*load.week) : ExportedWeek{};
+    EXPECT_TRUE(load) << load.Refusal();
+    return load ? std::move(**load) : ExportedWeek{};
   }
 
   // What the player's record says he owes, before any payment, prizes paid apart.

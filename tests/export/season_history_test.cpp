@@ -147,13 +147,13 @@ TEST_F(SeasonHistoryTest,
   // The export of the season, from the files as the programs left them.
   const ExportedPoolFiles names = *ExportedPoolFilesOf("1");
   ExportedWeekLoad load = LoadExportedWeek(files, DATA_PATH, names);
-  ASSERT_TRUE(load.week) << load.refusal;
+  ASSERT_TRUE(load) << load.Refusal();
   const ExportedSeason season =
-      LoadExportedSeason(files, DATA_PATH, names.history, load.week->results);
+      LoadExportedSeason(files, DATA_PATH, names.history, (*load)->results);
   EXPECT_FALSE(season.damage);
   ASSERT_EQ(season.weeks.size(), 3u);
-  const std::string page = SeasonPage(*load.week, season);
-  const auto csv = ParsedCsv(SeasonCsv(*load.week, season));
+  const std::string page = SeasonPage(**load, season);
+  const auto csv = ParsedCsv(SeasonCsv(**load, season));
   const SeasonFigures figures = SeasonFiguresOf(season.Weeks());
   std::size_t csvRow = 1;
   for (int week = 1; week <= 3; ++week) {
@@ -216,8 +216,8 @@ TEST_F(SeasonHistoryTest,
   EXPECT_EQ(csvRow, csv.size());
 
   // Week 3 is the season's last: its page names the pot of gold's winners.
-  const std::string lastPage = WeekPage(*load.week);
-  const std::vector<PotOfGoldWinner> winners = PotOfGoldWinnersOf(load.week->results);
+  const std::string lastPage = WeekPage(**load);
+  const std::vector<PotOfGoldWinner> winners = PotOfGoldWinnersOf((*load)->results);
   ASSERT_FALSE(winners.empty());
   EXPECT_NE(lastPage.find("<section class=\"headline\" id=\"pot-winners\">\n<h2>Pot of gold: " +
                           HtmlEscaped(PlayerDisplayName(data.pool, winners[0].playerNumber)) +

@@ -167,12 +167,11 @@ TEST(WeekPage, WeeksOfSixteenAndEighteenGamesCountEveryGame) {
     files.files["/data/WKCU01.DAT"] = WritePoolFile(data.pool);
     files.files["/data/WKRS01.DAT"] = WriteResultsFile(data.weekResults);
     ExportedWeekLoad load = LoadExportedWeek(files, "/data/", *ExportedPoolFilesOf("1"));
-    ASSERT_TRUE(load.week) << load.refusal;
-    EXPECT_EQ(load.week->results.parameterCopy[parameter::maxGamesPerWeek], games);
+    ASSERT_TRUE(load) << load.Refusal();
+    EXPECT_EQ((*load)->results.parameterCopy[parameter::maxGamesPerWeek], games);
     const std::string right = std::to_string(games * 3 / 4);
-    EXPECT_TRUE(
-        Holds(WeekPage(*load.week),
-              "999 points, " + right + " right, difference 999, 75.0% of the games right."));
+    EXPECT_TRUE(Holds(WeekPage(**load), "999 points, " + right +
+                                            " right, difference 999, 75.0% of the games right."));
   }
 }
 

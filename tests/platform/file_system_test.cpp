@@ -219,6 +219,69 @@ TEST_F(DiskFileSystemFixture, SavingInPlaceOfALinkReplacesTheLinkAndLeavesWhatIt
   EXPECT_EQ(directory.EntryCount(), 2u);
 }
 
+// Files saved in turn: each replaced whole as SaveFile replaces it, the new ones following the
+// umask and the replaced ones keeping their permissions, a link replaced and not written through.
+TEST_F(DiskFileSystemFixture, FilesSavedInTurnAreEachReplacedWhole) {
+  ScopedUmask mask(022);
+  directory.Write("week-8.html", "an older page that is longer than the new one");
+  chmod((directory / "week-8.html").c_str(), 0604);
+  directory.Write("elsewhere", "the user's own file");
+  std::filesystem::create_symlink(directory / "elsewhere", directory / "players.csv");
+  const std::vector<FileToSave> saves{{directory / "week-8.html", "page"},
+                                      {directory / "standings.csv", "standings"},
+                                      {directory / "players.csv", "players"}};
+  std::size_t saved = 0;
+  files.SaveFilesInTurn(saves, saved);
+  EXPECT_EQ(saved, 3u);
+  EXPECT_EQ(directory.Read("week-8.html"), "page");
+  EXPECT_EQ(PermissionsOf(directory / "week-8.html"), 0604u);
+  EXPECT_EQ(directory.Read("standings.csv"), "standings");
+  EXPECT_EQ(PermissionsOf(directory / "standings.csv"), 0644u);
+  EXPECT_FALSE(std::filesystem::is_symlink(directory / "players.csv"));
+  EXPECT_EQ(directory.Read("players.csv"), "players");
+  EXPECT_EQ(directory.Read("elsewhere"), "the user's own file");
+  EXPECT_EQ(directory.EntryCount(), 4u);
+}
+
+// Whichever file fails, the ones before it are in place, it and those after it are as they were,
+// and no temporary file is left.
+TEST_F(DiskFileSystemFixture, AFileSavedInTurnThatFailsStopsTheFilesAfterIt) {
+  struct Case {
+    std::size_t failing;
+    bool directoryInTheWay;  // else a protected file
+    FailureCode code;
+  };
+  const std::vector<std::string> names{"A.DAT", "B.DAT", "C.DAT"};
+  for (const Case& failing :
+       {Case{0, false, FailureCode::WRITE_PROTECTED}, Case{1, true, FailureCode::FILE_NOT_FOUND},
+        Case{2, false, FailureCode::WRITE_PROTECTED}}) {
+    const TemporaryDirectory pool;
+    std::vector<FileToSave> saves;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+      if (index == failing.failing && failing.directoryInTheWay) {
+        std::filesystem::create_directory(pool / names[index]);
+      } else {
+        pool.Write(names[index], "old");
+        if (index == failing.failing) chmod((pool / names[index]).c_str(), 0444);
+      }
+      saves.push_back({pool / names[index], "new " + names[index]});
+    }
+    std::size_t saved = 99;
+    const std::optional<Failure> failure = FailureOf([&] { files.SaveFilesInTurn(saves, saved); });
+    ASSERT_TRUE(failure) << failing.failing;
+    EXPECT_EQ(failure->code(), failing.code) << failing.failing;
+    EXPECT_NE(failure->detail().find(pool / names[failing.failing]), std::string::npos)
+        << failure->detail();
+    EXPECT_EQ(saved, failing.failing);
+    for (std::size_t index = 0; index < names.size(); ++index) {
+      if (index == failing.failing && failing.directoryInTheWay) continue;
+      EXPECT_EQ(pool.Read(names[index]), index < failing.failing ? "new " + names[index] : "old")
+          << failing.failing << " " << index;
+    }
+    EXPECT_EQ(pool.EntryCount(), names.size()) << failing.failing;
+  }
+}
+
 TEST_F(DiskFileSystemFixture, SaveFailuresLeaveTheDirectoryAsItWas) {
   directory.Write("WKCU01.DAT", "old");
   chmod((directory / "WKCU01.DAT").c_str(), 0444);

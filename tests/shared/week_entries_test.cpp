@@ -1,4 +1,5 @@
-// Who plays this week, which pick is right and what a guess is, as every program reading the entries decides it.
+// Who plays this week, which pick is right and what a guess is, as every program reading the
+// entries decides it.
 #include "shared/week_entries.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +31,16 @@ TEST(WeekEntries, APickIsRightWhenItsTeamWonOrTheGameHadNoLoser) {
     int gameResult;
     int teamPicked;
     bool right;
-  } cases[] = {{FIRST_TEAM_WON, 1, true},    {FIRST_TEAM_WON, 2, false},
-               {SECOND_TEAM_WON, 2, true},   {SECOND_TEAM_WON, 1, false},
-               {GAME_NO_LOSER, 1, true},     {GAME_NO_LOSER, 0, true},
-               {GAME_NO_PLAY, 1, false},     {GAME_NO_PLAY, 0, false},
-               {FIRST_TEAM_WON, 0, false},   {4, 4, false},
+  } cases[] = {{FIRST_TEAM_WON, 1, true},
+               {FIRST_TEAM_WON, 2, false},
+               {SECOND_TEAM_WON, 2, true},
+               {SECOND_TEAM_WON, 1, false},
+               {GAME_NO_LOSER, 1, true},
+               {GAME_NO_LOSER, 0, true},
+               {GAME_NO_PLAY, 1, false},
+               {GAME_NO_PLAY, 0, false},
+               {FIRST_TEAM_WON, 0, false},
+               {4, 4, false},
                {-1, -1, false}};
   for (const auto& one : cases) {
     EXPECT_EQ(PickIsRight(one.gameResult, one.teamPicked), one.right)

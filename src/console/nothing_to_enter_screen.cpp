@@ -17,10 +17,7 @@ constexpr int FRAME_MARGIN = 2;
 
 void ShowNothingToEnter(ProgramContext& context, std::string_view title, std::string_view reason) {
   Console& console = context.console;
-  console.UseNormalColours();
-  console.Clear();
-  PrintEntryScreenHeader(console, context.Parameter(parameter::poolNumber),
-                         context.Parameter(parameter::currentWeek), title);
+  StartEntryScreen(context, title);
   const std::string message = " " + std::string(reason) + " ";
   const int length = static_cast<int>(message.size());
   const int column = CentredColumn(length);

@@ -27,12 +27,12 @@
 namespace talvora {
 namespace {
 
-// The glyphs of the screen need a UTF-8 character set; numbers are always written the one way
-// the data files and reports expect, whatever the operator's locale says about decimal points.
+// The glyphs of the screen need a UTF-8 character set: that is all a program takes from the
+// operator's locale. Everything else stays as the "C" locale has it, numbers written the one way
+// the data files and reports expect; and the start loads one category of the locale, not all.
 void SetLocale() {
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "");
   if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
-  std::setlocale(LC_NUMERIC, "C");
 }
 
 std::string ProgramNameOf(int argc, char** argv) {

@@ -1,6 +1,7 @@
 // The screen helpers: tone, frames, centring, the header row and the saving of row 25.
 #include "console/screen_helpers.h"
 
+#include "console/program_context.h"
 #include "shared/number_text.h"
 
 namespace talvora {
@@ -68,6 +69,13 @@ void PrintScreenHeader(Console& console, int poolNumber, int week, std::string_v
 
 void PrintEntryScreenHeader(Console& console, int poolNumber, int week, std::string_view title) {
   PrintScreenHeader(console, poolNumber, week, title, TITLE_CENTRED, TitleColours::HIGHLIGHT);
+}
+
+void StartEntryScreen(ProgramContext& context, std::string_view title) {
+  context.console.UseNormalColours();
+  context.console.Clear();
+  PrintEntryScreenHeader(context.console, context.Parameter(parameter::poolNumber),
+                         context.Parameter(parameter::currentWeek), title);
 }
 
 void PrintMenuHeader(Console& console, int poolNumber, int week, std::string_view title,

@@ -12,6 +12,8 @@
 
 namespace talvora {
 
+class ProgramContext;
+
 // Row 25 carries the key legends, the questions and the messages.
 constexpr int BOTTOM_LINE_ROW = SCREEN_ROWS;
 // The header's "WEEK" starts here on every screen.
@@ -44,6 +46,9 @@ void PrintScreenHeader(Console& console, int poolNumber, int week, std::string_v
                        int titleColumn, TitleColours titleColours);
 // Entry screens centre their title in the highlight colours.
 void PrintEntryScreenHeader(Console& console, int poolNumber, int week, std::string_view title);
+// An entry screen drawn anew: the screen cleared in the normal colours, then the header with the
+// pool's number, its current week and the title.
+void StartEntryScreen(ProgramContext& context, std::string_view title);
 // Menus print their title at a fixed column in the normal colours.
 void PrintMenuHeader(Console& console, int poolNumber, int week, std::string_view title,
                      int titleColumn);

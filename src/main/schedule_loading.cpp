@@ -31,12 +31,8 @@ std::string DrivePath(char drive, std::string_view name) {
 }
 
 void ShowLoadHeader(TvrContext& context) {
-  Console& console = context.console;
-  console.UseNormalColours();
-  console.Clear();
-  PrintEntryScreenHeader(console, context.Parameter(parameter::poolNumber),
-                         context.Parameter(parameter::currentWeek), LOAD_TITLE);
-  PrintExitLegend(console);
+  StartEntryScreen(context, LOAD_TITLE);
+  PrintExitLegend(context.console);
 }
 
 // The drive letter, or nothing when Esc leaves.

@@ -37,13 +37,7 @@ constexpr std::string_view HELP_LINES[] = {
     "    Press F5 to import the players' picks from week-W-picks.csv",
 };
 
-void DrawHeader(ProgramContext& context) {
-  Console& console = context.console;
-  console.UseNormalColours();
-  console.Clear();
-  PrintEntryScreenHeader(console, context.Parameter(parameter::poolNumber),
-                         context.Parameter(parameter::currentWeek), TITLE);
-}
+void DrawHeader(ProgramContext& context) { StartEntryScreen(context, TITLE); }
 
 int PlayersOwing(const ProgramContext& context, const PoolMoney& money) {
   int owing = 0;

@@ -216,11 +216,8 @@ class EntryScreen {
   }
 
   void Draw() {
-    console_.UseNormalColours();
-    console_.Clear();
+    StartEntryScreen(context_, " ENTER PLAYER PICKS ");
     const PoolDataBase& pool = context_.pool();
-    PrintEntryScreenHeader(console_, context_.Parameter(parameter::poolNumber),
-                           context_.Parameter(parameter::currentWeek), " ENTER PLAYER PICKS ");
     console_.Print(
         rows_.player, NUMBER_COLUMN,
         "PLAYER # " + std::to_string(player_) + "   " + PlayerFullName(pool.Players[player_]));

@@ -75,10 +75,7 @@ class PagedPlayerList {
   int PlayerCount() const { return static_cast<int>(pages_.players.size()); }
 
   void DrawHeading() {
-    console_.UseNormalColours();
-    console_.Clear();
-    PrintEntryScreenHeader(console_, context_.Parameter(parameter::poolNumber),
-                           context_.Parameter(parameter::currentWeek), pages_.title);
+    StartEntryScreen(context_, pages_.title);
     if (!pages_.summary.empty()) PrintCentred(console_, SUMMARY_ROW, pages_.summary);
     console_.Print(COLUMN_HEADING_ROW, 1, "    #");
     console_.Print(COLUMN_HEADING_ROW, 45, "#");

@@ -32,13 +32,7 @@ constexpr std::string_view HELP_LINES[] = {
     "    2. Press ESC to DELETE",
 };
 
-void DrawHeader(TvdContext& context) {
-  Console& console = context.console;
-  console.UseNormalColours();
-  console.Clear();
-  PrintEntryScreenHeader(console, context.Parameter(parameter::poolNumber),
-                         context.Parameter(parameter::currentWeek), " MAINTAIN PLAYER RECORD ");
-}
+void DrawHeader(TvdContext& context) { StartEntryScreen(context, " MAINTAIN PLAYER RECORD "); }
 
 void DrawNumberScreen(Console& console) {
   DrawPlayerNumberWindow(console, HELP_LINES);

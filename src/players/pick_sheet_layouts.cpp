@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -12,6 +11,7 @@
 
 #include "console/screen_helpers.h"
 #include "platform/output_device.h"
+#include "report/report_date_text.h"
 #include "shared/number_text.h"
 #include "shared/text_toolbox.h"
 #include "shared/week_games.h"
@@ -36,8 +36,6 @@ constexpr char GENERIC_NUMBER[] = "____";
 constexpr char TEAR_LINE[] =
     " -KEEP TOP-    -SEND BOTTOM-     -PLACE RULER OR FOLD ALONG THIS LINE AND TEAR-";
 constexpr int STUB_RULE_WIDTH = 80;
-
-bool WeekInTable(int week) { return week >= 1 && week <= LAST_SCHEDULE_WEEK; }
 
 const auto& GameOf(const PoolDataBase& pool, int week, int game) {
   return pool.Schedule[static_cast<std::size_t>(week)][static_cast<std::size_t>(game)];
@@ -100,14 +98,6 @@ std::string NameLine(const PlayerRecord& player) {
   return std::string(static_cast<std::size_t>(blanks), ' ') + UpperCaseLetters(name);
 }
 
-std::string DateText(const PoolDataBase& pool, int week) {
-  if (!WeekInTable(week)) return "00-00-00";
-  const std::int64_t date =
-      std::llabs(static_cast<std::int64_t>(GameOf(pool, week, 1)[GAME_DATE_FIELD])) % DAY_CODE_UNIT;
-  return ZeroPaddedTwoDigits(date / 10000) + "-" + ZeroPaddedTwoDigits(date / 100) + "-" +
-         ZeroPaddedTwoDigits(date);
-}
-
 bool Flag(const PoolDataBase& pool, int index) {
   return pool.PoolParameters[static_cast<std::size_t>(index)] != 0;
 }
@@ -128,7 +118,7 @@ SheetFacts FactsOf(const PoolDataBase& pool, PickSheetChoice choice, int week,
                            ShortTeamName(pool, slot[HOME_TEAM_FIELD]),
                            DayOfCode(DayCodeOf(slot[GAME_DATE_FIELD]))});
   }
-  facts.dateText = DateText(pool, week);
+  facts.dateText = WeekDateText(pool, week);
   facts.earliestDay = EarliestDay(pool, week);
   facts.poolNumber = pool.PoolParameters[parameter::poolNumber];
   facts.points = Flag(pool, parameter::pointValuesInUse) && !facts.resultSheet();

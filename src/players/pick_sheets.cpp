@@ -139,12 +139,8 @@ class PickSheetRun {
   }
 
   void DrawScreen() {
-    console_.UseNormalColours();
-    console_.Clear();
-    PrintEntryScreenHeader(
-        console_, context_.Parameter(parameter::poolNumber),
-        context_.Parameter(parameter::currentWeek),
-        resultSheets() ? " PRINT GAME RESULT SHEETS " : " PRINT PLAYER PICK SHEETS ");
+    StartEntryScreen(context_,
+                     resultSheets() ? " PRINT GAME RESULT SHEETS " : " PRINT PLAYER PICK SHEETS ");
     console_.Print(BOTTOM_LINE_ROW, 2, "F10=CONTINUE");
     PrintExitLegend(console_);
     if (!resultSheets()) {

@@ -93,11 +93,8 @@ ExitKey EditSequenceField(TvdContext& context, SequenceQuestion question) {
 }  // namespace
 
 std::string ListDateText(const CalendarDate& date) {
-  const auto twoDigits = [](int value) {
-    const int kept = ((value % 100) + 100) % 100;
-    return std::string(1, static_cast<char>('0' + kept / 10)) + static_cast<char>('0' + kept % 10);
-  };
-  return twoDigits(date.month) + "-" + twoDigits(date.day) + "-" + twoDigits(date.year);
+  return ZeroPaddedTwoDigits(date.month) + "-" + ZeroPaddedTwoDigits(date.day) + "-" +
+         ZeroPaddedTwoDigits(date.year);
 }
 
 namespace {

@@ -369,10 +369,7 @@ class PoolSetup {
   bool Answer(SetupField field) { return Text(field) == "Y"; }
 
   void Draw() {
-    console_.UseNormalColours();
-    console_.Clear();
-    PrintEntryScreenHeader(console_, context_.Parameter(parameter::poolNumber),
-                           context_.Parameter(parameter::currentWeek), " POOL SETUP ");
+    StartEntryScreen(context_, " POOL SETUP ");
     for (int index = 0; index < FIELD_COUNT; ++index) {
       const auto field = static_cast<SetupField>(index);
       const FieldLayout& layout = LayoutOf(field);

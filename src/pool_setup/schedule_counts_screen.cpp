@@ -112,10 +112,7 @@ class ScheduleCounts {
   }
 
   void Draw() {
-    console_.UseNormalColours();
-    console_.Clear();
-    PrintEntryScreenHeader(console_, context_.Parameter(parameter::poolNumber),
-                           context_.Parameter(parameter::currentWeek), " SCHEDULE & TEAMS ");
+    StartEntryScreen(context_, " SCHEDULE & TEAMS ");
     console_.Print(
         WEEKS_ROW, LABEL_COLUMN,
         DottedLabel("Weeks in Schedule (1 TO " + std::to_string(MAX_WEEKS_IN_SCHEDULE) + ")",

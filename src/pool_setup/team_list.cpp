@@ -56,10 +56,7 @@ std::optional<int> PickTeamFromList(ProgramContext& context) {
   BottomLineRefusal message(context);
   int page = 0;
   for (;;) {
-    console.UseNormalColours();
-    console.Clear();
-    PrintEntryScreenHeader(console, context.Parameter(parameter::poolNumber),
-                           context.Parameter(parameter::currentWeek), " TEAM LIST ");
+    StartEntryScreen(context, " TEAM LIST ");
     for (int index = page * TEAMS_PER_PAGE;
          index < std::min(static_cast<int>(teams.size()), (page + 1) * TEAMS_PER_PAGE); ++index) {
       const int onPage = index - page * TEAMS_PER_PAGE;

@@ -115,10 +115,7 @@ class TeamNames {
   }
 
   void Draw(int page) {
-    console_.UseNormalColours();
-    console_.Clear();
-    PrintEntryScreenHeader(console_, context_.Parameter(parameter::poolNumber),
-                           context_.Parameter(parameter::currentWeek), " TEAM NAMES ");
+    StartEntryScreen(context_, " TEAM NAMES ");
     for (int team = page * NAMES_PER_PAGE + 1;
          team <= std::min((page + 1) * NAMES_PER_PAGE, LAST_TEAM_NAME); ++team) {
       const FieldPlace place = PlaceOf(team);

@@ -164,10 +164,7 @@ class WeekSchedule {
   }
 
   void Draw(int week) {
-    console_.UseNormalColours();
-    console_.Clear();
-    PrintEntryScreenHeader(console_, context_.Parameter(parameter::poolNumber),
-                           context_.Parameter(parameter::currentWeek), " SCHEDULE WEEK ");
+    StartEntryScreen(context_, " SCHEDULE WEEK ");
     console_.Print(WEEK_ROW, WEEK_LABEL_COLUMN, "WEEK #");
     console_.Print(WEEK_ROW, WEEK_COLUMN, std::to_string(week));
     std::string ofWeeks = " OF " + std::to_string(weeks_);

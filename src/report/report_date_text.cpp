@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "shared/number_text.h"
+#include "shared/week_games.h"
 
 namespace talvora {
 namespace {
 
-constexpr int DATE_FIELD = 3;
 // Years above this are of the 1900s.
 constexpr int CENTURY_PIVOT_YEAR = 50;
 
@@ -18,10 +18,16 @@ constexpr int CENTURY_PIVOT_YEAR = 50;
 std::int64_t FirstGameDate(const PoolDataBase& pool, std::int64_t week) {
   if (week < 1 || week > LAST_SCHEDULE_WEEK) return 0;
   return std::llabs(
-      static_cast<std::int64_t>(pool.Schedule[static_cast<std::size_t>(week)][1][DATE_FIELD]));
+      static_cast<std::int64_t>(pool.Schedule[static_cast<std::size_t>(week)][1][GAME_DATE_FIELD]));
 }
 
 }  // namespace
+
+std::string WeekDateText(const PoolDataBase& pool, int week) {
+  const std::int64_t date = FirstGameDate(pool, week);
+  return ZeroPaddedTwoDigits(date / 10000) + "-" + ZeroPaddedTwoDigits(date / 100) + "-" +
+         ZeroPaddedTwoDigits(date);
+}
 
 int SeasonYear(const PoolDataBase& pool) {
   const std::int64_t date = FirstGameDate(pool, 1);
@@ -35,9 +41,7 @@ std::string ReportDateText(const WeekResults& results, const PoolDataBase& pool)
     const std::int64_t year = FirstGameDate(pool, 1) % 100;
     return (year > CENTURY_PIVOT_YEAR ? "EOY-19" : "EOY-20") + ZeroPaddedTwoDigits(year);
   }
-  const std::int64_t date = FirstGameDate(pool, pool.PoolParameters[parameter::currentWeek]);
-  return ZeroPaddedTwoDigits(date / 10000) + "-" + ZeroPaddedTwoDigits(date / 100) + "-" +
-         ZeroPaddedTwoDigits(date);
+  return WeekDateText(pool, pool.PoolParameters[parameter::currentWeek]);
 }
 
 }  // namespace talvora

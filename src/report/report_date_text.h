@@ -8,6 +8,10 @@
 
 namespace talvora {
 
+// MM-DD-YY of game 1 of the week: the date its pick sheets and reports show. A week outside the
+// schedule, or a game without a date, prints as zeros.
+std::string WeekDateText(const PoolDataBase& pool, int week);
+
 // When the results are those of the season's last week (resultsWeek = weeksInSchedule):
 // "EOY-19" + YY for a year above 50, else "EOY-20" + YY, with YY the year of the season's first
 // game. Otherwise MM-DD-YY of game 1 of the pool's current week. A week outside the schedule

@@ -276,13 +276,10 @@ void IndividualResults::PrintMessages() {
 }  // namespace
 
 ReportOutcome PrintIndividualResults(ResultReportRequest& request) {
-  ReportState state = ReportStateOf(request);
-  ReportRun run(request.context, state);
-  run.Open(request.menuLineNumber, "INDIV.RPT");
-  IndividualResults(request, run).Print();
   // Every page has ended with its own page end.
-  run.Close(ReportEnding::REPORT_END_ONLY);
-  return OutcomeOf(state, run);
+  return RunResultReport(
+      request, "INDIV.RPT", [&](ReportRun& run) { IndividualResults(request, run).Print(); },
+      ReportEnding::REPORT_END_ONLY);
 }
 
 }  // namespace talvora

@@ -222,13 +222,10 @@ void MonetaryRecap::PrintBlankLines(int count) {
 }  // namespace
 
 ReportOutcome PrintMonetaryRecap(ResultReportRequest& request) {
-  ReportState state = ReportStateOf(request);
-  ReportRun run(request.context, state);
-  run.Open(request.menuLineNumber, "MRECAP.RPT");
   // One page in one pass: the recap has no page breaks and does not look for Esc.
-  MonetaryRecap(request.context, run, request.reportDateText).Print();
-  run.Close();
-  return OutcomeOf(state, run);
+  return RunResultReport(request, "MRECAP.RPT", [&](ReportRun& run) {
+    MonetaryRecap(request.context, run, request.reportDateText).Print();
+  });
 }
 
 }  // namespace talvora

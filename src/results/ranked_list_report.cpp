@@ -135,12 +135,9 @@ PointValues PointValuesOf(const WeekResults& results) {
 }
 
 ReportOutcome PrintRankedList(ResultReportRequest& request, const RankedListReport& report) {
-  ReportState state = ReportStateOf(request);
-  ReportRun run(request.context, state);
-  run.Open(request.menuLineNumber, report.fileName);
-  RankedList(request.context, run, report, request.reportDateText).Print();
-  run.Close();
-  return OutcomeOf(state, run);
+  return RunResultReport(request, report.fileName, [&](ReportRun& run) {
+    RankedList(request.context, run, report, request.reportDateText).Print();
+  });
 }
 
 }  // namespace talvora

@@ -14,4 +14,15 @@ ReportOutcome OutcomeOf(const ReportState& state, const ReportRun& run) {
                                                  : ReportOutcome::PRINTED;
 }
 
+ReportOutcome RunResultReport(ResultReportRequest& request, std::string_view fileName,
+                              const std::function<void(ReportRun& run)>& print,
+                              ReportEnding ending) {
+  ReportState state = ReportStateOf(request);
+  ReportRun run(request.context, state);
+  run.Open(request.menuLineNumber, fileName);
+  print(run);
+  run.Close(ending);
+  return OutcomeOf(state, run);
+}
+
 }  // namespace talvora

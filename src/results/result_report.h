@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "console/program_context.h"
 #include "report/report_framework.h"
@@ -48,5 +50,12 @@ ReportState ReportStateOf(const ResultReportRequest& request);
 // What a report tells the menu once its run is closed: cancelled when the operator pressed Esc
 // or the output could not be written.
 ReportOutcome OutcomeOf(const ReportState& state, const ReportRun& run);
+
+// The whole run of a report that needs nothing around its printing: opens its output under the
+// file name with the menu's line number, prints it, closes it with the ending and tells the menu
+// how it went.
+ReportOutcome RunResultReport(ResultReportRequest& request, std::string_view fileName,
+                              const std::function<void(ReportRun& run)>& print,
+                              ReportEnding ending = ReportEnding::PAGE_END_AND_REPORT_END);
 
 }  // namespace talvora

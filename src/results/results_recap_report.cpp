@@ -329,13 +329,10 @@ void ResultsRecap::PrintListLines(RankedList list, int limit) {
 }  // namespace
 
 ReportOutcome PrintResultsRecap(ResultReportRequest& request) {
-  ReportState state = ReportStateOf(request);
-  ReportRun run(request.context, state);
-  run.Open(request.menuLineNumber, "ARECAP.RPT");
   // One page: the limits keep every section on it, so the recap never breaks a page.
-  ResultsRecap(request.context, run, request.reportDateText).Print();
-  run.Close();
-  return OutcomeOf(state, run);
+  return RunResultReport(request, "ARECAP.RPT", [&](ReportRun& run) {
+    ResultsRecap(request.context, run, request.reportDateText).Print();
+  });
 }
 
 }  // namespace talvora

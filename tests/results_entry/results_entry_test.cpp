@@ -16,7 +16,7 @@
 #include "week_processing/week_pool_fixture.h"
 #include "week_processing/week_processing.h"
 
-namespace talvora {
+namespace talvora::results_entry_test {
 namespace {
 
 using namespace test_support;
@@ -401,4 +401,4 @@ TEST_F(EighteenGameWeek, YProcessesAllEighteenGames) {
 }
 
 }  // namespace
-}  // namespace talvora
+}  // namespace talvora::results_entry_test

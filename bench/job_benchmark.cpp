@@ -290,6 +290,12 @@ double StartMainProgramUntilItsMenu(const std::string& directory, const std::str
   return elapsed;
 }
 
+// The part of TVB's job that is TVR's own start, from its exec to its main menu on the screen.
+double& MainProgramStartMilliseconds() {
+  static double milliseconds = 0;
+  return milliseconds;
+}
+
 // TVB from "Y" to TVR's main menu: the processed week written, the hand-off made, and TVR started
 // on it until its menu shows.
 void BM_WeekProcessing(benchmark::State& state) {
@@ -312,6 +318,7 @@ void BM_WeekProcessing(benchmark::State& state) {
   DiskFileSystem files;
   MemoryPrinterDevices printers;
   RecordingProgramStarter programs;
+  std::vector<double> startTimes;
   MeasureAgainstFloor(state, "TVB, from Y to the main menu", pool.path(), [&] {
     // The data directory as it stood before the week, every time.
     std::error_code ignored;
@@ -325,8 +332,11 @@ void BM_WeekProcessing(benchmark::State& state) {
     WriteProcessedWeek(context, *processed);
     const std::string handOffBytes = EncodeHandOff(*data);
     const double writing = MillisecondsSince(start);
-    return writing + StartMainProgramUntilItsMenu(pool.path(), handOffBytes);
+    startTimes.push_back(StartMainProgramUntilItsMenu(pool.path(), handOffBytes));
+    return writing + startTimes.back();
   });
+  MainProgramStartMilliseconds() = Median(startTimes);
+  state.counters["start_ms"] = Median(startTimes);
 }
 BENCHMARK(BM_WeekProcessing)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -524,6 +534,13 @@ void PrintTable(std::ostream& out) {
          << static_cast<double>(b.bytes) / static_cast<double>(a.bytes) << ", time x"
          << b.jobMilliseconds / a.jobMilliseconds << ", processor time x"
          << b.jobProcessorMilliseconds / a.jobProcessorMilliseconds;
+    out << line.str();
+  }
+  if (MainProgramStartMilliseconds() > 0) {
+    std::ostringstream line;
+    line << std::fixed << std::setprecision(1)
+         << "\nTVB, from Y to the main menu: of it, TVR's own start to its menu "
+         << MainProgramStartMilliseconds() << " ms, which no floor of written bytes holds";
     out << line.str();
   }
   if (const std::optional<KeyFigures>& typing = MeasuredTyping()) {

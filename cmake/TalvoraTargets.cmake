@@ -6,7 +6,9 @@
 # share are read and their inline code generated once per folder rather than once per file. Two
 # files of a folder that both define a file-local name (a constant, a helper in an anonymous
 # namespace) cannot share that piece; talvora_compiled_alone() names the second of them, which is
-# then compiled on its own. A clash shows as a redefinition in scripts/test's build only.
+# then compiled on its own. A clash shows as a redefinition in scripts/test's build only. A test
+# file whose own constants and helpers would clash keeps them in a namespace named after the file
+# (talvora::NAME_test), and what several test files need lives once in their folder's header.
 
 # talvora_library(NAME DEPENDS dep...) builds every .cpp of the current folder into NAME.
 function(talvora_library name)
@@ -50,6 +52,28 @@ function(talvora_quick_start name)
   endif()
 endfunction()
 
+# talvora_test_framework() makes what every test program shares: talvora_test_settings (the test
+# framework, tests/ for the helpers that more than one test folder uses, where the shipped files and
+# the programs are) and the test framework's header compiled once, which is the bulk of a test
+# file's compile otherwise. A precompiled header serves only files compiled with the settings it
+# was made with, so every test program also takes the terminal library's definitions, which most
+# of them have from the platform layer anyway.
+function(talvora_test_framework)
+  add_library(talvora_test_settings INTERFACE)
+  target_link_libraries(talvora_test_settings INTERFACE GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_options(talvora_test_settings INTERFACE
+    $<TARGET_PROPERTY:PkgConfig::NCURSESW,INTERFACE_COMPILE_OPTIONS>)
+  target_include_directories(talvora_test_settings INTERFACE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(talvora_test_settings INTERFACE
+    TALVORA_DATA_DIR="${TALVORA_DATA_DIR}"
+    TALVORA_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/test_framework.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled test framework header's own file.\n")
+  add_library(talvora_test_framework OBJECT ${source})
+  target_link_libraries(talvora_test_framework PRIVATE talvora_test_settings)
+  target_precompile_headers(talvora_test_framework PRIVATE <gtest/gtest.h>)
+endfunction()
+
 # talvora_tests(NAME DEPENDS lib...) builds every .cpp of the current test folder into one
 # GoogleTest program and registers its cases with CTest.
 function(talvora_tests name)
@@ -59,15 +83,15 @@ function(talvora_tests name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main GTest::gmock)
-  # The test framework's header is the bulk of every test file's compile: each test program
-  # compiles it once, and its files start from that.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
-  # Test helpers that more than one test folder uses live in tests/support/.
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_compile_definitions(${name} PRIVATE
-    TALVORA_DATA_DIR="${TALVORA_DATA_DIR}"
-    TALVORA_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} talvora_test_settings)
+  target_precompile_headers(${name} REUSE_FROM talvora_test_framework)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" LABELS cases)
+  # The whole program in one run, for scripts/test (ctest -C programs -LE cases): one start of the
+  # program in place of one per case, which in a sanitized build costs more than most cases. Only
+  # the failures are printed; the counts go to test-results/NAME.json. A ctest without -C runs
+  # each case on its own, as before.
+  add_test(NAME ${name} CONFIGURATIONS programs
+    COMMAND ${name} --gtest_output=json:${CMAKE_BINARY_DIR}/test-results/${name}.json)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;GTEST_BRIEF=1")
 endfunction()

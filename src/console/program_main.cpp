@@ -27,12 +27,12 @@
 namespace talvora {
 namespace {
 
-// The glyphs of the screen need a UTF-8 character set; numbers are always written the one way
-// the data files and reports expect, whatever the operator's locale says about decimal points.
+// The glyphs of the screen need a UTF-8 character set: that is all a program takes from the
+// operator's locale. Everything else stays as the "C" locale has it, numbers written the one way
+// the data files and reports expect; and the start loads one category of the locale, not all.
 void SetLocale() {
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "");
   if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
-  std::setlocale(LC_NUMERIC, "C");
 }
 
 std::string ProgramNameOf(int argc, char** argv) {
@@ -44,10 +44,12 @@ std::string ProgramNameOf(int argc, char** argv) {
 
 // The data handed over by the program that started this one. Bytes that do not decode are
 // treated as no hand-off at all: the program starts afresh, `initialised` false.
-void TakeSharedData(SharedData& data) {
+std::unique_ptr<SharedData> TakeSharedData() {
   const std::optional<std::string> bytes = TakeHandOff();
-  if (bytes && DecodeHandOff(*bytes, data)) return;
-  data = SharedData{};
+  if (bytes) {
+    if (std::unique_ptr<SharedData> data = DecodedHandOff(*bytes)) return data;
+  }
+  return std::make_unique<SharedData>();
 }
 
 int Report(std::ostream& stream, const std::string& message, int exitStatus) {
@@ -96,8 +98,7 @@ int RunSuiteProgram(int argc, char** argv, const ProgramBody& body) {
   const std::string name = ProgramNameOf(argc, argv);
   const CommandLine commandLine(argc > 1 ? argv + 1 : argv, argc > 1 ? argv + argc : argv);
   // The pool's tables are too large to keep on the stack comfortably.
-  auto data = std::make_unique<SharedData>();
-  TakeSharedData(*data);
+  const std::unique_ptr<SharedData> data = TakeSharedData();
   AdoptHandedOverDataDirectoryLock();
   if (std::optional<int> status =
           AnswerCommandLine(name, commandLine, data->handOff.initialised, std::cout, std::cerr)) {

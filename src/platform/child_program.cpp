@@ -18,8 +18,10 @@ extern char** environ;
 namespace talvora {
 namespace {
 
-// The signals that end a session, ignored here while the child runs: they reach the child, which
-// sees to them, and this process is still there when it ends.
+// The signals that end a session, ignored here from before the child starts until it ends: they
+// reach the child, which sees to them, and this process is still there when it ends, even for a
+// signal that comes in the instant after the start. The child has them as this process had them
+// before: a signal this process ignored stays ignored, any other is the default again.
 class SessionSignalsLeftToTheChild {
  public:
   SessionSignalsLeftToTheChild() {
@@ -35,6 +37,15 @@ class SessionSignalsLeftToTheChild {
   SessionSignalsLeftToTheChild(const SessionSignalsLeftToTheChild&) = delete;
   SessionSignalsLeftToTheChild& operator=(const SessionSignalsLeftToTheChild&) = delete;
 
+  // The signals that the child starts with at their default.
+  sigset_t DefaultInTheChild() const {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (std::size_t index = 0; index < SIGNALS.size(); ++index)
+      if (kept_[index].sa_handler != SIG_IGN) sigaddset(&signals, SIGNALS[index]);
+    return signals;
+  }
+
  private:
   static constexpr std::array<int, 4> SIGNALS{SIGHUP, SIGINT, SIGQUIT, SIGTERM};
   std::array<struct sigaction, 4> kept_{};
@@ -48,14 +59,20 @@ ChildProgramEnd SystemChildProgramRunner::RunToItsEnd(const std::string& program
   for (const std::string& argument : arguments)
     argumentPointers.push_back(const_cast<char*>(argument.c_str()));
   argumentPointers.push_back(nullptr);
+  const SessionSignalsLeftToTheChild leftToTheChild;
+  const sigset_t defaultInTheChild = leftToTheChild.DefaultInTheChild();
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setsigdefault(&attributes, &defaultInTheChild);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   pid_t child = 0;
-  if (const int error =
-          posix_spawn(&child, program.c_str(), nullptr, nullptr, argumentPointers.data(), environ);
-      error != 0) {
+  const int error =
+      posix_spawn(&child, program.c_str(), nullptr, &attributes, argumentPointers.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  if (error != 0) {
     throw Failure(FailureCodeFromErrno(error), DeviceNameOfDirectory(DirectoryOf(program)),
                   program + ": " + std::strerror(error));
   }
-  const SessionSignalsLeftToTheChild leftToTheChild;
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
     // Our own child can always be waited for; should the wait fail all the same, the program

@@ -8,7 +8,7 @@
 #include "console_test_support.h"
 #include "platform/headless_terminal.h"
 
-namespace talvora {
+namespace talvora::field_editor_test {
 namespace {
 
 using namespace test_support;
@@ -644,4 +644,4 @@ TEST_F(FieldEditorFixture, WithoutTypeOverANumberIsEditedInPlace) {
 }
 
 }  // namespace
-}  // namespace talvora
+}  // namespace talvora::field_editor_test

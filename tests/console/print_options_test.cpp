@@ -9,7 +9,7 @@
 #include "console_test_support.h"
 #include "platform/headless_terminal.h"
 
-namespace talvora {
+namespace talvora::print_options_test {
 namespace {
 
 using namespace test_support;
@@ -201,4 +201,4 @@ TEST_F(PrintOptionsFixture, EachProgramChangesOnlyItsOwnPair) {
 }
 
 }  // namespace
-}  // namespace talvora
+}  // namespace talvora::print_options_test

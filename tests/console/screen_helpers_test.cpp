@@ -9,7 +9,7 @@
 #include "console_test_support.h"
 #include "platform/headless_terminal.h"
 
-namespace talvora {
+namespace talvora::screen_helpers_test {
 namespace {
 
 using namespace test_support;
@@ -251,4 +251,4 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<QuestionCase>);
 
 }  // namespace
-}  // namespace talvora
+}  // namespace talvora::screen_helpers_test

@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "export/export_command.h"
@@ -142,6 +143,25 @@ inline std::size_t ColumnNamed(const std::vector<std::vector<std::string>>& tabl
   }
   ADD_FAILURE() << "no column " << name;
   return 0;
+}
+
+// The words of a text, split at blanks.
+inline std::vector<std::string> Words(std::string_view text) {
+  std::vector<std::string> words;
+  std::istringstream stream{std::string(text)};
+  for (std::string word; stream >> word;) words.push_back(word);
+  return words;
+}
+
+// A report's name column without the dots that pad it.
+inline std::string WithoutDots(std::string_view name) {
+  const std::size_t end = name.find_last_not_of('.');
+  return end == std::string_view::npos ? std::string() : std::string(name.substr(0, end + 1));
+}
+
+// Whether an exported page holds a text anywhere.
+inline bool Holds(const std::string& page, const std::string& text) {
+  return page.find(text) != std::string::npos;
 }
 
 }  // namespace talvora::test_support

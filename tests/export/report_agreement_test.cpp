@@ -21,23 +21,10 @@
 namespace talvora::test_support {
 namespace {
 
-std::vector<std::string> Words(std::string_view text) {
-  std::vector<std::string> words;
-  std::istringstream stream{std::string(text)};
-  for (std::string word; stream >> word;) words.push_back(word);
-  return words;
-}
-
 std::string Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-// A report's name column without the dots that pad it.
-std::string WithoutDots(std::string_view name) {
-  const std::size_t end = name.find_last_not_of('.');
-  return end == std::string_view::npos ? std::string() : std::string(name.substr(0, end + 1));
 }
 
 // The name a report prints for the player a file names by number.

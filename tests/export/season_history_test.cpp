@@ -116,18 +116,6 @@ class SeasonHistoryTest : public ScriptedProgram {
   std::map<int, std::string> resultsOfWeek;
 };
 
-std::vector<std::string> Words(std::string_view text) {
-  std::vector<std::string> words;
-  std::istringstream stream{std::string(text)};
-  for (std::string word; stream >> word;) words.push_back(word);
-  return words;
-}
-
-std::string WithoutDots(std::string_view name) {
-  const std::size_t end = name.find_last_not_of('.');
-  return end == std::string_view::npos ? std::string() : std::string(name.substr(0, end + 1));
-}
-
 TEST_F(SeasonHistoryTest,
        ASeasonRestoredAndProcessedAgainKeepsEachWeekOnceAndAgreesWithItsReports) {
   ASSERT_NO_FATAL_FAILURE(ProcessWeek("1\r2\r1\r40\r"));

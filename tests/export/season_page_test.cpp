@@ -16,10 +16,6 @@
 namespace talvora::test_support {
 namespace {
 
-bool Holds(const std::string& page, const std::string& text) {
-  return page.find(text) != std::string::npos;
-}
-
 // The demonstration's week and, before it, the same week under an earlier number.
 ExportedSeason TwoWeekSeason(const ExportedWeek& week) {
   ExportedSeason season;

@@ -13,10 +13,6 @@
 namespace talvora::test_support {
 namespace {
 
-bool Holds(const std::string& page, const std::string& text) {
-  return page.find(text) != std::string::npos;
-}
-
 // Everything the page shows comes with it: a mail client or an intranet shows it without
 // fetching or running anything.
 TEST(WeekPage, NeedsNothingBesideItself) {

@@ -16,7 +16,7 @@
 #include "picks/picks_file.h"
 #include "shared/pool_file_reader.h"
 
-namespace talvora {
+namespace talvora::picks_import_command_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -159,4 +159,4 @@ TEST_F(PicksImportTest, RefusesWhatItCannotTake) {
 }
 
 }  // namespace
-}  // namespace talvora
+}  // namespace talvora::picks_import_command_test

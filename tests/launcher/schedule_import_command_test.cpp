@@ -15,7 +15,7 @@
 #include "shared/pool_file_reader.h"
 #include "shared/week_games.h"
 
-namespace talvora {
+namespace talvora::schedule_import_command_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -181,4 +181,4 @@ TEST_F(ScheduleImportTest, RefusesACommandLineItDoesNotUnderstand) {
 }
 
 }  // namespace
-}  // namespace talvora
+}  // namespace talvora::schedule_import_command_test

@@ -37,6 +37,21 @@ TEST(SystemChildProgramRunner, TellsAnExitStatusFromASignal) {
   EXPECT_EQ(after.sa_handler, before.sa_handler);
 }
 
+// Started under nohup, the suite's programs stay deaf to a hang-up as it is.
+TEST(SystemChildProgramRunner, ASignalThisProcessIgnoresStaysIgnoredInTheChild) {
+  SystemChildProgramRunner runner;
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction before {};
+  sigaction(SIGHUP, &ignore, &before);
+  const ChildProgramEnd end = runner.RunToItsEnd("/bin/sh", {"sh", "-c", "kill -HUP $$; exit 4"});
+  struct sigaction after {};
+  sigaction(SIGHUP, &before, &after);
+  EXPECT_EQ(end.exitStatus, 4);
+  EXPECT_EQ(end.signalNumber, 0);
+  EXPECT_EQ(after.sa_handler, SIG_IGN);
+}
+
 TEST(SystemChildProgramRunner, AProgramThatCannotStartIsAFailureThatNamesIt) {
   TemporaryDirectory directory;
   directory.Write("TVR", "not a program");

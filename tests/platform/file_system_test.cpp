@@ -13,7 +13,7 @@
 #include "file_test_support.h"
 #include "platform/paths.h"
 
-namespace talvora {
+namespace talvora::file_system_test {
 namespace {
 
 struct DiskFileSystemFixture : ::testing::Test {
@@ -413,4 +413,4 @@ TEST_F(DiskFileSystemFixture, SavesOnADriveNameTheDrive) {
 }
 
 }  // namespace
-}  // namespace talvora
+}  // namespace talvora::file_system_test

@@ -14,29 +14,10 @@
 
 #include "shared/pool_data_base.h"
 #include "shared/pool_file_reader.h"
+#include "support/report_lines.h"
+#include "support/shipped_file.h"
 
 namespace talvora::test_support {
-
-// A line: each text at its column (counted from 1), blanks before it.
-inline std::string Columns(std::initializer_list<std::pair<int, std::string_view>> pieces) {
-  std::string line;
-  for (const auto& [column, text] : pieces) {
-    const std::size_t start = static_cast<std::size_t>(column - 1);
-    if (line.size() < start) line.resize(start, ' ');
-    line += text;
-  }
-  return line;
-}
-
-// Lines each ended with carriage return and line feed.
-inline std::string Lines(std::initializer_list<std::string_view> lines) {
-  std::string text;
-  for (std::string_view line : lines) {
-    text += line;
-    text += "\r\n";
-  }
-  return text;
-}
 
 inline std::string EmptyLines(int count) {
   std::string text;
@@ -92,13 +73,6 @@ inline void FillSmallPool(PoolDataBase& pool) {
   player.firstName = FitToWidth("Ann", PlayerRecord::FIRST_NAME_WIDTH);
   player.middleInitial = "b";
   player.lastName = FitToWidth("Lee", PlayerRecord::LAST_NAME_WIDTH);
-}
-
-inline std::string ShippedFile(const std::string& name) {
-  std::ifstream file(std::string(TALVORA_DATA_DIR) + "/" + name, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
 }
 
 inline void LoadDemonstrationPool(PoolDataBase& pool, int number) {

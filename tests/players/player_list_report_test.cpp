@@ -11,7 +11,7 @@
 
 #include "player_report_fixture.h"
 
-namespace talvora {
+namespace talvora::player_list_report_test {
 namespace {
 
 using test_support::Columns;
@@ -438,4 +438,4 @@ INSTANTIATE_TEST_SUITE_P(
     test_support::CaseName<DemonstrationCase>);
 
 }  // namespace
-}  // namespace talvora
+}  // namespace talvora::player_list_report_test

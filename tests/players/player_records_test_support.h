@@ -10,20 +10,15 @@
 #include "platform/memory_file_system.h"
 #include "platform/memory_printer_devices.h"
 #include "platform/program_start.h"
+#include "player_screen_keys.h"
 #include "players/tvd_context.h"
 #include "shared/pool_data_base.h"
 
 namespace talvora::test_support {
 
 inline const KeyScript F9 = Pressed(static_cast<std::uint8_t>(scan::F1 + 8));
-inline const KeyScript F10 = Pressed(scan::F10);
-inline const KeyScript UP = Pressed(scan::UP);
-inline const KeyScript DOWN = Pressed(scan::DOWN);
 inline const KeyScript PAGE_UP = Pressed(scan::PAGE_UP);
 inline const KeyScript PAGE_DOWN = Pressed(scan::PAGE_DOWN);
-
-inline constexpr std::uint8_t NORMAL = MakeAttribute(7, 1);
-inline constexpr std::uint8_t HIGHLIGHT = MakeAttribute(1, 7);
 
 class PlayerRecordsFixture : public ::testing::Test {
  protected:

@@ -18,33 +18,22 @@
 #include "platform/memory_file_system.h"
 #include "platform/memory_printer_devices.h"
 #include "platform/program_start.h"
+#include "player_screen_keys.h"
 #include "players/tvd_context.h"
 #include "shared/pool_file_reader.h"
 #include "shared/printer_settings.h"
 #include "shared/shared_data.h"
 #include "support/report_lines.h"
+#include "support/shipped_file.h"
 
 namespace talvora::test_support {
 
-inline const KeyScript F10 = Pressed(scan::F10);
-inline const KeyScript UP = Pressed(scan::UP);
-inline const KeyScript DOWN = Pressed(scan::DOWN);
-
-inline constexpr std::uint8_t NORMAL = MakeAttribute(7, 1);
-inline constexpr std::uint8_t HIGHLIGHT = MakeAttribute(1, 7);
 inline constexpr char REPORT_DIRECTORY[] = "/reports/";
 
 inline std::string Padded(std::string_view text, std::size_t width) {
   std::string padded(text);
   padded.resize(width, ' ');
   return padded;
-}
-
-inline std::string ShippedFile(const std::string& name) {
-  std::ifstream file(std::string(TALVORA_DATA_DIR) + "/" + name, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
 }
 
 // One player's fields as a test gives them; the record keeps them at their widths.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "player_screen_keys.h"
 #include "players/player_operations.h"
 #include "players/tvd_context.h"
 #include "support/scripted_program.h"
@@ -14,12 +15,6 @@
 namespace talvora::test_support {
 
 inline const KeyScript F7 = Pressed(static_cast<std::uint8_t>(scan::F1 + 6));
-inline const KeyScript F10 = Pressed(scan::F10);
-inline const KeyScript UP = Pressed(scan::UP);
-inline const KeyScript DOWN = Pressed(scan::DOWN);
-
-inline constexpr std::uint8_t NORMAL = MakeAttribute(7, 1);
-inline constexpr std::uint8_t HIGHLIGHT = MakeAttribute(1, 7);
 
 // Pool 1 in week 5 on an Epson printer, handed over by TVR from its main menu.
 class TvdFixture : public ScriptedProgram {

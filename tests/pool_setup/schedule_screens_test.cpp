@@ -10,7 +10,7 @@
 #include "shared/pool_file_reader.h"
 #include "shared/pool_file_writer.h"
 
-namespace talvora {
+namespace talvora::schedule_screens_test {
 namespace {
 
 using namespace test_support;
@@ -313,4 +313,4 @@ TEST(ScheduleRules, FewerSlotsDropTheEmptySlotsAndTheirPicks) {
 }
 
 }  // namespace
-}  // namespace talvora
+}  // namespace talvora::schedule_screens_test

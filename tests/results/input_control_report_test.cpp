@@ -13,7 +13,7 @@
 #include "result_report_fixture.h"
 #include "shared/number_text.h"
 
-namespace talvora {
+namespace talvora::input_control_report_test {
 namespace {
 
 using test_support::Blanks;
@@ -297,4 +297,4 @@ INSTANTIATE_TEST_SUITE_P(DataSets, WholeInputControlTest,
                          test_support::WholeReportCaseName);
 
 }  // namespace
-}  // namespace talvora
+}  // namespace talvora::input_control_report_test

@@ -9,7 +9,7 @@
 #include "ranked_list_fixture.h"
 #include "report/report_fields.h"
 
-namespace talvora {
+namespace talvora::monday_tie_option_report_test {
 namespace {
 
 using test_support::Columns;
@@ -175,4 +175,4 @@ INSTANTIATE_TEST_SUITE_P(DataSets, WholeMondayTieOptionTest,
                          test_support::WholeReportCaseName);
 
 }  // namespace
-}  // namespace talvora
+}  // namespace talvora::monday_tie_option_report_test

@@ -8,7 +8,7 @@
 
 #include "result_report_fixture.h"
 
-namespace talvora {
+namespace talvora::monetary_recap_report_test {
 namespace {
 
 using test_support::Blanks;
@@ -226,4 +226,4 @@ INSTANTIATE_TEST_SUITE_P(DataSets, WholeRecapTest,
                          test_support::WholeReportCaseName);
 
 }  // namespace
-}  // namespace talvora
+}  // namespace talvora::monetary_recap_report_test

@@ -8,7 +8,7 @@
 
 #include "ranked_list_fixture.h"
 
-namespace talvora {
+namespace talvora::regular_game_report_test {
 namespace {
 
 using test_support::Blanks;
@@ -241,4 +241,4 @@ INSTANTIATE_TEST_SUITE_P(DataSets, WholeRegularGameTest,
                          test_support::WholeReportCaseName);
 
 }  // namespace
-}  // namespace talvora
+}  // namespace talvora::regular_game_report_test

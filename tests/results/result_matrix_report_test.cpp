@@ -13,7 +13,7 @@
 
 #include "result_report_fixture.h"
 
-namespace talvora {
+namespace talvora::result_matrix_report_test {
 namespace {
 
 using namespace test_support;
@@ -719,4 +719,4 @@ INSTANTIATE_TEST_SUITE_P(WholeReports, ResultMatrixWholeReportTest,
                          ::testing::ValuesIn(EveryDataSetOnEveryPrinter()), WholeReportCaseName);
 
 }  // namespace
-}  // namespace talvora
+}  // namespace talvora::result_matrix_report_test

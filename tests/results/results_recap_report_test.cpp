@@ -10,7 +10,7 @@
 
 #include "result_report_fixture.h"
 
-namespace talvora {
+namespace talvora::results_recap_report_test {
 namespace {
 
 using test_support::Blanks;
@@ -284,4 +284,4 @@ INSTANTIATE_TEST_SUITE_P(DataSets, WholeResultsRecapTest,
                          test_support::WholeReportCaseName);
 
 }  // namespace
-}  // namespace talvora
+}  // namespace talvora::results_recap_report_test

@@ -8,7 +8,7 @@
 
 #include "ranked_list_fixture.h"
 
-namespace talvora {
+namespace talvora::right_option_report_test {
 namespace {
 
 using test_support::Columns;
@@ -117,4 +117,4 @@ INSTANTIATE_TEST_SUITE_P(DataSets, WholeRightOptionTest,
                          test_support::WholeReportCaseName);
 
 }  // namespace
-}  // namespace talvora
+}  // namespace talvora::right_option_report_test

@@ -9,7 +9,7 @@
 #include "result_report_fixture.h"
 #include "shared/number_text.h"
 
-namespace talvora {
+namespace talvora::ytd_standings_report_test {
 namespace {
 
 using test_support::Blanks;
@@ -401,4 +401,4 @@ INSTANTIATE_TEST_SUITE_P(DataSets, WholeStandingsTest,
                          test_support::WholeReportCaseName);
 
 }  // namespace
-}  // namespace talvora
+}  // namespace talvora::ytd_standings_report_test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace talvora {
+namespace talvora::text_lines_test {
 namespace {
 
 std::vector<std::string> LinesOf(std::string_view bytes) {
@@ -84,4 +84,4 @@ TEST(WholeNumberOfLine, TooLargeForAnyFieldIsInfinite) {
 }
 
 }  // namespace
-}  // namespace talvora
+}  // namespace talvora::text_lines_test

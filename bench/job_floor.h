@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,12 +38,19 @@ inline double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The processor time of the whole process, the kernel's work for it included: what a job costs
-// apart from waiting for the disk, which a busy machine makes vary far more.
+// The processor time of the whole process and of the programs it has run to their end (the
+// export, TVR), the kernel's work for them included: what a job costs apart from waiting for the
+// disk, which a busy machine makes vary far more.
 inline double ProcessorMilliseconds() {
   timespec now{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+  rusage children{};
+  getrusage(RUSAGE_CHILDREN, &children);
+  const auto milliseconds = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_usec) / 1000;
+  };
+  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6 +
+         milliseconds(children.ru_utime) + milliseconds(children.ru_stime);
 }
 
 // The benchmark's own standard output goes on through `reportOutput`; its standard input and

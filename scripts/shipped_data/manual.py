@@ -557,7 +557,8 @@ def _sections(demonstration):
                   "   0  no play (not played): no pick of the game counts as right"),
             Item("", "Then type the actual total points of the Monday night or tie breaker game "
                      "(0 to 998). Up, Down and Enter move between the fields; a value out of "
-                     "range sounds the tone and the field keeps what it had. F10 shows below the "
+                     "range sounds the tone and the field keeps what it had; a value typed over "
+                     "the one shown takes its place (7 typed over 45 is 7). F10 shows below the "
                      "games (in a week of more than 14 games, in a window over them) the players "
                      "in this week, the money collected in the regular game "
                      "and in each option, the prizes, the expenses and the pot of gold, and asks "

@@ -44,10 +44,12 @@ std::string ProgramNameOf(int argc, char** argv) {
 
 // The data handed over by the program that started this one. Bytes that do not decode are
 // treated as no hand-off at all: the program starts afresh, `initialised` false.
-void TakeSharedData(SharedData& data) {
+std::unique_ptr<SharedData> TakeSharedData() {
   const std::optional<std::string> bytes = TakeHandOff();
-  if (bytes && DecodeHandOff(*bytes, data)) return;
-  data = SharedData{};
+  if (bytes) {
+    if (std::unique_ptr<SharedData> data = DecodedHandOff(*bytes)) return data;
+  }
+  return std::make_unique<SharedData>();
 }
 
 int Report(std::ostream& stream, const std::string& message, int exitStatus) {
@@ -96,8 +98,7 @@ int RunSuiteProgram(int argc, char** argv, const ProgramBody& body) {
   const std::string name = ProgramNameOf(argc, argv);
   const CommandLine commandLine(argc > 1 ? argv + 1 : argv, argc > 1 ? argv + argc : argv);
   // The pool's tables are too large to keep on the stack comfortably.
-  auto data = std::make_unique<SharedData>();
-  TakeSharedData(*data);
+  const std::unique_ptr<SharedData> data = TakeSharedData();
   AdoptHandedOverDataDirectoryLock();
   if (std::optional<int> status =
           AnswerCommandLine(name, commandLine, data->handOff.initialised, std::cout, std::cerr)) {

@@ -83,6 +83,13 @@ void PrintMenuHeader(Console& console, int poolNumber, int week, std::string_vie
   PrintScreenHeader(console, poolNumber, week, title, titleColumn, TitleColours::NORMAL);
 }
 
+void StartMenuScreen(ProgramContext& context, std::string_view title, int titleColumn) {
+  context.console.UseNormalColours();
+  context.console.Clear();
+  PrintMenuHeader(context.console, context.Parameter(parameter::poolNumber),
+                  context.Parameter(parameter::currentWeek), title, titleColumn);
+}
+
 void PrintExitLegend(Console& console) {
   console.Print(BOTTOM_LINE_ROW, EXIT_LEGEND_COLUMN, "ESC=EXIT");
 }

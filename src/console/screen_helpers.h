@@ -52,6 +52,8 @@ void StartEntryScreen(ProgramContext& context, std::string_view title);
 // Menus print their title at a fixed column in the normal colours.
 void PrintMenuHeader(Console& console, int poolNumber, int week, std::string_view title,
                      int titleColumn);
+// A menu drawn anew: the screen cleared in the normal colours, then the menu's header.
+void StartMenuScreen(ProgramContext& context, std::string_view title, int titleColumn);
 
 // Blanks row 25 in the current colours and leaves the cursor hidden at its first column.
 void ClearBottomLine(Console& console);

@@ -57,10 +57,7 @@ constexpr int FIRST_ENTRY_ROW = 4;
 void DrawMenuScreen(TvrContext& context, std::string_view menuName,
                     std::span<const char* const> entryTexts) {
   Console& console = context.console;
-  console.UseNormalColours();
-  console.Clear();
-  PrintMenuHeader(console, context.Parameter(parameter::poolNumber),
-                  context.Parameter(parameter::currentWeek), "TALVORA", TITLE_COLUMN);
+  StartMenuScreen(context, "TALVORA", TITLE_COLUMN);
   console.Print(MENU_NAME_ROW, MENU_NAME_COLUMN, menuName);
   int row = FIRST_ENTRY_ROW;
   for (const char* text : entryTexts) {

@@ -80,11 +80,7 @@ void ReadAndRunOneChoice(TvdContext& context, const PlayerOperations& operations
 
 void DrawPickSheetMenu(TvdContext& context) {
   Console& console = context.console;
-  console.UseNormalColours();
-  console.Clear();
-  PrintMenuHeader(console, context.Parameter(parameter::poolNumber),
-                  context.Parameter(parameter::currentWeek), "PRINT PLAYER PICK SHEETS",
-                  TITLE_COLUMN);
+  StartMenuScreen(context, "PRINT PLAYER PICK SHEETS", TITLE_COLUMN);
   for (const MenuEntry& entry : MENU_ENTRIES) {
     console.Print(RowOfOption(static_cast<int>(entry.choice)), ENTRY_COLUMN, entry.text);
   }

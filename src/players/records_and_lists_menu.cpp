@@ -104,11 +104,7 @@ AfterChoice ReadAndRunOneChoice(TvdContext& context, const PlayerOperations& ope
 
 void DrawRecordsAndListsMenu(TvdContext& context) {
   Console& console = context.console;
-  console.UseNormalColours();
-  console.Clear();
-  PrintMenuHeader(console, context.Parameter(parameter::poolNumber),
-                  context.Parameter(parameter::currentWeek), "MAINTAIN PLAYER RECORDS & LISTS",
-                  TITLE_COLUMN);
+  StartMenuScreen(context, "MAINTAIN PLAYER RECORDS & LISTS", TITLE_COLUMN);
   for (const MenuEntry& entry : MENU_ENTRIES) console.Print(entry.row, ENTRY_COLUMN, entry.text);
   console.Print(OPTION_ROW, OPTION_PROMPT_COLUMN, "Option");
   DrawKeyLine(context);

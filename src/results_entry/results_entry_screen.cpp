@@ -248,13 +248,14 @@ class ResultsEntrySession {
 
   void EditField(int field) {
     // The kind that keeps a typed 0, which is a result of its own (no play); what it lets through
-    // besides digits is refused when the field is left.
+    // besides digits is refused when the field is left. A total typed over the one shown (from
+    // the games file, or typed before) takes its place: "7" over "45" is 7, never 75.
     EditFieldAt(editor_, console_,
                 {RowOf(field), ColumnOf(field), FieldKind::FIELD_DECIMAL_ZEROS, LengthOf(field)},
                 ValueOf(field),
                 {ExitKey::KEY_ENTER, ExitKey::KEY_UP, ExitKey::KEY_DOWN, ExitKey::KEY_F10,
                  ExitKey::KEY_ESC, ExitKey::KEY_F7},
-                {.highlight = FieldHighlight::KEPT});
+                {.typing = NumberTyping::TYPED_OVER, .highlight = FieldHighlight::KEPT});
   }
 
   // A field's text as it is kept: "040" is 40. A text that is no number stays as typed.

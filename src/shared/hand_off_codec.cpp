@@ -247,23 +247,29 @@ std::string EncodeHandOff(const SharedData& data) {
   return bytes;
 }
 
-bool DecodeHandOff(std::string_view bytes, SharedData& data) {
-  if (bytes.size() < PREAMBLE_SIZE + CHECKSUM_SIZE) return false;
-  if (bytes.substr(0, HAND_OFF_MARK.size()) != HAND_OFF_MARK) return false;
+std::unique_ptr<SharedData> DecodedHandOff(std::string_view bytes) {
+  if (bytes.size() < PREAMBLE_SIZE + CHECKSUM_SIZE) return nullptr;
+  if (bytes.substr(0, HAND_OFF_MARK.size()) != HAND_OFF_MARK) return nullptr;
   const std::string_view checked = bytes.substr(0, bytes.size() - CHECKSUM_SIZE);
   DecodingArchive trailer(bytes.substr(checked.size()));
   std::uint64_t checksum = 0;
   trailer.Value(checksum);
-  if (checksum != Checksum(checked)) return false;
+  if (checksum != Checksum(checked)) return nullptr;
 
   DecodingArchive archive(checked.substr(HAND_OFF_MARK.size()));
   std::uint32_t version = 0;
   archive.Value(version);
-  if (version != HAND_OFF_FORMAT_VERSION) return false;
-  // The tables are large; they are read aside and moved in only when the whole encoding is good.
+  if (version != HAND_OFF_FORMAT_VERSION) return nullptr;
   auto decoded = std::make_unique<SharedData>();
   TransferSharedData(archive, *decoded);
-  if (!archive.Succeeded() || !CountsFitLimits(*decoded)) return false;
+  if (!archive.Succeeded() || !CountsFitLimits(*decoded)) return nullptr;
+  return decoded;
+}
+
+bool DecodeHandOff(std::string_view bytes, SharedData& data) {
+  // The tables are large; they are read aside and moved in only when the whole encoding is good.
+  std::unique_ptr<SharedData> decoded = DecodedHandOff(bytes);
+  if (!decoded) return false;
   data = std::move(*decoded);
   return true;
 }

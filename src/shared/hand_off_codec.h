@@ -1,6 +1,7 @@
 // The shared data as bytes, for the hand-off from one program of the suite to the next.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ std::string EncodeHandOff(const SharedData& data);
 // Reads bytes made by EncodeHandOff. Anything else (another mark or version, a truncated or
 // damaged encoding, bytes left over) gives false and leaves the data as they were.
 bool DecodeHandOff(std::string_view bytes, SharedData& data);
+// The same, into data of their own: nothing for bytes that do not decode. A program's start
+// takes its data so, without a second copy of the tables to fill and move.
+std::unique_ptr<SharedData> DecodedHandOff(std::string_view bytes);
 
 // The same bytes with the checksum they need at their end, for the tools that change an encoding
 // on purpose to see what the decoder makes of it. Bytes too short to hold a checksum stay as they

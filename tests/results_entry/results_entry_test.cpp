@@ -115,6 +115,14 @@ TEST_F(ResultsEntryTest, UpDownAndEnterGoRoundTheFields) {
   EXPECT_EQ(console.cursor().row, 4) << "Enter on the total goes round to game 1";
 }
 
+TEST_F(ResultsEntryTest, AResultOrTotalTypedOverTheOneShownTakesItsPlace) {
+  // Enter on the total goes round to game 1; Up from there is the total again.
+  ASSERT_EQ(Run(Typed("1\r2\r1\r45\r") + UP + Typed("7\r") + UP + UP + Typed("2\r")),
+            Stop::WAITING_FOR_A_KEY);
+  EXPECT_TRUE(ShowsAt(8, 52, "7  ")) << "7 over 45 is 7, not 75";
+  EXPECT_TRUE(ShowsAt(6, 52, "2")) << "game 3 typed over";
+}
+
 TEST_F(ResultsEntryTest, F10NamesTheFirstEmptyFieldAndGoesThere) {
   const KeyScript gameTwoEmpty = Typed("1\r\r1\r") + F10;
   ASSERT_EQ(Run(gameTwoEmpty), Stop::WAITING_FOR_A_KEY);

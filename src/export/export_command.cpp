@@ -131,8 +131,12 @@ std::vector<ExportFile> FilesOfWeek(const ExportedWeek& week, ExportFormat forma
 
 void AddSeasonFiles(const ExportedWeek& latest, const ExportedSeason& season, ExportFormat format,
                     std::vector<ExportFile>& files) {
-  if (format != ExportFormat::CSV) files.push_back({SEASON_PAGE_NAME, SeasonPage(latest, season)});
-  if (format != ExportFormat::HTML) files.push_back({SEASON_CSV_NAME, SeasonCsv(latest, season)});
+  // The page and the spreadsheet show the same figures: they are worked out once.
+  const SeasonFigures figures = SeasonFiguresOf(season.Weeks());
+  if (format != ExportFormat::CSV)
+    files.push_back({SEASON_PAGE_NAME, SeasonPage(latest, season, figures)});
+  if (format != ExportFormat::HTML)
+    files.push_back({SEASON_CSV_NAME, SeasonCsv(latest, season, figures)});
 }
 
 // The weeks the season holds, for a refusal: "1 to 8", "1, 2, 4 and 5".

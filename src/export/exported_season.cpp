@@ -27,7 +27,8 @@ ExportedSeason LoadExportedSeason(FileSystem& files, const std::string& dataPath
   if (!historyFile.empty()) {
     std::optional<std::string> bytes;
     try {
-      bytes = files.ReadFile(dataPath + historyFile);
+      // A pool without a history yet is the usual case, not a failure to raise.
+      if (files.FileExists(dataPath + historyFile)) bytes = files.ReadFile(dataPath + historyFile);
     } catch (const Failure& failure) {
       if (failure.code() != FailureCode::FILE_NOT_FOUND) {
         season.damage = historyFile + " CANNOT BE READ: " + failure.what();

@@ -155,6 +155,7 @@ void AddGameScores(FileSystem& files, const std::string& dataPath, const Exporte
   GamesFileChoice choice;
   try {
     choice = GamesFileForResults(files, dataPath, names.poolNumber);
+    if (!files.FileExists(choice.path)) return;
     bytes = files.ReadFile(choice.path);
   } catch (const Failure&) {
     return;

@@ -9,10 +9,14 @@
 namespace talvora {
 
 std::string SeasonCsv(const ExportedWeek& latest, const ExportedSeason& season) {
+  return SeasonCsv(latest, season, SeasonFiguresOf(season.Weeks()));
+}
+
+std::string SeasonCsv(const ExportedWeek& latest, const ExportedSeason& season,
+                      const SeasonFigures& figures) {
   CsvTable table({"Week", "Player", "Name", "Points", "Right", "Difference", "Place",
                   "Amount Received", "Total Received"});
   const std::vector<const WeekResults*> weeks = season.Weeks();
-  const SeasonFigures figures = SeasonFiguresOf(weeks);
   for (std::size_t index = 0; index < weeks.size(); ++index) {
     const WeekResults& results = *weeks[index];
     const SeasonWeekFigures& week = figures.weeks[index];

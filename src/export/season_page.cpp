@@ -29,8 +29,9 @@ std::string LineId(int player) { return "points-p" + std::to_string(player); }
 
 class SeasonPageWriter {
  public:
-  SeasonPageWriter(const ExportedWeek& latest, const ExportedSeason& season)
-      : pool_(latest.pool), season_(season), figures_(SeasonFiguresOf(season.Weeks())) {
+  SeasonPageWriter(const ExportedWeek& latest, const ExportedSeason& season,
+                   const SeasonFigures& figures)
+      : pool_(latest.pool), season_(season), figures_(figures) {
     for (const SeasonWeekFigures& week : figures_.weeks) weeks_.push_back(week.week);
   }
 
@@ -208,7 +209,7 @@ class SeasonPageWriter {
 
   const PoolDataBase& pool_;
   const ExportedSeason& season_;
-  const SeasonFigures figures_;
+  const SeasonFigures& figures_;
   std::vector<int> weeks_;
   std::string page_;
 };
@@ -216,7 +217,12 @@ class SeasonPageWriter {
 }  // namespace
 
 std::string SeasonPage(const ExportedWeek& latest, const ExportedSeason& season) {
-  return SeasonPageWriter(latest, season).Write();
+  return SeasonPage(latest, season, SeasonFiguresOf(season.Weeks()));
+}
+
+std::string SeasonPage(const ExportedWeek& latest, const ExportedSeason& season,
+                       const SeasonFigures& figures) {
+  return SeasonPageWriter(latest, season, figures).Write();
 }
 
 }  // namespace talvora

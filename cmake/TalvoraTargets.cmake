@@ -5,9 +5,9 @@
 # scripts/test builds in one piece the files of each folder (CMAKE_UNITY_BUILD): the headers they
 # share are read and their inline code generated once per folder rather than once per file. Two
 # files of a folder that both define a file-local name (a constant, a helper in an anonymous
-# namespace) cannot share that piece; talvora_compiled_alone() names the second of them, which is
-# then compiled on its own. A clash shows as a redefinition in scripts/test's build only. A test
-# file whose own constants and helpers would clash keeps them in a namespace named after the file
+# namespace) cannot share a piece; talvora_compiled_apart() puts the second of them in another
+# piece of the folder. A clash shows as a redefinition in scripts/test's build only. A test file
+# whose own constants and helpers would clash keeps them in a namespace named after the file
 # (talvora::NAME_test), and what several test files need lives once in their folder's header.
 
 # talvora_library(NAME DEPENDS dep...) builds every .cpp of the current folder into NAME.
@@ -17,6 +17,7 @@ function(talvora_library name)
   list(FILTER sources EXCLUDE REGEX "/main_[^/]*\\.cpp$")
   if(sources)
     add_library(${name} STATIC ${sources})
+    talvora_unity_pieces(${name} ${sources})
     # The probe of tools/odr_probe links every library of the suite whole into one program.
     set_property(GLOBAL APPEND PROPERTY TALVORA_LIBRARIES ${name})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -28,10 +29,37 @@ function(talvora_library name)
   endif()
 endfunction()
 
-# talvora_compiled_alone(file...) keeps files of the current folder out of the folder's one piece.
+# talvora_unity_pieces(NAME sources...) compiles the target's files in its folder's pieces: the
+# main one, and those that talvora_compiled_apart() names.
+function(talvora_unity_pieces name)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD_MODE GROUP)
+  foreach(source ${ARGN})
+    get_source_file_property(piece ${source} UNITY_GROUP)
+    if(NOT piece)
+      set_source_files_properties(${source} PROPERTIES UNITY_GROUP main)
+    endif()
+  endforeach()
+endfunction()
+
+# talvora_compiled_alone(file...) compiles these files of the current folder on their own: a file
+# whose classes hold members of its own file-local types, which the compiler takes for a fault in
+# any file but the one it compiles.
 function(talvora_compiled_alone)
   set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+# talvora_compiled_apart(file...) compiles these files of the current folder together in a piece
+# of their own, apart from the folder's main piece; each call makes another piece.
+function(talvora_compiled_apart)
+  get_property(pieces DIRECTORY PROPERTY TALVORA_UNITY_PIECES)
+  if(NOT pieces)
+    set(pieces 0)
+  endif()
+  math(EXPR pieces "${pieces} + 1")
+  set_property(DIRECTORY PROPERTY TALVORA_UNITY_PIECES ${pieces})
+  set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    PROPERTIES UNITY_GROUP apart_${pieces})
 endfunction()
 
 # talvora_program(NAME SOURCE file DEPENDS lib...) builds one program of the suite.
@@ -83,6 +111,7 @@ function(talvora_tests name)
     return()
   endif()
   add_executable(${name} ${sources})
+  talvora_unity_pieces(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} talvora_test_settings)
   target_precompile_headers(${name} REUSE_FROM talvora_test_framework)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
